@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/clexiblocapp.h"
+
+int main(int argc, char** argv)
+{
+    CLexiBlocApp app(argc, argv);
+    if (!app.InitInstance()) {
+        return 1;
+    }
+    return CLexiBlocApp::exec();
+}

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/programstate.h"
+
+#include "platform/tracefile.h"
+
+Paths makePaths(const std::filesystem::path& programFolder,
+                const std::filesystem::path& dataFolder)
+{
+    Paths paths;
+    paths.programFolder = programFolder;
+    paths.dataFolder = dataFolder;
+    paths.traceFilePath = dataFolder / "debug.txt";
+    paths.settingsFilePath = dataFolder / "defaut";
+    paths.letterBoardFilePath = dataFolder / "defautabc";
+    paths.mathBoardFilePath = dataFolder / "defautm";
+    paths.puzzleStateFilePath = dataFolder / "defautpuz";
+    paths.puzzleImagePath = programFolder / "Puzzles" / "plumeto.jpg";
+    return paths;
+}
+
+void trace(const ProgramState& state, std::string_view line)
+{
+    if (state.display.traceEnabled) {
+        platform::appendTraceLine(state.paths.traceFilePath, line);
+    }
+}

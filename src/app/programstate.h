@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "board/tile.h"
+
+#include <QPoint>
+#include <QSize>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+// The program's shared records. Everything here is touched only by the GUI thread; operations
+// receive the one ProgramState explicitly, so a test starts from a fresh state in one line.
+
+// 0x00BBGGRR, as colours are stored in the settings file.
+using ColorRef = std::uint32_t;
+
+constexpr ColorRef rgb(int red, int green, int blue)
+{
+    return static_cast<ColorRef>(red) | static_cast<ColorRef>(green) << 8 |
+           static_cast<ColorRef>(blue) << 16;
+}
+
+// At most one flag is set; none set means the French letter module.
+struct ModuleState {
+    int puzzleMode = 0;
+    int mathMode = 0;
+    int listMode = 0;
+};
+
+struct DisplayToggles {
+    int soundOn = 1;
+    int keyboardShown = 1;
+    int puzzleModelShown = 0;
+    int boardRestorePending = 1;
+    int traceEnabled = 1;
+};
+
+struct Palette {
+    ColorRef backgroundColour = rgb(77, 228, 223);
+    ColorRef cellColour = rgb(57, 208, 203);
+    ColorRef keyboardPanelColour = rgb(37, 188, 183);
+};
+
+// Client pixels.
+struct BoardGeometry {
+    int cellsPerLine = 20;
+    int lineCount = 6; // the board arrays always hold 8 lines of 40 cells
+    QPoint boardOrigin{120, 90}; // x is recomputed on every resize, y stays fixed
+    int lineGap = 20;
+    int cellGap = 0;
+    QSize cellSize{0, 0}; // also a tile's size; in the puzzle module a piece's size
+};
+
+struct KeyboardGeometry {
+    QPoint keyboardOrigin{0, 0};
+    QPoint letterKeyboardOrigin{310, 470};
+    QPoint mathKeyboardOrigin{430, 470};
+    float keyScale = 1.0F; // key pitch is keyScale * 47 + 2 pixels
+    float iconScale = 0.5F;
+};
+
+constexpr int MaxTiles = 2000;
+
+struct TileSet {
+    std::array<Tile, MaxTiles> tiles{};
+    int keyColumns = 11;
+    int keyRows = 4;
+    int keyCount = 41;  // records 0 .. keyCount-1 are keys (or puzzle pieces)
+    int tileCount = 41; // keys followed by placed tiles
+    std::array<int, MaxTiles> drawOrder{}; // back to front, rebuilt at every paint
+    int grabbedTile = -1;
+};
+
+struct PuzzleState {
+    int puzzleColumns = 6;
+    int puzzleRows = 6;
+    int piecesPlaced = 0;
+    int piecesPlacedWithHelp = 0;
+};
+
+struct CommandBar {
+    int iconSize = 0; // 72 * iconScale, truncated
+};
+
+// File names keep the program's historical names. Assets are read from `programFolder`; the
+// program's own files are written in `dataFolder` (the same folder unless it is read-only).
+struct Paths {
+    std::filesystem::path programFolder;
+    std::filesystem::path dataFolder;
+    std::filesystem::path traceFilePath;
+    std::filesystem::path settingsFilePath;
+    std::filesystem::path letterBoardFilePath;
+    std::filesystem::path mathBoardFilePath;
+    std::filesystem::path puzzleStateFilePath;
+    std::filesystem::path puzzleImagePath;
+};
+
+struct PointerState {
+    int buttonDown = 0;
+    QPoint mousePosition{0, 0};
+    std::string hoverText;
+    std::string lastHoverText; // the hover text seen at the previous 500 ms tick
+    std::string bubbleText;
+};
+
+// Bounds are min x, max x, min y, max y; empty while max < min.
+struct PlacedBounds {
+    int minX = 10000;
+    int maxX = -10000;
+    int minY = 10000;
+    int maxY = -10000;
+};
+
+struct EffectArea {
+    int left = 10000;
+    int right = -10000;
+    int top = 10000;
+    int bottom = -10000;
+};
+
+struct CelebrationState {
+    int currentWordIndex = -1;
+    int celebratedWordIndex = -1;
+    std::string celebratedWord;
+    int effectCycle = 0; // 0..5
+    PlacedBounds placedBounds;
+    EffectArea effectArea;
+};
+
+struct ProgramState {
+    ModuleState module;
+    DisplayToggles display;
+    Palette palette;
+    BoardGeometry board;
+    KeyboardGeometry keyboard;
+    TileSet tileSet;
+    PuzzleState puzzle;
+    CommandBar commandBar;
+    Paths paths;
+    PointerState pointer;
+    CelebrationState celebration;
+};
+
+// Builds every path from the resolved folders.
+Paths makePaths(const std::filesystem::path& programFolder,
+                const std::filesystem::path& dataFolder);
+
+// Appends one line to the trace file while tracing is enabled.
+void trace(const ProgramState& state, std::string_view line);

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+struct WriteResult {
+    bool ok = false;
+    std::string error; // French, for a message box; empty when ok
+};
+
+// Writes `bytes` to `path` through a temporary file in the same folder that is renamed over the
+// old file only once everything is on disk: a crash or a full disk leaves the old file whole.
+WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+} // namespace platform

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+namespace platform {
+
+struct ProgramFolders {
+    // The executable's folder: assets ("resb", "sons", "Puzzles", "Liste-de-mots") and manual.
+    std::filesystem::path programFolder;
+    // Where the program's own files are written: `programFolder` when it is writable, else the
+    // user's data folder (an installed program usually sits in a folder users cannot write).
+    std::filesystem::path dataFolder;
+};
+
+bool isWritableFolder(const std::filesystem::path& folder);
+
+// `xdgDataHome` and `home` are the environment's values (empty when unset); the fallback folder
+// is created on demand.
+ProgramFolders resolveProgramFolders(
+    const std::filesystem::path& programFolder, const std::filesystem::path& xdgDataHome,
+    const std::filesystem::path& home,
+    const std::function<bool(const std::filesystem::path&)>& writable = isWritableFolder);
+
+// The same, reading XDG_DATA_HOME and HOME from the environment.
+ProgramFolders resolveProgramFolders(const std::filesystem::path& programFolder);
+
+} // namespace platform

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "view/clexiblocview.h"
+
+#include "app/hovertick.h"
+#include "platform/qttimerhost.h"
+#include "platform/tracefile.h"
+
+#include <QPainter>
+#include <QPaintEvent>
+#include <algorithm>
+
+namespace {
+
+QColor toQColor(ColorRef colour)
+{
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}
+
+} // namespace
+
+CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
+    : QWidget(parent), timers(std::move(setup.timers))
+{
+    if (!timers) {
+        timers = std::make_unique<platform::QtTimerHost>();
+    }
+    timers->setTickHandler([this](int id) { OnTimer(id); });
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+
+    // Asset paths are built from the program folder rather than by changing the current
+    // directory, so nothing depends on where the program was started from.
+    programState.paths = makePaths(setup.programFolder, setup.dataFolder);
+    if (programState.display.traceEnabled) {
+        platform::beginTraceFile(programState.paths.traceFilePath, "Start test \n");
+    }
+
+    trace(programState, "dlgopenlist2\n");
+    trace(programState, "InitBitmapBack\n");
+    trace(programState, "dlgEdit\n");
+    trace(programState, "dlgconfigABC\n");
+    trace(programState, "InitDS\n");
+    trace(programState, "dlgconfigP\n");
+    trace(programState, "InitBitmap\n");
+    trace(programState, "OpenB\n");
+    trace(programState, "InitialiseKey\n");
+    programState.tileSet.keyCount = 41;
+    programState.tileSet.tileCount = programState.tileSet.keyCount;
+    trace(programState, "ChangeFontZ\n");
+    trace(programState, "OnReadDefaut\n");
+}
+
+CLexiBlocView::~CLexiBlocView() = default;
+
+void CLexiBlocView::OnCreate()
+{
+    timers->start(AnimationTimer, 50);
+    timers->start(DeferredStartupTimer, 600);
+    timers->start(HoverTimer, 500);
+}
+
+void CLexiBlocView::OnTimer(int id)
+{
+    switch (id) {
+    case DeferredStartupTimer:
+        timers->kill(DeferredStartupTimer);
+        runDeferredStartup();
+        break;
+    case HoverTimer:
+        hoverTick(programState.pointer, anyDialogVisible());
+        break;
+    default:
+        break;
+    }
+    runEveryTickSteps();
+}
+
+void CLexiBlocView::runDeferredStartup()
+{
+    // A tick already queued when the timer was killed must not run the start-up again.
+    if (startupDone) {
+        return;
+    }
+    startupDone = true;
+    trace(programState, "Init populate voice\n");
+    trace(programState, "End populate voice\n");
+}
+
+void CLexiBlocView::runEveryTickSteps()
+{
+}
+
+bool CLexiBlocView::anyDialogVisible() const
+{
+    return std::any_of(modelessDialogs.begin(), modelessDialogs.end(),
+                       [](const QWidget* dialog) { return dialog->isVisible(); });
+}
+
+void CLexiBlocView::paintEvent(QPaintEvent* event)
+{
+    if (backBuffer.size() != size()) {
+        backBuffer = QImage(size(), QImage::Format_RGB32);
+    }
+    {
+        QPainter scene(&backBuffer);
+        scene.fillRect(backBuffer.rect(), toQColor(programState.palette.backgroundColour));
+    }
+    QPainter screen(this);
+    screen.drawImage(event->rect(), backBuffer, event->rect());
+}
+
+void CLexiBlocView::resizeEvent(QResizeEvent* event)
+{
+    backBuffer = QImage();
+    QWidget::resizeEvent(event);
+}

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/programstate.h"
+#include "platform/timerhost.h"
+
+#include <QImage>
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+// What the view needs from outside; the product passes real services, tests their fakes.
+struct ViewSetup {
+    std::filesystem::path programFolder;
+    std::filesystem::path dataFolder;
+    std::unique_ptr<platform::TimerHost> timers; // null: real Qt timers
+};
+
+// The one view: it owns the program state and the whole screen, draws everything itself and
+// takes every mouse action.
+class CLexiBlocView : public QWidget {
+public:
+    // Timer ids, kept from the program's history: settings and traces refer to them.
+    enum TimerId {
+        AnimationTimer = 1,
+        HoverTimer = 2,
+        AutoAdvanceTimer = 3,
+        WordPickupTimer = 25,
+        DeferredStartupTimer = 222,
+        HiddenWordEffectTimer = 997,
+        FixedExerciseEffectTimer = 998,
+        DictationEffectTimer = 999,
+    };
+
+    explicit CLexiBlocView(ViewSetup setup, QWidget* parent = nullptr);
+    ~CLexiBlocView() override;
+
+    // Window creation: starts the animation, hover and deferred start-up timers.
+    void OnCreate();
+    void OnTimer(int id);
+
+    ProgramState& state() { return programState; }
+    const ProgramState& state() const { return programState; }
+    bool deferredStartupDone() const { return startupDone; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void runDeferredStartup();
+    void runEveryTickSteps();
+    bool anyDialogVisible() const;
+
+    ProgramState programState;
+    std::unique_ptr<platform::TimerHost> timers;
+    QImage backBuffer; // client size; dropped on resize, recreated by the next paint
+    std::vector<QWidget*> modelessDialogs; // shown and hidden, never destroyed before the view
+    bool startupDone = false;
+};
