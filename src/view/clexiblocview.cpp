@@ -3,8 +3,11 @@
 
 #include "app/hovertick.h"
 #include "platform/qttimerhost.h"
+#include "platform/textencoding.h"
 #include "platform/tracefile.h"
+#include "view/commandicons.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <algorithm>
@@ -20,7 +23,7 @@ QColor toQColor(ColorRef colour)
 } // namespace
 
 CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
-    : QWidget(parent), timers(std::move(setup.timers))
+    : QWidget(parent), timers(std::move(setup.timers)), bubbleHost(std::move(setup.showBubble))
 {
     if (!timers) {
         timers = std::make_unique<platform::QtTimerHost>();
@@ -44,6 +47,7 @@ CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
     trace(programState, "dlgconfigP\n");
     trace(programState, "InitBitmap\n");
     trace(programState, "OpenB\n");
+    layoutCommandIcons(programState.commandBar, programState.keyboard.iconScale, 1200, 850);
     trace(programState, "InitialiseKey\n");
     programState.tileSet.keyCount = 41;
     programState.tileSet.tileCount = programState.tileSet.keyCount;
@@ -68,7 +72,10 @@ void CLexiBlocView::OnTimer(int id)
         runDeferredStartup();
         break;
     case HoverTimer:
-        hoverTick(programState.pointer, anyDialogVisible());
+        if (hoverTick(programState.pointer, anyDialogVisible())) {
+            const QPoint at = programState.pointer.mousePosition;
+            showBubble(at.x(), at.y(), programState.pointer.bubbleText);
+        }
         break;
     default:
         break;
@@ -85,6 +92,24 @@ void CLexiBlocView::runDeferredStartup()
     startupDone = true;
     trace(programState, "Init populate voice\n");
     trace(programState, "End populate voice\n");
+}
+
+void CLexiBlocView::OnMouseMove(QPoint point)
+{
+    PointerState& pointer = programState.pointer;
+    pointer.mousePosition = point;
+    pointer.hoverText = hoverTextAt(programState, point);
+    if (pointer.hoverText.empty()) {
+        pointer.bubbleText.clear();
+        showBubble(0, 0, {});
+    }
+}
+
+void CLexiBlocView::showBubble(int x, int y, const std::string& text)
+{
+    if (bubbleHost) {
+        bubbleHost(this, x, y, platform::fromWindows1252(text));
+    }
 }
 
 void CLexiBlocView::runEveryTickSteps()
@@ -110,8 +135,15 @@ void CLexiBlocView::paintEvent(QPaintEvent* event)
     screen.drawImage(event->rect(), backBuffer, event->rect());
 }
 
+void CLexiBlocView::mouseMoveEvent(QMouseEvent* event)
+{
+    OnMouseMove(event->position().toPoint());
+}
+
 void CLexiBlocView::resizeEvent(QResizeEvent* event)
 {
     backBuffer = QImage();
+    layoutCommandIcons(programState.commandBar, programState.keyboard.iconScale, width(),
+                       height());
     QWidget::resizeEvent(event);
 }

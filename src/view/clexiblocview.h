@@ -5,8 +5,10 @@
 #include "platform/timerhost.h"
 
 #include <QImage>
+#include <QString>
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,6 +17,8 @@ struct ViewSetup {
     std::filesystem::path programFolder;
     std::filesystem::path dataFolder;
     std::unique_ptr<platform::TimerHost> timers; // null: real Qt timers
+    // The application's hover bubble: (x, y) in the owner's client pixels, empty text hides it.
+    std::function<void(QWidget* owner, int x, int y, const QString& text)> showBubble;
 };
 
 // The one view: it owns the program state and the whole screen, draws everything itself and
@@ -39,6 +43,7 @@ public:
     // Window creation: starts the animation, hover and deferred start-up timers.
     void OnCreate();
     void OnTimer(int id);
+    void OnMouseMove(QPoint point);
 
     ProgramState& state() { return programState; }
     const ProgramState& state() const { return programState; }
@@ -47,14 +52,17 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void runDeferredStartup();
+    void showBubble(int x, int y, const std::string& text);
     void runEveryTickSteps();
     bool anyDialogVisible() const;
 
     ProgramState programState;
     std::unique_ptr<platform::TimerHost> timers;
+    std::function<void(QWidget*, int, int, const QString&)> bubbleHost;
     QImage backBuffer; // client size; dropped on resize, recreated by the next paint
     std::vector<QWidget*> modelessDialogs; // shown and hidden, never destroyed before the view
     bool startupDone = false;
