@@ -2,6 +2,7 @@
 #include "view/clexiblocview.h"
 
 #include "app/hovertick.h"
+#include "platform/qtmessageboxes.h"
 #include "platform/qttimerhost.h"
 #include "platform/textencoding.h"
 #include "platform/tracefile.h"
@@ -12,7 +13,8 @@
 #include <QPaintEvent>
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 QColor toQColor(ColorRef colour)
 {
@@ -23,10 +25,14 @@ QColor toQColor(ColorRef colour)
 } // namespace
 
 CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
-    : QWidget(parent), timers(std::move(setup.timers)), bubbleHost(std::move(setup.showBubble))
+    : QWidget(parent), timers(std::move(setup.timers)), messages(std::move(setup.messages)),
+      bubbleHost(std::move(setup.showBubble))
 {
     if (!timers) {
         timers = std::make_unique<platform::QtTimerHost>();
+    }
+    if (!messages) {
+        messages = std::make_unique<platform::QtMessageBoxes>();
     }
     timers->setTickHandler([this](int id) { OnTimer(id); });
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -41,12 +47,16 @@ CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
 
     trace(programState, "dlgopenlist2\n");
     trace(programState, "InitBitmapBack\n");
+    viewPictures.fireworkFrames = loadFireworkFrames(programState.paths.programFolder);
     trace(programState, "dlgEdit\n");
     trace(programState, "dlgconfigABC\n");
     trace(programState, "InitDS\n");
     trace(programState, "dlgconfigP\n");
     trace(programState, "InitBitmap\n");
+    viewPictures.keyboard = loadKeyboardSheets(programState.paths.programFolder, *messages);
     trace(programState, "OpenB\n");
+    loadCommandIcons(viewPictures.commandIcons, programState.commandBar,
+                     programState.paths.programFolder, programState.keyboard.iconScale);
     layoutCommandIcons(programState.commandBar, programState.keyboard.iconScale, 1200, 850);
     trace(programState, "InitialiseKey\n");
     programState.tileSet.keyCount = 41;

@@ -2,14 +2,16 @@
 #pragma once
 
 #include "app/programstate.h"
+#include "platform/messageboxes.h"
 #include "platform/timerhost.h"
+#include "view/viewpictures.h"
 
-#include <QImage>
 #include <QString>
-#include <QWidget>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <QImage>
+#include <QWidget>
 #include <vector>
 
 // What the view needs from outside; the product passes real services, tests their fakes.
@@ -19,11 +21,15 @@ struct ViewSetup {
     std::unique_ptr<platform::TimerHost> timers; // null: real Qt timers
     // The application's hover bubble: (x, y) in the owner's client pixels, empty text hides it.
     std::function<void(QWidget* owner, int x, int y, const QString& text)> showBubble;
+    // null: real message boxes, which block until answered; a test with a program folder
+    // lacking "resb" passes a counting one (twelve messages).
+    std::unique_ptr<platform::MessageBoxes> messages{};
 };
 
 // The one view: it owns the program state and the whole screen, draws everything itself and
 // takes every mouse action.
-class CLexiBlocView : public QWidget {
+class CLexiBlocView : public QWidget
+{
 public:
     // Timer ids, kept from the program's history: settings and traces refer to them.
     enum TimerId {
@@ -48,6 +54,7 @@ public:
     ProgramState& state() { return programState; }
     const ProgramState& state() const { return programState; }
     bool deferredStartupDone() const { return startupDone; }
+    const ViewPictures& pictures() const { return viewPictures; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -62,7 +69,9 @@ private:
 
     ProgramState programState;
     std::unique_ptr<platform::TimerHost> timers;
+    std::unique_ptr<platform::MessageBoxes> messages;
     std::function<void(QWidget*, int, int, const QString&)> bubbleHost;
+    ViewPictures viewPictures;
     QImage backBuffer; // client size; dropped on resize, recreated by the next paint
     std::vector<QWidget*> modelessDialogs; // shown and hidden, never destroyed before the view
     bool startupDone = false;

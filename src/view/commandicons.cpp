@@ -209,61 +209,37 @@ std::string hoverTextAt(const ProgramState& state, QPoint point)
     return text;
 }
 
-std::string iconPictureName(CommandIcon icon, const DisplayToggles& display)
+IconPicture iconPicture(CommandIcon icon, const DisplayToggles& display)
 {
     switch (icon) {
-    case Quit:
-        return "iconquit36.bmp";
-    case Manual:
-        return "help.bmp";
-    case Background:
-        return "couleur36.bmp";
-    case Config:
-        return "configpuzzle.bmp";
-    case Sound:
-        return display.soundOn ? "Hpon36.bmp" : "Hpoff36.bmp";
-    case ModuleFrench:
-        return "abc.bmp";
-    case ModuleMath:
-        return "123.bmp";
-    case ModuleList:
-        return "List.bmp";
-    case ModulePuzzle:
-        return "iconraz36.bmp";
-    case ClearAll:
-        return "trash2.bmp";
-    case Editor:
-        return "icondedit36.bmp";
+    case Quit: return IconPicture::Quit;
+    case Manual: return IconPicture::Manual;
+    case Background: return IconPicture::BackgroundColour;
+    case Config: return IconPicture::Configuration;
+    case Sound: return display.soundOn ? IconPicture::SoundOn : IconPicture::SoundOff;
+    case ModuleFrench: return IconPicture::FrenchModule;
+    case ModuleMath: return IconPicture::MathModule;
+    case ModuleList: return IconPicture::ListModule;
+    case ModulePuzzle: return IconPicture::PuzzleModule;
+    case ClearAll: return IconPicture::ClearAll;
+    case Editor: return IconPicture::Editor;
     case Keyboard:
-        return display.keyboardShown ? "clavieron36.bmp" : "clavieroff36.bmp";
-    case ReadAloud:
-        return "play.bmp";
-    case StopReading:
-        return "stop.bmp";
-    case RepeatInstruction:
-        return "consigne36.bmp";
-    case ListManager:
-        return "Listconfig.bmp";
-    case NextWord:
-        return "motsuivant.bmp";
-    case ListRepeat:
-        return "consigne36.bmp";
-    case ListHelp:
-        return "wizard.bmp";
-    case ListSolution:
-        return "Solution.bmp";
-    case PuzzleLoad:
-        return "openP2.bmp";
-    case PuzzleSave:
-        return "saveP2.bmp";
-    case PuzzleScatter:
-        return "icondisperse36.bmp";
-    case PuzzleSolution:
-        return "iconraz36.bmp";
-    case PuzzleModel:
-        return "oeil36.bmp";
+        return display.keyboardShown ? IconPicture::KeyboardShown : IconPicture::KeyboardHidden;
+    case ReadAloud: return IconPicture::ReadAloud;
+    case StopReading: return IconPicture::StopReading;
+    case RepeatInstruction: return IconPicture::RepeatInstruction;
+    case ListManager: return IconPicture::ListManager;
+    case NextWord: return IconPicture::NextWord;
+    case ListRepeat: return IconPicture::ListRepeat;
+    case ListHelp: return IconPicture::ListHelp;
+    case ListSolution: return IconPicture::ListSolution;
+    case PuzzleLoad: return IconPicture::PuzzleLoad;
+    case PuzzleSave: return IconPicture::PuzzleSave;
+    case PuzzleScatter: return IconPicture::PuzzleScatter;
+    case PuzzleSolution: return IconPicture::PuzzleModule; // the same picture as the module
+    case PuzzleModel: return IconPicture::PuzzleModel;
     }
-    return {};
+    return IconPicture::Quit;
 }
 
 Palette paletteForBackground(ColorRef background)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/programstate.h"
+#include "view/iconpictures.h"
 
 #include <QPoint>
 #include <string>
@@ -33,8 +34,8 @@ std::vector<CommandIcon> iconsInDrawingOrder(const ModuleState& module, const Hi
 // the icon tested last wins (the list module's repeat icon lies on the French one).
 std::string hoverTextAt(const ProgramState& state, QPoint point);
 
-// File name in "resb" of the picture the icon shows now (the switches show their state).
-std::string iconPictureName(CommandIcon icon, const DisplayToggles& display);
+// The picture the icon shows now (the switches show their state).
+IconPicture iconPicture(CommandIcon icon, const DisplayToggles& display);
 
 // The background chosen by the user darkens into the cell and keyboard panel colours.
 Palette paletteForBackground(ColorRef background);

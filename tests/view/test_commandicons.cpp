@@ -109,8 +109,12 @@ TEST(CommandIcons, SwitchTextsFollowTheirState)
     state.display.keyboardShown = 0;
     EXPECT_EQ(platformText(hoverTextAt(state, centreOf(state, Sound))), "Rétablir le son");
     EXPECT_EQ(platformText(hoverTextAt(state, centreOf(state, Keyboard))), "Afficher le clavier");
-    EXPECT_EQ(iconPictureName(Sound, state.display), "Hpoff36.bmp");
-    EXPECT_EQ(iconPictureName(Keyboard, state.display), "clavieroff36.bmp");
+    EXPECT_EQ(IconPictures::fileName(iconPicture(Sound, state.display)),
+              std::string("Hpoff36.bmp"));
+    EXPECT_EQ(IconPictures::fileName(iconPicture(Keyboard, state.display)),
+              std::string("clavieroff36.bmp"));
+    EXPECT_EQ(IconPictures::fileName(iconPicture(PuzzleSolution, state.display)),
+              std::string("iconraz36.bmp"));
 }
 
 TEST(CommandIcons, HoverTextsIgnoreTheEdgesOfTheIcons)
