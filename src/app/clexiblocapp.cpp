@@ -18,6 +18,8 @@ bool CLexiBlocApp::InitInstance()
 {
     const auto folders =
         platform::resolveProgramFolders(applicationDirPath().toStdString());
+    setWindowIcon(
+        QIcon(QString::fromStdString((folders.programFolder / "lexi-bloc.png").string())));
     mainFrame = std::make_unique<CMainFrame>(
         ViewSetup{folders.programFolder, folders.dataFolder, nullptr});
     mainFrame->show();
