@@ -18,6 +18,8 @@ bool CLexiBlocApp::InitInstance()
 {
     const auto folders =
         platform::resolveProgramFolders(applicationDirPath().toStdString());
+    setWindowIcon(
+        QIcon(QString::fromStdString((folders.programFolder / "lexi-bloc.png").string())));
     ViewSetup setup;
     setup.programFolder = folders.programFolder;
     setup.dataFolder = folders.dataFolder;
