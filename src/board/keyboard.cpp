@@ -331,9 +331,13 @@ void pressSpecialKey(ProgramState& state, int key)
         damageKeyboard(state);
         break;
     case BackspaceKey: {
+        const QPoint before(state.board.cursorCol, state.board.cursorLine);
         cursorBack(state);
         const int col = state.board.cursorCol;
         const int line = state.board.cursorLine;
+        if (QPoint(col, line) == before) {
+            break; // on the first cell there is nothing before the cursor to delete
+        }
         const int tile = placedTileOnCell(state, col, line);
         if (tile >= 0) {
             deleteTile(state, tile);

@@ -4,6 +4,7 @@
 #include "board/keyboard.h"
 #include "board/keyboardchanges.h"
 #include "board/moduleswitch.h"
+#include "platform/charactercase.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -42,7 +43,11 @@ void expectBoardInvariants(const ProgramState& state)
         const auto col = static_cast<size_t>(tile.col);
         EXPECT_EQ(state.cells.cellOccupied[line][col], 1) << "tile " << i;
         EXPECT_EQ(state.cells.cellTileChar[line][col], static_cast<char>(tile.ch)) << "tile " << i;
-        EXPECT_EQ(state.cells.cellText[line][col], static_cast<char>(tile.ch)) << "tile " << i;
+        // A capital found in lower case on the keyboard (É) keeps its cell text until the
+        // board text is next written back.
+        EXPECT_EQ(platform::toLowerWindows1252(state.cells.cellText[line][col]),
+                  platform::toLowerWindows1252(static_cast<char>(tile.ch)))
+            << "tile " << i;
         EXPECT_EQ(state.cells.cellVisible[line][col], tile.visible) << "tile " << i;
         if (!tile.fixed) {
             EXPECT_TRUE(unfixedCells.insert({tile.col, tile.line}).second) << "tile " << i;
