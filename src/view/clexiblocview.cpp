@@ -2,14 +2,16 @@
 #include "view/clexiblocview.h"
 
 #include "app/hovertick.h"
+#include "platform/qtmessageboxes.h"
 #include "platform/qttimerhost.h"
 #include "platform/tracefile.h"
 
+#include <algorithm>
 #include <QPainter>
 #include <QPaintEvent>
-#include <algorithm>
 
-namespace {
+namespace
+{
 
 QColor toQColor(ColorRef colour)
 {
@@ -20,10 +22,13 @@ QColor toQColor(ColorRef colour)
 } // namespace
 
 CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
-    : QWidget(parent), timers(std::move(setup.timers))
+    : QWidget(parent), timers(std::move(setup.timers)), messages(std::move(setup.messages))
 {
     if (!timers) {
         timers = std::make_unique<platform::QtTimerHost>();
+    }
+    if (!messages) {
+        messages = std::make_unique<platform::QtMessageBoxes>();
     }
     timers->setTickHandler([this](int id) { OnTimer(id); });
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -38,12 +43,16 @@ CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
 
     trace(programState, "dlgopenlist2\n");
     trace(programState, "InitBitmapBack\n");
+    viewPictures.fireworkFrames = loadFireworkFrames(programState.paths.programFolder);
     trace(programState, "dlgEdit\n");
     trace(programState, "dlgconfigABC\n");
     trace(programState, "InitDS\n");
     trace(programState, "dlgconfigP\n");
     trace(programState, "InitBitmap\n");
+    viewPictures.keyboard = loadKeyboardSheets(programState.paths.programFolder, *messages);
     trace(programState, "OpenB\n");
+    loadCommandIcons(viewPictures.commandIcons, programState.commandBar,
+                     programState.paths.programFolder, programState.keyboard.iconScale);
     trace(programState, "InitialiseKey\n");
     programState.tileSet.keyCount = 41;
     programState.tileSet.tileCount = programState.tileSet.keyCount;
