@@ -2,12 +2,19 @@
 #include "view/clexiblocview.h"
 
 #include "app/hovertick.h"
+#include "board/keyboard.h"
+#include "board/keyboardchanges.h"
 #include "platform/qtmessageboxes.h"
 #include "platform/qttimerhost.h"
 #include "platform/shell.h"
 #include "platform/textencoding.h"
 #include "platform/tracefile.h"
 #include "view/commandicons.h"
+#include "view/drawinghelpers.h"
+#include "view/draworder.h"
+#include "view/keyboardscenepictures.h"
+#include "view/layout.h"
+#include "view/scenerenderer.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -15,17 +22,6 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <algorithm>
-
-namespace
-{
-
-QColor toQColor(ColorRef colour)
-{
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF));
-}
-
-} // namespace
 
 CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
     : QWidget(parent), timers(std::move(setup.timers)), messages(std::move(setup.messages)),
@@ -72,9 +68,10 @@ CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
                      programState.paths.programFolder, programState.keyboard.iconScale);
     layoutCommandIcons(programState.commandBar, programState.keyboard.iconScale, 1200, 850);
     trace(programState, "InitialiseKey\n");
-    programState.tileSet.keyCount = 41;
-    programState.tileSet.tileCount = programState.tileSet.keyCount;
+    buildKeyboard(programState);
     trace(programState, "ChangeFontZ\n");
+    changeKeyboardZoom(programState, programState.panel.zoomIndex, programState.panel.colourIndex,
+                       BoardOnScreen::Restore);
     trace(programState, "OnReadDefaut\n");
 }
 
@@ -109,6 +106,7 @@ void CLexiBlocView::OnTimer(int id)
         break;
     }
     runEveryTickSteps();
+    repaintDamage();
 }
 
 void CLexiBlocView::runDeferredStartup()
@@ -120,6 +118,29 @@ void CLexiBlocView::runDeferredStartup()
     startupDone = true;
     trace(programState, "Init populate voice\n");
     trace(programState, "End populate voice\n");
+    fitFrameToContent();
+}
+
+void CLexiBlocView::fitFrameToContent()
+{
+    QWidget* frame = window();
+    if (frame == this || frame->isMaximized() || frame->isFullScreen()) {
+        return;
+    }
+    // The view fills the frame, so the frame takes the size the content needs; its top-left
+    // corner stays where it is.
+    frame->resize(frame->size() - size() + fittedFrameSize(programState));
+    programState.board.clientSize = size();
+    computeLayout(programState, isVisible());
+    repaintDamage();
+}
+
+void CLexiBlocView::repaintDamage()
+{
+    if (!programState.damage.isEmpty()) {
+        update(programState.damage);
+        programState.damage = QRegion();
+    }
 }
 
 void CLexiBlocView::OnMouseMove(QPoint point)
@@ -241,15 +262,37 @@ bool CLexiBlocView::anyDialogVisible() const
 
 void CLexiBlocView::paintEvent(QPaintEvent* event)
 {
+    OnDraw(event->region());
+}
+
+void CLexiBlocView::OnDraw(const QRegion& area)
+{
+    TileSet& tileSet = programState.tileSet;
+    updateDrawOrder(tileSet, programState.module.puzzleMode != 0,
+                    tileSet.grabbedTile >= 0 ? tileSet.grabbedTile : tileSet.tileCount - 1);
+    programState.board.clientSize = size();
     if (backBuffer.size() != size()) {
         backBuffer = QImage(size(), QImage::Format_RGB32);
     }
-    {
-        QPainter scene(&backBuffer);
-        scene.fillRect(backBuffer.rect(), toQColor(programState.palette.backgroundColour));
-    }
+    const KeyboardScenePictures pictures(viewPictures.keyboard);
     QPainter screen(this);
-    screen.drawImage(event->rect(), backBuffer, event->rect());
+    if (backBuffer.isNull()) {
+        renderScene(screen, programState, pictures); // no memory for the back buffer
+    } else {
+        {
+            QPainter scene(&backBuffer);
+            renderScene(scene, programState, pictures);
+        }
+        for (const QRect& rect : area) {
+            screen.drawImage(rect, backBuffer, rect);
+        }
+    }
+    // What the drawing itself changed (a restored board) and this paint did not show.
+    const QRegion rest = programState.damage - area;
+    programState.damage = QRegion();
+    if (!rest.isEmpty()) {
+        update(rest);
+    }
     paintIconFeedback(screen);
 }
 
@@ -275,7 +318,9 @@ void CLexiBlocView::mouseReleaseEvent(QMouseEvent* event)
 void CLexiBlocView::resizeEvent(QResizeEvent* event)
 {
     backBuffer = QImage();
-    layoutCommandIcons(programState.commandBar, programState.keyboard.iconScale, width(),
-                       height());
+    programState.board.clientSize = size();
+    if (!programState.module.puzzleMode) {
+        computeLayout(programState, isVisible());
+    }
     QWidget::resizeEvent(event);
 }

@@ -67,6 +67,11 @@ public:
     bool deferredStartupDone() const { return startupDone; }
     const ViewPictures& pictures() const { return viewPictures; }
 
+    // Resizes the frame to show the whole board and keyboard, unless it is maximised.
+    void fitFrameToContent();
+    // Repaints what model operations changed since the last repaint.
+    void repaintDamage();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -75,6 +80,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Draws the whole scene into the back buffer and copies `area` of it to the screen.
+    void OnDraw(const QRegion& area);
     void runDeferredStartup();
     void showBubble(int x, int y, const std::string& text);
     void iconPressFeedback(QPoint point);
