@@ -540,7 +540,7 @@ void onBoardRelease(ProgramState& state, PlacementServices& services, QPoint)
         tileSet.grabbedTile = -1;
         cleanUpAfterDrop(state, services, std::move(thrownAway));
         invalidateChangedCells(state, true);
-        if (targetCol >= 0) {
+        if (targetCol >= 0 && services.speakWordAt) {
             services.speakWordAt(targetCol, targetLine);
         }
         state.damage += groupArea;
@@ -622,7 +622,9 @@ QRect animatePlacement(ProgramState& state, PlacementServices& services)
                 fillCell(state, tile);
             }
             syncText(state);
-            services.speakWordAt(col, line);
+            if (services.speakWordAt) {
+                services.speakWordAt(col, line);
+            }
             cursorForward(state);
         }
         repaint |= cellSizedRect(state, tile);

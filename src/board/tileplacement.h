@@ -15,7 +15,7 @@ struct ProgramState;
 // `state.damage`; the functions that return a rectangle also return their own repaint area.
 struct PlacementServices {
     platform::TimerHost& timers;                 // word pickup (25) and reward timers (998, 999)
-    std::function<void(int col, int line)> speakWordAt; // the word around a landed tile
+    std::function<void(int col, int line)> speakWordAt; // the word around a landed tile; may be null
 };
 
 // Timer ids this file starts.
