@@ -11,7 +11,8 @@
 #include <cmath>
 #include <vector>
 
-namespace {
+namespace
+{
 
 size_t at(int value)
 {
@@ -146,7 +147,8 @@ int tileKindForNewTile(const ProgramState& state)
     if (state.module.mathMode) {
         return MathematicsKind;
     }
-    return (state.keys.secondPage ? LowerSecondPage : LowerFirstPage) + (state.keys.shiftOn ? 1 : 0);
+    return (state.keys.secondPage ? LowerSecondPage : LowerFirstPage) +
+           (state.keys.shiftOn ? 1 : 0);
 }
 
 void typeKey(ProgramState& state, int key, int buttons)
@@ -238,9 +240,8 @@ void pressPlacedTile(ProgramState& state, PlacementServices& services, int index
 bool nearestCell(const ProgramState& state, const Tile& tile, int& targetCol, int& targetLine)
 {
     const QSize cell = state.board.cellSize;
-    const double reach =
-        0.7 * std::sqrt(static_cast<double>(cell.width()) * cell.width() +
-                        static_cast<double>(cell.height()) * cell.height());
+    const double reach = 0.7 * std::sqrt(static_cast<double>(cell.width()) * cell.width() +
+                                         static_cast<double>(cell.height()) * cell.height());
     bool found = false;
     double best = 0.0;
     for (int col = 0; col < state.board.cellsPerLine; ++col) {
@@ -337,9 +338,9 @@ void cleanUpAfterDrop(ProgramState& state, PlacementServices& services, std::vec
     for (int i = tileSet.keyCount; i < tileSet.tileCount; ++i) {
         const Tile& tile = tileAt(state, i);
         const bool offBoard = !area.contains(QPoint(tile.x, tile.y));
-        const bool outsideExercise =
-            state.exercise.fixedExercise && isBoardCell(tile.col, tile.line) &&
-            state.cells.exerciseText[at(tile.line)][at(tile.col)] == ' ';
+        const bool outsideExercise = state.exercise.fixedExercise &&
+                                     isBoardCell(tile.col, tile.line) &&
+                                     state.cells.exerciseText[at(tile.line)][at(tile.col)] == ' ';
         if ((offBoard || outsideExercise) &&
             std::find(doomed.begin(), doomed.end(), i) == doomed.end()) {
             doomed.push_back(i);

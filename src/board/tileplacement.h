@@ -3,9 +3,9 @@
 
 #include "platform/timerhost.h"
 
+#include <functional>
 #include <QPoint>
 #include <QRect>
-#include <functional>
 
 struct ProgramState;
 
@@ -14,8 +14,9 @@ struct ProgramState;
 // animation steps of every timer tick. Everything that changes on screen is added to
 // `state.damage`; the functions that return a rectangle also return their own repaint area.
 struct PlacementServices {
-    platform::TimerHost& timers;                 // word pickup (25) and reward timers (998, 999)
-    std::function<void(int col, int line)> speakWordAt; // the word around a landed tile; may be null
+    platform::TimerHost& timers; // word pickup (25) and reward timers (998, 999)
+    std::function<void(int col, int line)>
+        speakWordAt; // the word around a landed tile; may be null
 };
 
 // Timer ids this file starts.
