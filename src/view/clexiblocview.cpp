@@ -3,8 +3,10 @@
 
 #include "app/hovertick.h"
 #include "platform/qtmessageboxes.h"
+#include "platform/qtsoundplayer.h"
 #include "platform/qttimerhost.h"
 #include "platform/tracefile.h"
+#include "view/soundeffects.h"
 
 #include <algorithm>
 #include <QPainter>
@@ -22,13 +24,17 @@ QColor toQColor(ColorRef colour)
 } // namespace
 
 CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
-    : QWidget(parent), timers(std::move(setup.timers)), messages(std::move(setup.messages))
+    : QWidget(parent), timers(std::move(setup.timers)), messages(std::move(setup.messages)),
+      sounds(std::move(setup.sounds))
 {
     if (!timers) {
         timers = std::make_unique<platform::QtTimerHost>();
     }
     if (!messages) {
         messages = std::make_unique<platform::QtMessageBoxes>();
+    }
+    if (!sounds) {
+        sounds = std::make_unique<platform::QtSoundPlayer>();
     }
     timers->setTickHandler([this](int id) { OnTimer(id); });
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -83,6 +89,11 @@ void CLexiBlocView::OnTimer(int id)
         break;
     }
     runEveryTickSteps();
+}
+
+void CLexiBlocView::playSound(int number)
+{
+    ::playSound(programState, *sounds, number);
 }
 
 void CLexiBlocView::runDeferredStartup()

@@ -3,6 +3,7 @@
 
 #include "app/programstate.h"
 #include "platform/messageboxes.h"
+#include "platform/soundplayer.h"
 #include "platform/timerhost.h"
 #include "view/viewpictures.h"
 
@@ -20,6 +21,7 @@ struct ViewSetup {
     // null: real message boxes, which block until answered; a test with a program folder
     // lacking "resb" passes a counting one (twelve messages).
     std::unique_ptr<platform::MessageBoxes> messages{};
+    std::unique_ptr<platform::SoundPlayer> sounds{}; // null: Qt Multimedia
 };
 
 // The one view: it owns the program state and the whole screen, draws everything itself and
@@ -51,6 +53,9 @@ public:
     bool deferredStartupDone() const { return startupDone; }
     const ViewPictures& pictures() const { return viewPictures; }
 
+    // A numbered effect of the "sons" folder, subject to the sound switches.
+    void playSound(int number);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -63,6 +68,7 @@ private:
     ProgramState programState;
     std::unique_ptr<platform::TimerHost> timers;
     std::unique_ptr<platform::MessageBoxes> messages;
+    std::unique_ptr<platform::SoundPlayer> sounds;
     ViewPictures viewPictures;
     QImage backBuffer; // client size; dropped on resize, recreated by the next paint
     std::vector<QWidget*> modelessDialogs; // shown and hidden, never destroyed before the view
