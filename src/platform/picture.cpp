@@ -40,6 +40,11 @@ QImage renderPicture(const QImage& picture, int width, int height)
     if (picture.isNull() || width <= 0 || height <= 0) {
         return {};
     }
+    if (picture.size() == QSize(width, height) && !picture.hasAlphaChannel()) {
+        // Already opaque at its size: at most a format change, usually none (BMP and JPEG
+        // decode to 32-bit already).
+        return picture.convertToFormat(QImage::Format_RGB32);
+    }
     // QImage::scaled with smooth transformation averages every source pixel when reducing;
     // a painter's smooth transform only interpolates and would make thin strokes shimmer.
     const QImage scaled =
