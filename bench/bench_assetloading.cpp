@@ -7,16 +7,14 @@
 #include "view/fireworkframes.h"
 #include "view/keyboardpictures.h"
 
-#include <benchmark/benchmark.h>
 #include <QGuiApplication>
+#include <benchmark/benchmark.h>
 
-namespace
-{
+namespace {
 
 const std::filesystem::path AppFolder = LEXIBLOC_APP_DIR;
 
-class NoMessages final : public platform::MessageBoxes
-{
+class NoMessages final : public platform::MessageBoxes {
 public:
     void showMessage(const QString&) override {}
 };

@@ -6,11 +6,9 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-namespace platform
-{
+namespace platform {
 
-namespace
-{
+namespace {
 
 QtMessageHandler previousHandler = nullptr;
 

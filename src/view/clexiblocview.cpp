@@ -8,12 +8,11 @@
 #include "platform/tracefile.h"
 #include "view/soundeffects.h"
 
-#include <algorithm>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
 
-namespace
-{
+namespace {
 
 QColor toQColor(ColorRef colour)
 {

@@ -7,10 +7,10 @@
 #include "platform/timerhost.h"
 #include "view/viewpictures.h"
 
-#include <filesystem>
-#include <memory>
 #include <QImage>
 #include <QWidget>
+#include <filesystem>
+#include <memory>
 #include <vector>
 
 // What the view needs from outside; the product passes real services, tests their fakes.
@@ -26,8 +26,7 @@ struct ViewSetup {
 
 // The one view: it owns the program state and the whole screen, draws everything itself and
 // takes every mouse action.
-class CLexiBlocView : public QWidget
-{
+class CLexiBlocView : public QWidget {
 public:
     // Timer ids, kept from the program's history: settings and traces refer to them.
     enum TimerId {

@@ -6,8 +6,7 @@
 
 #include <QFile>
 
-namespace
-{
+namespace {
 
 // In the order the icons are loaded; "consigne36.bmp" serves two icons, each with its own copy.
 constexpr std::array<const char*, CommandIconCount> IconFiles = {

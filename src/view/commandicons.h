@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QImage>
 #include <array>
 #include <filesystem>
-#include <QImage>
 
 struct CommandBar;
 
@@ -39,8 +39,7 @@ enum class CommandIcon {
 };
 constexpr int CommandIconCount = 26;
 
-class CommandIcons
-{
+class CommandIcons {
 public:
     const QImage& operator[](CommandIcon icon) const
     {

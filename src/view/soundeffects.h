@@ -3,8 +3,7 @@
 
 struct ProgramState;
 
-namespace platform
-{
+namespace platform {
 class SoundPlayer;
 }
 

@@ -6,8 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 struct StartedView {
     TempFolder folder;
@@ -18,9 +17,8 @@ struct StartedView {
     {
         auto fake = std::make_unique<FakeTimerHost>();
         timers = fake.get();
-        view =
-            std::make_unique<CLexiBlocView>(ViewSetup{folder.path(), folder.path(), std::move(fake),
-                                                      std::make_unique<CountingMessageBoxes>()});
+        view = std::make_unique<CLexiBlocView>(ViewSetup{
+            folder.path(), folder.path(), std::move(fake), std::make_unique<CountingMessageBoxes>()});
         view->resize(1200, 850);
         view->show();
         view->OnCreate();

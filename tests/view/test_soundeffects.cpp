@@ -5,11 +5,10 @@
 #include "platform/qtsoundplayer.h"
 #include "support/capturingsoundplayer.h"
 
-#include <gtest/gtest.h>
 #include <QStringList>
+#include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 const std::filesystem::path AppFolder = LEXIBLOC_APP_DIR;
 

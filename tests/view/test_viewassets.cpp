@@ -9,8 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 const std::filesystem::path AppFolder = LEXIBLOC_APP_DIR;
 
