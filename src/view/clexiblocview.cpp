@@ -8,8 +8,8 @@
 #include "platform/tracefile.h"
 #include "view/soundeffects.h"
 
-#include <QPaintEvent>
 #include <QPainter>
+#include <QPaintEvent>
 #include <algorithm>
 
 namespace {
