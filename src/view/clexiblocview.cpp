@@ -287,13 +287,13 @@ void CLexiBlocView::OnDraw(const QRegion& area)
             screen.drawImage(rect, backBuffer, rect);
         }
     }
-    paintIconFeedback(screen);
     // What the drawing itself changed (a restored board) and this paint did not show.
     const QRegion rest = programState.damage - area;
     programState.damage = QRegion();
     if (!rest.isEmpty()) {
         update(rest);
     }
+    paintIconFeedback(screen);
 }
 
 void CLexiBlocView::mouseMoveEvent(QMouseEvent* event)
@@ -319,8 +319,6 @@ void CLexiBlocView::resizeEvent(QResizeEvent* event)
 {
     backBuffer = QImage();
     programState.board.clientSize = size();
-    layoutCommandIcons(programState.commandBar, programState.keyboard.iconScale, width(),
-                       height());
     if (!programState.module.puzzleMode) {
         computeLayout(programState, isVisible());
     }
