@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/boardcells.h"
+#include "board/dragstate.h"
 #include "board/exercisestate.h"
 #include "board/keyboardstate.h"
 #include "board/tile.h"
@@ -187,6 +188,7 @@ struct ProgramState {
     ExerciseState exercise;
     KeyboardState keys;
     PanelChoices panel;
+    DragState drag;
     QRegion damage; // client area changed by model operations, still to be repainted
 };
 

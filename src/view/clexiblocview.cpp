@@ -2,8 +2,11 @@
 #include "view/clexiblocview.h"
 
 #include "app/hovertick.h"
+#include "board/boardfile.h"
+#include "board/boardoperations.h"
 #include "board/keyboard.h"
 #include "board/keyboardchanges.h"
+#include "board/moduleswitch.h"
 #include "platform/qtmessageboxes.h"
 #include "platform/qttimerhost.h"
 #include "platform/shell.h"
@@ -96,6 +99,17 @@ void CLexiBlocView::OnTimer(int id)
             endIconFeedback();
         }
         break;
+    case WordPickupTimer:
+        timers->kill(WordPickupTimer);
+        if (!programState.exercise.fixedExercise) {
+            pickUpWord(programState);
+        }
+        break;
+    case HiddenWordEffectTimer:
+    case FixedExerciseEffectTimer:
+    case DictationEffectTimer:
+        timers->kill(id); // the reward effects have no picture yet: the timers end quietly
+        break;
     case HoverTimer:
         if (hoverTick(programState.pointer, anyDialogVisible())) {
             const QPoint at = programState.pointer.mousePosition;
@@ -152,20 +166,54 @@ void CLexiBlocView::OnMouseMove(QPoint point)
         pointer.bubbleText.clear();
         showBubble(0, 0, {});
     }
+    const TileSet& tileSet = programState.tileSet;
+    if (tileSet.grabbedTile < 0 || programState.module.puzzleMode) {
+        return;
+    }
+    const Tile& grabbed = tileSet.tiles[static_cast<size_t>(tileSet.grabbedTile)];
+    if (programState.panel.autoPlacement && grabbed.placed == 0) {
+        return;
+    }
+    onBoardDrag(programState, pointerButtons, point);
+    repaintDamage();
 }
 
-void CLexiBlocView::OnLButtonDown(QPoint point)
+void CLexiBlocView::OnLButtonDown(QPoint point, int buttons)
 {
     programState.pointer.buttonDown = 1;
+    pointerButtons = buttons;
     iconPressFeedback(point);
-    for (const CommandIcon icon : iconsPressedAt(programState, hiddenIcons, point)) {
+    const std::vector<CommandIcon> commands = iconsPressedAt(programState, hiddenIcons, point);
+    if (commands.empty()) {
+        // Hit-testing walks the drawing order: bring it up to date with tiles made since the
+        // last paint, so that quick clicks find what is really on top.
+        TileSet& tileSet = programState.tileSet;
+        updateDrawOrder(tileSet, programState.module.puzzleMode != 0,
+                        tileSet.grabbedTile >= 0 ? tileSet.grabbedTile : tileSet.tileCount - 1);
+        PlacementServices services = placementServices();
+        onBoardPress(programState, services, buttons, point);
+    }
+    for (const CommandIcon icon : commands) {
         carryOutCommand(icon);
     }
+    repaintDamage();
 }
 
-void CLexiBlocView::OnLButtonUp(QPoint)
+void CLexiBlocView::OnLButtonUp(QPoint point)
 {
     programState.pointer.buttonDown = 0;
+    pointerButtons = 0;
+    if (programState.tileSet.grabbedTile >= 0) {
+        PlacementServices services = placementServices();
+        onBoardRelease(programState, services, point);
+    }
+    programState.tileSet.dragGroup.clear();
+    repaintDamage();
+}
+
+PlacementServices CLexiBlocView::placementServices()
+{
+    return PlacementServices{*timers, {}};
 }
 
 // The pressed icon is drawn one pixel in for 200 ms, over the screen rather than in the back
@@ -214,6 +262,7 @@ void CLexiBlocView::carryOutCommand(CommandIcon icon)
 {
     switch (icon) {
     case CommandIcon::Quit:
+        saveActiveBoard();
         if (messages->askYesNo(QStringLiteral("Voulez-vous quitter Lexi-Bloc ?"),
                                QStringLiteral("Confirmation"))) {
             quitProgram(0);
@@ -228,8 +277,37 @@ void CLexiBlocView::carryOutCommand(CommandIcon icon)
     case CommandIcon::Keyboard:
         update();
         break;
+    case CommandIcon::ModuleFrench:
+        programState.exercise.fixedExercise = 0;
+        switchModule(programState, Module::French);
+        break;
+    case CommandIcon::ModuleMath:
+        programState.exercise.fixedExercise = 0;
+        switchModule(programState, Module::Mathematics);
+        break;
+    case CommandIcon::ModuleList:
+        programState.exercise.fixedExercise = 0;
+        break;
+    case CommandIcon::ClearAll:
+        clearBoard(programState);
+        break;
     default:
         break;
+    }
+}
+
+// The board the child was working on is kept when the program ends from the quit icon; the
+// list module's board is the dictation's and is not kept.
+void CLexiBlocView::saveActiveBoard()
+{
+    if (programState.module.listMode || programState.module.puzzleMode) {
+        return;
+    }
+    const auto& path = programState.module.mathMode ? programState.paths.mathBoardFilePath
+                                                    : programState.paths.letterBoardFilePath;
+    const platform::WriteResult saved = saveBoardFile(programState, path);
+    if (!saved.ok) {
+        messages->showMessage(QString::fromStdString(saved.error));
     }
 }
 
@@ -252,6 +330,9 @@ void CLexiBlocView::showBubble(int x, int y, const std::string& text)
 
 void CLexiBlocView::runEveryTickSteps()
 {
+    animateReturns(programState);
+    PlacementServices services = placementServices();
+    animatePlacement(programState, services);
 }
 
 bool CLexiBlocView::anyDialogVisible() const
@@ -298,13 +379,14 @@ void CLexiBlocView::OnDraw(const QRegion& area)
 
 void CLexiBlocView::mouseMoveEvent(QMouseEvent* event)
 {
+    pointerButtons = static_cast<int>(event->buttons());
     OnMouseMove(event->position().toPoint());
 }
 
 void CLexiBlocView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
-        OnLButtonDown(event->position().toPoint());
+        OnLButtonDown(event->position().toPoint(), static_cast<int>(event->buttons()));
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/programstate.h"
+#include "board/tileplacement.h"
 #include "platform/messageboxes.h"
 #include "platform/timerhost.h"
 #include "view/commandicons.h"
@@ -59,7 +60,7 @@ public:
     void OnCreate();
     void OnTimer(int id);
     void OnMouseMove(QPoint point);
-    void OnLButtonDown(QPoint point);
+    void OnLButtonDown(QPoint point, int buttons = Qt::LeftButton);
     void OnLButtonUp(QPoint point);
 
     ProgramState& state() { return programState; }
@@ -88,6 +89,8 @@ private:
     void endIconFeedback();
     void paintIconFeedback(QPainter& screen) const;
     void carryOutCommand(CommandIcon icon);
+    void saveActiveBoard();
+    PlacementServices placementServices();
     void chooseBackgroundColour();
     void runEveryTickSteps();
     bool anyDialogVisible() const;
@@ -106,4 +109,5 @@ private:
     std::vector<CommandIcon> pressedIcons;
     int feedbackTicksLeft = 0; // ticks of the 50 ms animation timer
     HiddenIcons hiddenIcons;   // set by the list manager and the puzzle panel
+    int pointerButtons = 0;    // Qt::MouseButtons held now
 };
