@@ -16,8 +16,8 @@
 #include "view/commandicons.h"
 #include "view/drawinghelpers.h"
 #include "view/draworder.h"
-#include "view/keyboardscenepictures.h"
 #include "view/layout.h"
+#include "view/loadedscenepictures.h"
 #include "view/scenerenderer.h"
 #include "view/soundeffects.h"
 
@@ -365,14 +365,14 @@ void CLexiBlocView::OnDraw(const QRegion& area)
     if (backBuffer.size() != size()) {
         backBuffer = QImage(size(), QImage::Format_RGB32);
     }
-    const KeyboardScenePictures pictures(viewPictures.keyboard);
+    const LoadedScenePictures pictures(viewPictures);
     QPainter screen(this);
     if (backBuffer.isNull()) {
-        renderScene(screen, programState, pictures); // no memory for the back buffer
+        renderScene(screen, programState, pictures, hiddenIcons); // no memory for the back buffer
     } else {
         {
             QPainter scene(&backBuffer);
-            renderScene(scene, programState, pictures);
+            renderScene(scene, programState, pictures, hiddenIcons);
         }
         for (const QRect& rect : area) {
             screen.drawImage(rect, backBuffer, rect);

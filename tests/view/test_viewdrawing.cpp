@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/cmainframe.h"
 #include "board/boardoperations.h"
-#include "support/countingmessageboxes.h"
-#include "support/faketimerhost.h"
 #include "support/tempfolder.h"
 #include "support/testviewsetup.h"
 #include "view/drawinghelpers.h"
