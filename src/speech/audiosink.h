@@ -6,7 +6,8 @@
 
 // Where synthesised speech goes: 16-bit mono samples, queued behind what is already there.
 // Every operation may be called from any thread.
-class AudioSink {
+class AudioSink
+{
 public:
     virtual ~AudioSink() = default;
 

@@ -9,7 +9,8 @@
 #include <algorithm>
 #include <chrono>
 
-namespace {
+namespace
+{
 
 // The device's own buffer: long enough to ride out a late tick of the feeding timer, short
 // enough that what is queued behind it can still be dropped by a purge.
@@ -125,8 +126,8 @@ void DeviceAudioSink::purge()
         waiting.clear();
     }
     // The device's own buffer is dropped too; the caller waits for that, about a millisecond.
-    QMetaObject::invokeMethod(outputContext, [this] { restartOutput(); },
-                              Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        outputContext, [this] { restartOutput(); }, Qt::BlockingQueuedConnection);
 }
 
 void DeviceAudioSink::restartOutput()
@@ -148,8 +149,8 @@ void DeviceAudioSink::waitUntilPlayed()
     if (!outputOpen) {
         return;
     }
-    const auto queued = std::chrono::milliseconds(
-        (static_cast<long long>(waiting.size()) * 1000) / std::max(bytesPerSecond, 1) +
-        DeviceBufferMs);
+    const auto queued = std::chrono::milliseconds((static_cast<long long>(waiting.size()) * 1000) /
+                                                      std::max(bytesPerSecond, 1) +
+                                                  DeviceBufferMs);
     allPlayed.wait_for(guard, queued + PlaybackGrace, [this] { return !feeding; });
 }

@@ -3,12 +3,12 @@
 
 #include "speech/audiosink.h"
 
-#include <QAudioDevice>
-#include <QByteArray>
-#include <QThread>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <QAudioDevice>
+#include <QByteArray>
+#include <QThread>
 
 class QAudioSink;
 class QIODevice;
@@ -17,7 +17,8 @@ class QTimer;
 // The default audio output, fed from a thread of its own: the GUI thread may wait for the end
 // of speech without holding up the sound. With no output device (a server, CI) the samples are
 // dropped, so speech is silent and nothing waits.
-class DeviceAudioSink final : public AudioSink {
+class DeviceAudioSink final : public AudioSink
+{
 public:
     DeviceAudioSink();
     ~DeviceAudioSink() override;

@@ -24,7 +24,8 @@ struct SynthesisRun {
     }
 };
 
-namespace {
+namespace
+{
 
 // Milliseconds of audio per callback: short, so the first sound leaves early and a purge
 // stops a long synthesis quickly.
@@ -133,8 +134,8 @@ void EspeakEngine::speak(std::string_view utf8Text)
         std::lock_guard libraryGuard(library.lock);
         applySettings(library, runSettings);
         const std::string text(utf8Text); // the library reads up to a NUL
-        espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
-                     nullptr, &run);
+        espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
+                     &run);
     }
     guard.lock();
     --runningSyntheses;

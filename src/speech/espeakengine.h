@@ -14,7 +14,8 @@
 // espeak-ng in its synchronous mode: a text is synthesised on the calling thread, far faster than
 // it is spoken, and its samples queue up in the sink. So speak() returns after a few
 // milliseconds, the sink holds the voice's backlog, and purge() can drop all of it.
-class EspeakEngine final : public SpeechEngine {
+class EspeakEngine final : public SpeechEngine
+{
 public:
     // Null when the library or its voice data cannot be set up: the program then has no voice.
     static std::unique_ptr<EspeakEngine> create(std::unique_ptr<AudioSink> sink);

@@ -14,7 +14,8 @@ struct VoiceInfo {
 // The synthesiser behind the speech worker. A text handed to speak() is queued behind the ones
 // before it and spoken without the caller waiting for the sound; the settings apply from the
 // next text on. Every operation may be called from any thread.
-class SpeechEngine {
+class SpeechEngine
+{
 public:
     virtual ~SpeechEngine() = default;
 

@@ -10,7 +10,8 @@
 // The format of a spoken sentence: printf's %s, %d, %c and %%, checked against the arguments
 // while compiling. Only a string literal can be a format, so a word from the board, a list or a
 // file can only ever reach speech as an argument: a stray '%' in it is spoken, not interpreted.
-namespace speechformat {
+namespace speechformat
+{
 
 template <typename T>
 concept Text = std::convertible_to<const T&, std::string_view>;
@@ -21,8 +22,7 @@ concept Number = std::integral<T> && !std::same_as<T, char> && !std::same_as<T, 
 template <typename T>
 concept Argument = Text<T> || Number<T> || std::same_as<T, char>;
 
-template <typename T>
-consteval char conversionFor()
+template <typename T> consteval char conversionFor()
 {
     if constexpr (Text<T>) {
         return 's';
@@ -34,15 +34,16 @@ consteval char conversionFor()
 }
 
 // Not constexpr: reaching it while compiling a format is what reports the error.
-inline void formatDoesNotMatchItsArguments() {}
+inline void formatDoesNotMatchItsArguments()
+{
+}
 
 } // namespace speechformat
 
-template <speechformat::Argument... Args>
-class SpeechFormat {
+template <speechformat::Argument... Args> class SpeechFormat
+{
 public:
-    template <std::size_t N>
-    consteval SpeechFormat(const char (&literal)[N]) : text(literal, N - 1)
+    template <std::size_t N> consteval SpeechFormat(const char (&literal)[N]) : text(literal, N - 1)
     {
         constexpr char expected[] = {speechformat::conversionFor<Args>()..., '\0'};
         std::size_t argument = 0;

@@ -16,7 +16,8 @@
 // The program's one way to speak. Callers on the GUI thread queue texts (Windows-1252) and go
 // on at once; a thread of its own hands them to the engine in order, so the GUI never waits on
 // the synthesiser. Constructed with no engine, the program is silent and every call is a no-op.
-class SpeechWorker {
+class SpeechWorker
+{
 public:
     static constexpr std::size_t MaxPendingTexts = 1000;
 

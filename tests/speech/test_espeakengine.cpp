@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 // The library's output varies by about 1 % from one reading of a text to the next.
 bool aboutAsLong(std::size_t samples, std::size_t expected)
@@ -40,8 +41,9 @@ TEST(EspeakEngine, ListsTheFrenchVoicesWithTheirLanguage)
     CapturedEngine captured;
     ASSERT_NE(captured.engine, nullptr);
     const auto voices = captured.engine->voices();
-    const auto france = std::find_if(voices.begin(), voices.end(),
-                                     [](const VoiceInfo& voice) { return voice.language == "fr-fr"; });
+    const auto france = std::find_if(voices.begin(), voices.end(), [](const VoiceInfo& voice) {
+        return voice.language == "fr-fr";
+    });
     ASSERT_NE(france, voices.end());
     EXPECT_EQ(france->name, "French (France)");
     EXPECT_EQ(france->identifier, "roa/fr");

@@ -8,7 +8,8 @@
 #include <chrono>
 #include <thread>
 
-namespace {
+namespace
+{
 
 using namespace std::chrono_literals;
 
@@ -19,7 +20,8 @@ bool aboutAsLong(std::size_t samples, std::size_t expected)
 
 // The real engine, seen from the worker's side: it logs every text it is handed, and can hold
 // one text at its door so that the texts behind it stay in the worker's own queue.
-class ObservedEngine final : public SpeechEngine {
+class ObservedEngine final : public SpeechEngine
+{
 public:
     ObservedEngine(std::unique_ptr<SpeechEngine> real, bool forward)
         : real(std::move(real)), forward(forward)
@@ -74,16 +76,16 @@ private:
 };
 
 struct WorkerWithVoice {
-    CapturingAudioSink* sink = nullptr;   // owned through the engine
-    ObservedEngine* engine = nullptr;     // owned by the worker
+    CapturingAudioSink* sink = nullptr; // owned through the engine
+    ObservedEngine* engine = nullptr;   // owned by the worker
     std::unique_ptr<SpeechWorker> worker;
 
     explicit WorkerWithVoice(bool forward = true)
     {
         auto capturing = std::make_unique<CapturingAudioSink>();
         sink = capturing.get();
-        auto observed = std::make_unique<ObservedEngine>(EspeakEngine::create(std::move(capturing)),
-                                                         forward);
+        auto observed =
+            std::make_unique<ObservedEngine>(EspeakEngine::create(std::move(capturing)), forward);
         engine = observed.get();
         worker = std::make_unique<SpeechWorker>(std::move(observed));
         worker->SelectVoiceToken("roa/fr");
@@ -178,7 +180,8 @@ TEST(SpeechWorker, TextsReachTheEngineDecodedFromWindows1252AndWhole)
 {
     WorkerWithVoice speech(false);
     // é is 0xE9, the euro sign 0x80 and the right quote 0x92; a '%' inside data stays a '%'.
-    speech.worker->SpeakText("%s", "\xE9t\xE9 \x80 l\x92" "arbre 50%");
+    speech.worker->SpeakText("%s", "\xE9t\xE9 \x80 l\x92"
+                                   "arbre 50%");
     const std::string huge(70000, 'a');
     speech.worker->SpeakText("%s !", huge);
     const auto handed = speech.engine->waitForTexts(2);

@@ -11,7 +11,8 @@
 
 // A sound card in memory. Samples are heard at the real-time pace of their sample rate, one
 // after the other, from the moment they arrive; a purge drops what has not been heard yet.
-class CapturingAudioSink final : public AudioSink {
+class CapturingAudioSink final : public AudioSink
+{
 public:
     using Samples = std::vector<std::int16_t>;
 
