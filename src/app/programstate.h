@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "board/boardcells.h"
+#include "board/exercisestate.h"
+#include "board/keyboardstate.h"
 #include "board/tile.h"
 
-#include <QPoint>
-#include <QSize>
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <QPoint>
+#include <QRegion>
+#include <QSize>
 #include <string>
 #include <vector>
 
@@ -47,11 +51,15 @@ struct Palette {
 // Client pixels.
 struct BoardGeometry {
     int cellsPerLine = 20;
-    int lineCount = 6; // the board arrays always hold 8 lines of 40 cells
+    int lineCount = 6;           // the board arrays always hold 8 lines of 40 cells
     QPoint boardOrigin{120, 90}; // x is recomputed on every resize, y stays fixed
     int lineGap = 20;
     int cellGap = 0;
     QSize cellSize{0, 0}; // also a tile's size; in the puzzle module a piece's size
+    int cursorCol = 0;
+    int cursorLine = 0;
+    int cursorPending = 0;       // list module: the first target cell drawn takes the cursor
+    QSize clientSize{1200, 850}; // the view's client area the layout was computed for
 };
 
 struct KeyboardGeometry {
@@ -68,10 +76,11 @@ struct TileSet {
     std::array<Tile, MaxTiles> tiles{};
     int keyColumns = 11;
     int keyRows = 4;
-    int keyCount = 41;  // records 0 .. keyCount-1 are keys (or puzzle pieces)
-    int tileCount = 41; // keys followed by placed tiles
+    int keyCount = 41;                     // records 0 .. keyCount-1 are keys (or puzzle pieces)
+    int tileCount = 41;                    // keys followed by placed tiles
     std::array<int, MaxTiles> drawOrder{}; // back to front, rebuilt at every paint
     int grabbedTile = -1;
+    std::vector<int> dragGroup; // tiles dragged together, in group order
 };
 
 struct PuzzleState {
@@ -163,6 +172,11 @@ struct ProgramState {
     Paths paths;
     PointerState pointer;
     CelebrationState celebration;
+    BoardCells cells;
+    ExerciseState exercise;
+    KeyboardState keys;
+    PanelChoices panel;
+    QRegion damage; // client area changed by model operations, still to be repainted
     VoiceTable voices;
     SpeechSettings speech;
 };

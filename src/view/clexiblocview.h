@@ -2,12 +2,14 @@
 #pragma once
 
 #include "app/programstate.h"
+#include "platform/messageboxes.h"
 #include "platform/timerhost.h"
+#include "view/viewpictures.h"
 
-#include <QImage>
-#include <QWidget>
 #include <filesystem>
 #include <memory>
+#include <QImage>
+#include <QWidget>
 #include <vector>
 
 // What the view needs from outside; the product passes real services, tests their fakes.
@@ -15,11 +17,15 @@ struct ViewSetup {
     std::filesystem::path programFolder;
     std::filesystem::path dataFolder;
     std::unique_ptr<platform::TimerHost> timers; // null: real Qt timers
+    // null: real message boxes, which block until answered; a test with a program folder
+    // lacking "resb" passes a counting one (twelve messages).
+    std::unique_ptr<platform::MessageBoxes> messages{};
 };
 
 // The one view: it owns the program state and the whole screen, draws everything itself and
 // takes every mouse action.
-class CLexiBlocView : public QWidget {
+class CLexiBlocView : public QWidget
+{
 public:
     // Timer ids, kept from the program's history: settings and traces refer to them.
     enum TimerId {
@@ -43,18 +49,28 @@ public:
     ProgramState& state() { return programState; }
     const ProgramState& state() const { return programState; }
     bool deferredStartupDone() const { return startupDone; }
+    const ViewPictures& pictures() const { return viewPictures; }
+
+    // Resizes the frame to show the whole board and keyboard, unless it is maximised.
+    void fitFrameToContent();
+    // Repaints what model operations changed since the last repaint.
+    void repaintDamage();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Draws the whole scene into the back buffer and copies `area` of it to the screen.
+    void OnDraw(const QRegion& area);
     void runDeferredStartup();
     void runEveryTickSteps();
     bool anyDialogVisible() const;
 
     ProgramState programState;
     std::unique_ptr<platform::TimerHost> timers;
+    std::unique_ptr<platform::MessageBoxes> messages;
+    ViewPictures viewPictures;
     QImage backBuffer; // client size; dropped on resize, recreated by the next paint
     std::vector<QWidget*> modelessDialogs; // shown and hidden, never destroyed before the view
     bool startupDone = false;

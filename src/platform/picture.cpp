@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/picture.h"
+
+#include <algorithm>
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+
+namespace platform
+{
+
+QImage decodePicture(QIODevice& file)
+{
+    QByteArray bytes = file.readAll();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+QImage decodePictureFile(const std::filesystem::path& path)
+{
+    QFile file(QString::fromStdString(path.string()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return decodePicture(file);
+}
+
+QSize pictureNaturalSize(const QImage& picture)
+{
+    return picture.isNull() ? QSize(0, 0) : picture.size();
+}
+
+QImage renderPicture(const QImage& picture, int width, int height)
+{
+    if (picture.isNull() || width <= 0 || height <= 0) {
+        return {};
+    }
+    // QImage::scaled with smooth transformation averages every source pixel when reducing;
+    // a painter's smooth transform only interpolates and would make thin strokes shimmer.
+    const QImage scaled =
+        picture.size() == QSize(width, height)
+            ? picture
+            : picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage bitmap(width, height, QImage::Format_RGB32);
+    bitmap.fill(Qt::white);
+    QPainter painter(&bitmap);
+    painter.drawImage(0, 0, scaled);
+    return bitmap;
+}
+
+QImage renderPictureScaled(const QImage& picture, double factor)
+{
+    const QSize natural = pictureNaturalSize(picture);
+    return renderPicture(picture, static_cast<int>(factor * natural.width()),
+                         static_cast<int>(factor * natural.height()));
+}
+
+QImage renderPictureFitted(const QImage& picture, int boxWidth, int boxHeight, float zoom,
+                           QSize& lastFittedSize)
+{
+    const QSize natural = pictureNaturalSize(picture);
+    if (natural.isEmpty()) {
+        lastFittedSize = QSize(0, 0);
+        return {};
+    }
+    const float scale =
+        std::min(static_cast<float>(boxWidth) / static_cast<float>(natural.width()),
+                 static_cast<float>(boxHeight) / static_cast<float>(natural.height()));
+    lastFittedSize = QSize(static_cast<int>(zoom * static_cast<float>(natural.width()) * scale),
+                           static_cast<int>(zoom * static_cast<float>(natural.height()) * scale));
+    return renderPicture(picture, lastFittedSize.width(), lastFittedSize.height());
+}
+
+} // namespace platform

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <filesystem>
+#include <QImage>
+#include <QSize>
+
+class QIODevice;
+
+// Pictures are decoded once into QImage and rendered into opaque 32-bit bitmaps of the size the
+// screen needs; drawing later only copies those bitmaps. A null QImage stands for "no picture".
+namespace platform
+{
+
+// Reads the rest of an open file and decodes it with Qt's image readers (BMP, JPEG, GIF, PNG,
+// TIFF, ICO ...), whatever its extension says. Null when the data is no picture Qt can read.
+QImage decodePicture(QIODevice& file);
+
+// Opens and decodes a file; null when it cannot be opened or decoded.
+QImage decodePictureFile(const std::filesystem::path& path);
+
+// The picture's own size in pixels (0 x 0 for a null picture).
+QSize pictureNaturalSize(const QImage& picture);
+
+// The whole picture stretched to width x height over white, so transparent parts come out white.
+// Scaling averages the source pixels, so letters stay smooth at any zoom. Null when the picture
+// is null or the size is empty.
+QImage renderPicture(const QImage& picture, int width, int height);
+
+// factor x the natural size, each side truncated.
+QImage renderPictureScaled(const QImage& picture, double factor);
+
+// The picture fitted into the box with its aspect kept, then scaled by zoom:
+// s = min(boxWidth / w, boxHeight / h) in single precision, size = trunc(zoom * w * s) x
+// trunc(zoom * h * s). `lastFittedSize` receives that size (0 x 0 for a null picture).
+QImage renderPictureFitted(const QImage& picture, int boxWidth, int boxHeight, float zoom,
+                           QSize& lastFittedSize);
+
+} // namespace platform

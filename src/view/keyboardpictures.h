@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "view/keyboardsheetgrid.h"
+
+#include <array>
+#include <filesystem>
+#include <QImage>
+#include <vector>
+
+namespace platform
+{
+class MessageBoxes;
+}
+
+// The keyboard pictures, decoded and scaled once at start for every zoom step and colour scheme,
+// and the glyph table cut out of them. They never change afterwards.
+//
+// How the keyboard and the renderer use them:
+// - `letterSheet(zoomIndex, colourScheme, variant)` is the picture the French keys are copied
+//   from (variant 0 lower case page 1, 1 upper case page 1, 2 lower case page 2, 3 upper case
+//   page 2); `keypadSheet(zoomIndex, colourScheme)` the one of the mathematics keypad. A key's
+//   `sourceX`/`sourceY` at that zoom are `keyboardsheet::letterKeyRect(k, zoom).topLeft()`.
+// - `glyphHandle(zoomIndex, colourScheme, variant, key)` gives the handle a new tile stores in
+//   `Tile::glyph` and `Tile::glyphPressed`; `glyph(handle)` is the cellSize square image to draw.
+//   Handle 0 means no glyph (missing sheet, position without a key); `glyph(0)` is a null image.
+// - A missing file leaves null images: draw nothing for them.
+// Glyph images share the pixels of the sheets (no copies), so an object of this class is moved,
+// never copied, and the sheets are never painted on.
+class KeyboardPictures
+{
+public:
+    static constexpr int ColourSchemes = 3;
+    static constexpr int Variants = 4;
+
+    KeyboardPictures();
+    KeyboardPictures(const KeyboardPictures&) = delete;
+    KeyboardPictures& operator=(const KeyboardPictures&) = delete;
+    KeyboardPictures(KeyboardPictures&&) = default;
+    KeyboardPictures& operator=(KeyboardPictures&&) = default;
+
+    const QImage& letterSheet(int zoomIndex, int colourScheme, int variant) const;
+    const QImage& keypadSheet(int zoomIndex, int colourScheme) const;
+    int glyphHandle(int zoomIndex, int colourScheme, int variant, int key) const;
+    const QImage& glyph(int handle) const;
+
+    // The file names of the sheets in "resb".
+    static const char* letterSheetFileName(int colourScheme, int variant);
+    static const char* keypadSheetFileName(int colourScheme);
+
+private:
+    friend KeyboardPictures loadKeyboardSheets(const std::filesystem::path& programFolder,
+                                               platform::MessageBoxes& messages);
+    void cutGlyphs();
+
+    using PerZoom = std::array<QImage, keyboardsheet::ZoomStepCount>;
+    std::array<std::array<PerZoom, Variants>, ColourSchemes> letterSheets; // [scheme][variant]
+    std::array<PerZoom, ColourSchemes> keypadSheets;                       // [scheme]
+    std::vector<QImage> glyphs; // by handle - 1; views into letterSheets
+};
+
+// Reads `programFolder`/resb: the keypad sheets ("MathN.bmp" for scheme 2, "Math.bmp" for
+// schemes 0 and 1; silently absent when missing or unreadable), then the twelve letter sheets,
+// each one that cannot be opened reported once with " Problème d'ouverture du fichier : %s" and
+// its full path (the loading goes on), then cuts the glyph table.
+KeyboardPictures loadKeyboardSheets(const std::filesystem::path& programFolder,
+                                    platform::MessageBoxes& messages);

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "view/commandicons.h"
+#include "view/fireworkframes.h"
+#include "view/keyboardpictures.h"
+
+#include <QSize>
+
+// The pictures the view loads at start and keeps for the whole run.
+struct ViewPictures {
+    FireworkFrames fireworkFrames;
+    KeyboardPictures keyboard;
+    CommandIcons commandIcons; // reloaded whenever the keyboard is rebuilt for a new zoom
+    QSize lastFittedSize;      // the size the last fitted puzzle picture was rendered at
+};

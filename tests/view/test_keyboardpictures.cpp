@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "view/keyboardpictures.h"
+
+#include "support/countingmessageboxes.h"
+#include "support/tempfolder.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace
+{
+
+using keyboardsheet::LetterKeyCount;
+using keyboardsheet::LetterPositions;
+using keyboardsheet::ZoomStepCount;
+using keyboardsheet::ZoomSteps;
+
+// The generated program folder of this build.
+const std::filesystem::path AppFolder = LEXIBLOC_APP_DIR;
+
+struct Loaded {
+    CountingMessageBoxes messages;
+    std::shared_ptr<QStringList> shown = messages.shown;
+    KeyboardPictures pictures;
+
+    explicit Loaded(const std::filesystem::path& folder)
+        : pictures(loadKeyboardSheets(folder, messages))
+    {
+    }
+};
+
+const Loaded& generated()
+{
+    static const Loaded loaded(AppFolder);
+    return loaded;
+}
+
+TEST(KeyboardSheetGrid, KeysLieSideBySideAtTheirWidths)
+{
+    struct Case {
+        int key;
+        double zoom;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {0, 2.0, {0, 0, 80, 80}},
+        {9, 2.0, {720, 0, 80, 80}},
+        {10, 2.0, {800, 0, 130, 80}},  // backspace after ten letters
+        {21, 2.0, {800, 80, 110, 80}}, // new line
+        {22, 2.0, {0, 160, 130, 80}},  // shift opens row 2
+        {23, 2.0, {130, 160, 80, 80}},
+        {33, 2.0, {0, 240, 110, 80}},   // page switch
+        {36, 2.0, {270, 240, 340, 80}}, // space bar
+        {40, 2.0, {850, 240, 80, 80}},  // the apostrophe ends row 3
+        {10, 1.25, {500, 0, 81, 50}},   // 65 x 1.25 = 81.25, truncated
+        {37, 1.25, {68 + 50 + 50 + 212, 150, 50, 50}},
+        {41, 2.0, {}}, // no key after the apostrophe
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(keyboardsheet::letterKeyRect(c.key, c.zoom), c.expected)
+            << "key " << c.key << " zoom " << c.zoom;
+    }
+    EXPECT_EQ(keyboardsheet::keypadKeyRect(19, 1.0), QRect(160, 120, 40, 40));
+}
+
+TEST(KeyboardSheets, EveryGeneratedSheetHasTheGridOfTheKeys)
+{
+    // Rows 0 and 2 are the widest: ten character keys (80 px) and one 65-unit key (130 px).
+    const QSize letterGrid(10 * 80 + 130, 4 * 80);
+    const QSize keypadGrid(5 * 80, 4 * 80);
+    ASSERT_EQ(keyboardsheet::letterSheetSize(), letterGrid);
+    ASSERT_EQ(keyboardsheet::keypadSheetSize(), keypadGrid);
+    const Loaded& loaded = generated();
+    EXPECT_TRUE(loaded.shown->isEmpty()) << loaded.shown->join(u'\n').toStdString();
+    for (int zoomIndex = 0; zoomIndex < ZoomStepCount; ++zoomIndex) {
+        const double factor = ZoomSteps[zoomIndex] / 2.0;
+        const QSize letterSize(static_cast<int>(letterGrid.width() * factor),
+                               static_cast<int>(letterGrid.height() * factor));
+        const QSize keypadSize(static_cast<int>(keypadGrid.width() * factor),
+                               static_cast<int>(keypadGrid.height() * factor));
+        for (int scheme = 0; scheme < KeyboardPictures::ColourSchemes; ++scheme) {
+            for (int variant = 0; variant < KeyboardPictures::Variants; ++variant) {
+                EXPECT_EQ(loaded.pictures.letterSheet(zoomIndex, scheme, variant).size(),
+                          letterSize)
+                    << KeyboardPictures::letterSheetFileName(scheme, variant) << " zoom "
+                    << zoomIndex;
+            }
+            EXPECT_EQ(loaded.pictures.keypadSheet(zoomIndex, scheme).size(), keypadSize)
+                << "keypad zoom " << zoomIndex << " scheme " << scheme;
+        }
+    }
+}
+
+TEST(KeyboardSheets, ColourSchemesShareTheKeypadAsNamed)
+{
+    const KeyboardPictures& pictures = generated().pictures;
+    EXPECT_EQ(pictures.keypadSheet(4, 0), pictures.keypadSheet(4, 1));
+    EXPECT_NE(pictures.keypadSheet(4, 0), pictures.keypadSheet(4, 2));
+    EXPECT_STREQ(KeyboardPictures::keypadSheetFileName(2), "MathN.bmp");
+    EXPECT_STREQ(KeyboardPictures::letterSheetFileName(1, 3), "CArialMCV.bmp");
+}
+
+TEST(GlyphTable, EveryKeyHasASquareCutFromItsSheet)
+{
+    const KeyboardPictures& pictures = generated().pictures;
+    std::set<int> handles;
+    for (int zoomIndex = 0; zoomIndex < ZoomStepCount; ++zoomIndex) {
+        const double zoom = ZoomSteps[zoomIndex];
+        const int cellSize = static_cast<int>(40 * zoom);
+        for (int scheme = 0; scheme < KeyboardPictures::ColourSchemes; ++scheme) {
+            for (int variant = 0; variant < KeyboardPictures::Variants; ++variant) {
+                const QImage& sheet = pictures.letterSheet(zoomIndex, scheme, variant);
+                for (int key = 0; key < LetterPositions; ++key) {
+                    const int handle = pictures.glyphHandle(zoomIndex, scheme, variant, key);
+                    if (key >= LetterKeyCount) {
+                        EXPECT_EQ(handle, 0) << key;
+                        continue;
+                    }
+                    ASSERT_NE(handle, 0) << zoomIndex << scheme << variant << " key " << key;
+                    handles.insert(handle);
+                    const QImage& glyph = pictures.glyph(handle);
+                    ASSERT_EQ(glyph.size(), QSize(cellSize, cellSize));
+                    const QPoint corner = keyboardsheet::letterKeyRect(key, zoom).topLeft();
+                    EXPECT_EQ(glyph, sheet.copy(QRect(corner, glyph.size())))
+                        << zoomIndex << scheme << variant << " key " << key;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(handles.size(), std::size_t{ZoomStepCount * 3 * 4 * LetterKeyCount});
+    EXPECT_TRUE(pictures.glyph(0).isNull());
+    EXPECT_TRUE(pictures.glyph(-3).isNull());
+    EXPECT_TRUE(pictures.glyph(1'000'000).isNull());
+    EXPECT_EQ(pictures.glyphHandle(5, 0, 0, 0), 0);
+    EXPECT_EQ(pictures.glyphHandle(0, 3, 0, 0), 0);
+}
+
+TEST(GlyphTable, GlyphsShareTheSheetsPixels)
+{
+    const KeyboardPictures& pictures = generated().pictures;
+    const QImage& sheet = pictures.letterSheet(4, 1, 0);
+    const QImage& glyph = pictures.glyph(pictures.glyphHandle(4, 1, 0, 1));
+    EXPECT_EQ(glyph.constBits(), sheet.constScanLine(0) + 80 * 4);
+}
+
+TEST(GlyphTable, SurvivesAMoveOfThePictures)
+{
+    Loaded loaded(AppFolder);
+    const QImage before = loaded.pictures.glyph(loaded.pictures.glyphHandle(2, 2, 1, 5)).copy();
+    KeyboardPictures moved = std::move(loaded.pictures);
+    EXPECT_EQ(moved.glyph(moved.glyphHandle(2, 2, 1, 5)), before);
+}
+
+TEST(KeyboardSheets, MissingFolderGivesOneMessagePerLetterSheet)
+{
+    TempFolder folder;
+    const Loaded loaded(folder.path());
+    ASSERT_EQ(loaded.shown->size(), 12);
+    EXPECT_EQ(loaded.shown->at(0),
+              QStringLiteral(" Problème d'ouverture du fichier : %1")
+                  .arg(QString::fromStdString((folder.path() / "resb" / "Arial.bmp").string())));
+    // Variants outside, colour schemes inside: the second message is the red-vowel sheet.
+    EXPECT_TRUE(loaded.shown->at(1).endsWith(QStringLiteral("/resb/ArialCV.bmp")));
+    EXPECT_TRUE(loaded.shown->at(11).endsWith(QStringLiteral("/resb/CArialMN.bmp")));
+    EXPECT_TRUE(loaded.pictures.keypadSheet(0, 0).isNull());
+    EXPECT_TRUE(loaded.pictures.letterSheet(0, 0, 0).isNull());
+    EXPECT_EQ(loaded.pictures.glyphHandle(0, 0, 0, 0), 0);
+}
+
+TEST(KeyboardSheets, UnreadableSheetIsSilentAndOthersStillLoad)
+{
+    TempFolder folder;
+    std::filesystem::create_directories(folder.path() / "resb");
+    std::filesystem::copy(AppFolder / "resb", folder.path() / "resb",
+                          std::filesystem::copy_options::recursive);
+    folder.write("resb/ArialN.bmp", "not a picture");
+    std::filesystem::remove(folder.path() / "resb" / "Math.bmp");
+    const Loaded loaded(folder.path());
+    EXPECT_TRUE(loaded.shown->isEmpty()); // it opened: only unopenable sheets are reported
+    EXPECT_TRUE(loaded.pictures.letterSheet(0, 2, 0).isNull());
+    EXPECT_EQ(loaded.pictures.glyphHandle(0, 2, 0, 3), 0);
+    EXPECT_NE(loaded.pictures.glyphHandle(0, 2, 1, 3), 0);
+    EXPECT_TRUE(loaded.pictures.keypadSheet(1, 0).isNull());
+    EXPECT_FALSE(loaded.pictures.keypadSheet(1, 2).isNull());
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/cmainframe.h"
+#include "board/boardoperations.h"
+#include "support/countingmessageboxes.h"
+#include "support/faketimerhost.h"
+#include "support/tempfolder.h"
+#include "view/drawinghelpers.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+
+namespace
+{
+
+// The real frame and view with the generated assets; the program's own files in a scratch folder
+// that holds a saved French board.
+struct StartedFrame {
+    TempFolder data;
+    FakeTimerHost* timers = nullptr; // owned by the view
+    std::unique_ptr<CMainFrame> frame;
+
+    StartedFrame()
+    {
+        data.write("defautabc", "$1\r\n$X10\r\n$Y5\r\n#0\r\nchat\r\n[lit]");
+        auto fake = std::make_unique<FakeTimerHost>();
+        timers = fake.get();
+        frame =
+            std::make_unique<CMainFrame>(ViewSetup{LEXIBLOC_APP_DIR, data.path(), std::move(fake),
+                                                   std::make_unique<CountingMessageBoxes>()});
+    }
+
+    CLexiBlocView& view() const { return *frame->view(); }
+    const ProgramState& state() const { return view().state(); }
+    QImage screen() const { return view().grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QRgb colour(ColorRef colour) const { return toQColor(colour).rgb(); }
+};
+
+TEST(ViewDrawing, StartsOnTheFrenchScreenWithTheSavedBoard)
+{
+    StartedFrame started;
+    started.frame->show();
+    const ProgramState& state = started.state();
+    ASSERT_EQ(state.tileSet.tileCount, 41 + 7);
+    const QImage screen = started.screen();
+    const QRect firstCell = cellRect(state.board, 0, 0);
+    // A key cap, not the empty cell.
+    EXPECT_NE(screen.pixel(firstCell.center()), started.colour(state.palette.cellColour));
+    EXPECT_EQ(screen.pixel(cellRect(state.board, 10, 0).center()),
+              started.colour(state.palette.cellColour));
+    EXPECT_EQ(screen.pixel(cellRect(state.board, 0, 1).topLeft()), qRgb(0, 0, 255)); // hidden "l"
+    const Tile& key = state.tileSet.tiles[0];
+    EXPECT_NE(screen.pixel(key.x + key.width / 2, key.y + key.height / 2),
+              started.colour(state.palette.keyboardPanelColour));
+    EXPECT_EQ(screen.pixel(5, 5), started.colour(state.palette.backgroundColour));
+}
+
+TEST(ViewDrawing, DeferredStartupFitsTheFrameToTheBoard)
+{
+    StartedFrame started;
+    started.frame->show();
+    started.timers->advance(600);
+    EXPECT_EQ(started.frame->size(), QSize(1200, 840));
+}
+
+TEST(ViewDrawing, MaximisedFrameIsNeverResized)
+{
+    StartedFrame started;
+    started.frame->showMaximized();
+    QApplication::processEvents();
+    const QSize maximised = started.frame->size();
+    started.timers->advance(600);
+    EXPECT_TRUE(started.frame->isMaximized());
+    EXPECT_EQ(started.frame->size(), maximised);
+}
+
+TEST(ViewDrawing, ResizingRecentresAndRepaintsEverything)
+{
+    StartedFrame started;
+    started.frame->show();
+    started.frame->resize(1600, 1000);
+    QApplication::processEvents();
+    const ProgramState& state = started.state();
+    EXPECT_EQ(state.board.boardOrigin.x(), (1600 - 22 * 40) / 2);
+    EXPECT_EQ(state.keyboard.keyboardOrigin.x(), (1600 - 517) / 2);
+    EXPECT_EQ(state.tileSet.tiles[41].x, state.board.boardOrigin.x());
+    const QImage screen = started.screen();
+    ASSERT_EQ(screen.size(), QSize(1600, 1000));
+    EXPECT_EQ(screen.pixel(1595, 995), started.colour(state.palette.backgroundColour));
+    EXPECT_EQ(screen.pixel(cellRect(state.board, 21, 5).center()),
+              started.colour(state.palette.cellColour));
+}
+
+} // namespace

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <filesystem>
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+// The asset generator: every picture, sound and word list the program ships is made here, from
+// code and from the texts under resources/, so a clean clone rebuilds the same files.
+namespace assetgen
+{
+
+// The letters' font: Liberation Sans Bold, loaded from the Debian package's file so the result
+// does not depend on the fonts a machine prefers.
+QFont letterFont(int pixelSize);
+
+// Saves in the format of the file name's extension; exits with a message on failure, so a build
+// never goes on with a missing asset.
+void savePicture(const QImage& picture, const std::filesystem::path& path, const char* format);
+
+void writeKeyboardSheets(const std::filesystem::path& resb);
+void writeCommandIcons(const std::filesystem::path& resb);
+void writeFireworkFrames(const std::filesystem::path& resb);
+void writePuzzlePictures(const std::filesystem::path& puzzles);
+void writeSoundEffects(const std::filesystem::path& sons);
+void writeWordLists(const std::filesystem::path& sourceFolder,
+                    const std::filesystem::path& listFolder);
+void writeApplicationIcon(const std::filesystem::path& iconFile);
+
+} // namespace assetgen

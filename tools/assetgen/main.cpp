@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Usage: lexibloc_assetgen <program folder> <word list sources> <application icon file>
+// Writes resb/, sons/, Puzzles/ and Liste-de-mots/ into the program folder.
+#include "assetgen.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+namespace assetgen
+{
+
+QFont letterFont(int pixelSize)
+{
+    static const QString family = [] {
+        const int id = QFontDatabase::addApplicationFont(
+            QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"));
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        return families.isEmpty() ? QStringLiteral("Liberation Sans") : families.first();
+    }();
+    QFont font(family);
+    font.setBold(true);
+    font.setPixelSize(pixelSize);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+void savePicture(const QImage& picture, const std::filesystem::path& path, const char* format)
+{
+    if (!picture.save(QString::fromStdString(path.string()), format)) {
+        std::fprintf(stderr, "lexibloc_assetgen: cannot write %s\n", path.c_str());
+        std::exit(1);
+    }
+}
+
+} // namespace assetgen
+
+int main(int argc, char** argv)
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s <program folder> <word list sources> <icon file>\n",
+                     argv[0]);
+        return 2;
+    }
+    QGuiApplication app(argc, argv);
+    const std::filesystem::path programFolder = argv[1];
+    for (const char* folder : {"resb", "sons", "Puzzles", "Liste-de-mots"}) {
+        std::filesystem::create_directories(programFolder / folder);
+    }
+    assetgen::writeKeyboardSheets(programFolder / "resb");
+    return 0;
+}
