@@ -22,6 +22,7 @@ class SilentMessages final : public platform::MessageBoxes
 {
 public:
     void showMessage(const QString&) override {}
+    bool askYesNo(const QString&, const QString&) override { return false; }
 };
 
 void renderFullFrenchScreen(benchmark::State& run)

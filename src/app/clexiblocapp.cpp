@@ -18,8 +18,20 @@ bool CLexiBlocApp::InitInstance()
 {
     const auto folders =
         platform::resolveProgramFolders(applicationDirPath().toStdString());
-    mainFrame = std::make_unique<CMainFrame>(
-        ViewSetup{folders.programFolder, folders.dataFolder, nullptr});
+    setWindowIcon(
+        QIcon(QString::fromStdString((folders.programFolder / "lexi-bloc.png").string())));
+    ViewSetup setup;
+    setup.programFolder = folders.programFolder;
+    setup.dataFolder = folders.dataFolder;
+    setup.showBubble = [this](QWidget* owner, int x, int y, const QString& text) {
+        showBubble(owner, x, y, text);
+    };
+    mainFrame = std::make_unique<CMainFrame>(std::move(setup));
     mainFrame->show();
     return true;
+}
+
+void CLexiBlocApp::showBubble(QWidget* owner, int x, int y, const QString& text)
+{
+    ::showBubble(bubble, owner, x, y, text);
 }

@@ -6,12 +6,13 @@
 #include "board/keyboardstate.h"
 #include "board/tile.h"
 
+#include <QPoint>
+#include <QRect>
+#include <QRegion>
+#include <QSize>
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <QPoint>
-#include <QRegion>
-#include <QSize>
 #include <string>
 #include <vector>
 
@@ -90,8 +91,39 @@ struct PuzzleState {
     int piecesPlacedWithHelp = 0;
 };
 
+// The command icons of the top bar and of the module column on the left.
+enum class CommandIcon {
+    Quit,
+    Manual,
+    Background,
+    Config,
+    Sound,
+    ModuleFrench,
+    ModuleMath,
+    ModuleList,
+    ModulePuzzle,
+    ClearAll,
+    Editor,
+    Keyboard,
+    ReadAloud,
+    StopReading,
+    RepeatInstruction,
+    ListManager,
+    NextWord,
+    ListRepeat,
+    ListHelp,
+    ListSolution,
+    PuzzleLoad,
+    PuzzleSave,
+    PuzzleScatter,
+    PuzzleSolution,
+    PuzzleModel,
+};
+constexpr int CommandIconCount = 25;
+
 struct CommandBar {
     int iconSize = 0; // 72 * iconScale, truncated
+    std::array<QRect, CommandIconCount> iconRects{}; // client pixels, iconSize square
 };
 
 // File names keep the program's historical names. Assets are read from `programFolder`; the

@@ -13,6 +13,8 @@ class MessageBoxes
 public:
     virtual ~MessageBoxes() = default;
     virtual void showMessage(const QString& text) = 0;
+    // A question with Yes and No buttons; true for Yes.
+    virtual bool askYesNo(const QString& text, const QString& caption) = 0;
 };
 
 } // namespace platform

@@ -13,4 +13,10 @@ void QtMessageBoxes::showMessage(const QString& text)
     box.exec();
 }
 
+bool QtMessageBoxes::askYesNo(const QString& text, const QString& caption)
+{
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 } // namespace platform

@@ -10,6 +10,7 @@ class QtMessageBoxes final : public MessageBoxes
 {
 public:
     void showMessage(const QString& text) override;
+    bool askYesNo(const QString& text, const QString& caption) override;
 };
 
 } // namespace platform

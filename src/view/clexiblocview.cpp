@@ -6,24 +6,42 @@
 #include "board/keyboardchanges.h"
 #include "platform/qtmessageboxes.h"
 #include "platform/qttimerhost.h"
+#include "platform/shell.h"
+#include "platform/textencoding.h"
 #include "platform/tracefile.h"
+#include "view/commandicons.h"
+#include "view/drawinghelpers.h"
 #include "view/draworder.h"
 #include "view/keyboardscenepictures.h"
 #include "view/layout.h"
 #include "view/scenerenderer.h"
 
-#include <algorithm>
+#include <QApplication>
+#include <QColorDialog>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <algorithm>
 
 CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
-    : QWidget(parent), timers(std::move(setup.timers)), messages(std::move(setup.messages))
+    : QWidget(parent), timers(std::move(setup.timers)), messages(std::move(setup.messages)),
+      bubbleHost(std::move(setup.showBubble)), colourChooser(std::move(setup.chooseColour)),
+      quitProgram(std::move(setup.quit))
 {
     if (!timers) {
         timers = std::make_unique<platform::QtTimerHost>();
     }
     if (!messages) {
         messages = std::make_unique<platform::QtMessageBoxes>();
+    }
+    if (!colourChooser) {
+        colourChooser = [](const QColor& initial) -> std::optional<QColor> {
+            const QColor chosen = QColorDialog::getColor(initial);
+            return chosen.isValid() ? std::optional(chosen) : std::nullopt;
+        };
+    }
+    if (!quitProgram) {
+        quitProgram = [](int status) { QCoreApplication::exit(status); };
     }
     timers->setTickHandler([this](int id) { OnTimer(id); });
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -48,6 +66,7 @@ CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
     trace(programState, "OpenB\n");
     loadCommandIcons(viewPictures.commandIcons, programState.commandBar,
                      programState.paths.programFolder, programState.keyboard.iconScale);
+    layoutCommandIcons(programState.commandBar, programState.keyboard.iconScale, 1200, 850);
     trace(programState, "InitialiseKey\n");
     buildKeyboard(programState);
     trace(programState, "ChangeFontZ\n");
@@ -72,8 +91,16 @@ void CLexiBlocView::OnTimer(int id)
         timers->kill(DeferredStartupTimer);
         runDeferredStartup();
         break;
+    case AnimationTimer:
+        if (feedbackTicksLeft > 0 && --feedbackTicksLeft == 0) {
+            endIconFeedback();
+        }
+        break;
     case HoverTimer:
-        hoverTick(programState.pointer, anyDialogVisible());
+        if (hoverTick(programState.pointer, anyDialogVisible())) {
+            const QPoint at = programState.pointer.mousePosition;
+            showBubble(at.x(), at.y(), programState.pointer.bubbleText);
+        }
         break;
     default:
         break;
@@ -113,6 +140,113 @@ void CLexiBlocView::repaintDamage()
     if (!programState.damage.isEmpty()) {
         update(programState.damage);
         programState.damage = QRegion();
+    }
+}
+
+void CLexiBlocView::OnMouseMove(QPoint point)
+{
+    PointerState& pointer = programState.pointer;
+    pointer.mousePosition = point;
+    pointer.hoverText = hoverTextAt(programState, point);
+    if (pointer.hoverText.empty()) {
+        pointer.bubbleText.clear();
+        showBubble(0, 0, {});
+    }
+}
+
+void CLexiBlocView::OnLButtonDown(QPoint point)
+{
+    programState.pointer.buttonDown = 1;
+    iconPressFeedback(point);
+    for (const CommandIcon icon : iconsPressedAt(programState, hiddenIcons, point)) {
+        carryOutCommand(icon);
+    }
+}
+
+void CLexiBlocView::OnLButtonUp(QPoint)
+{
+    programState.pointer.buttonDown = 0;
+}
+
+// The pressed icon is drawn one pixel in for 200 ms, over the screen rather than in the back
+// buffer; the wait runs on the animation timer so painting, speech and clicks go on meanwhile.
+void CLexiBlocView::iconPressFeedback(QPoint point)
+{
+    const std::vector<CommandIcon> pressed = iconsPressedAt(programState, hiddenIcons, point);
+    if (pressed.empty()) {
+        return;
+    }
+    endIconFeedback();
+    for (const CommandIcon icon : pressed) {
+        if (icon == CommandIcon::Keyboard) {
+            programState.display.keyboardShown = !programState.display.keyboardShown;
+        } else if (icon == CommandIcon::Sound) {
+            programState.display.soundOn = !programState.display.soundOn;
+        }
+        update(programState.commandBar.iconRects[static_cast<size_t>(icon)]);
+    }
+    pressedIcons = pressed;
+    feedbackTicksLeft = 4;
+}
+
+void CLexiBlocView::endIconFeedback()
+{
+    for (const CommandIcon icon : pressedIcons) {
+        update(programState.commandBar.iconRects[static_cast<size_t>(icon)]);
+    }
+    pressedIcons.clear();
+    feedbackTicksLeft = 0;
+}
+
+void CLexiBlocView::paintIconFeedback(QPainter& screen) const
+{
+    for (const CommandIcon icon : pressedIcons) {
+        const QImage& picture =
+            viewPictures.commandIcons[iconPicture(icon, programState.display)];
+        const QRect rect = programState.commandBar.iconRects[static_cast<size_t>(icon)];
+        // The picture fills its icon; moved in by a pixel, its right and bottom edges are cut.
+        screen.drawImage(rect.topLeft() + QPoint(1, 1), picture,
+                         QRect(0, 0, rect.width() - 1, rect.height() - 1));
+    }
+}
+
+void CLexiBlocView::carryOutCommand(CommandIcon icon)
+{
+    switch (icon) {
+    case CommandIcon::Quit:
+        if (messages->askYesNo(QStringLiteral("Voulez-vous quitter Lexi-Bloc ?"),
+                               QStringLiteral("Confirmation"))) {
+            quitProgram(0);
+        }
+        break;
+    case CommandIcon::Manual:
+        platform::openDocument(programState.paths.programFolder / "Documentation-Lexi-Bloc.pdf");
+        break;
+    case CommandIcon::Background:
+        chooseBackgroundColour();
+        break;
+    case CommandIcon::Keyboard:
+        update();
+        break;
+    default:
+        break;
+    }
+}
+
+void CLexiBlocView::chooseBackgroundColour()
+{
+    const std::optional<QColor> chosen = colourChooser(toQColor(programState.palette.backgroundColour));
+    if (!chosen) {
+        return;
+    }
+    programState.palette = paletteForBackground(rgb(chosen->red(), chosen->green(), chosen->blue()));
+    update();
+}
+
+void CLexiBlocView::showBubble(int x, int y, const std::string& text)
+{
+    if (bubbleHost) {
+        bubbleHost(this, x, y, platform::fromWindows1252(text));
     }
 }
 
@@ -158,6 +292,26 @@ void CLexiBlocView::OnDraw(const QRegion& area)
     programState.damage = QRegion();
     if (!rest.isEmpty()) {
         update(rest);
+    }
+    paintIconFeedback(screen);
+}
+
+void CLexiBlocView::mouseMoveEvent(QMouseEvent* event)
+{
+    OnMouseMove(event->position().toPoint());
+}
+
+void CLexiBlocView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        OnLButtonDown(event->position().toPoint());
+    }
+}
+
+void CLexiBlocView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        OnLButtonUp(event->position().toPoint());
     }
 }
 

@@ -24,9 +24,12 @@ struct StartedFrame {
         data.write("defautabc", "$1\r\n$X10\r\n$Y5\r\n#0\r\nchat\r\n[lit]");
         auto fake = std::make_unique<FakeTimerHost>();
         timers = fake.get();
-        frame =
-            std::make_unique<CMainFrame>(ViewSetup{LEXIBLOC_APP_DIR, data.path(), std::move(fake),
-                                                   std::make_unique<CountingMessageBoxes>()});
+        ViewSetup setup;
+        setup.programFolder = LEXIBLOC_APP_DIR;
+        setup.dataFolder = data.path();
+        setup.timers = std::move(fake);
+        setup.messages = std::make_unique<CountingMessageBoxes>();
+        frame = std::make_unique<CMainFrame>(std::move(setup));
     }
 
     CLexiBlocView& view() const { return *frame->view(); }

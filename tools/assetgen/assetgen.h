@@ -18,7 +18,8 @@ QFont letterFont(int pixelSize);
 
 // Saves in the format of the file name's extension; exits with a message on failure, so a build
 // never goes on with a missing asset.
-void savePicture(const QImage& picture, const std::filesystem::path& path, const char* format);
+void savePicture(const QImage& picture, const std::filesystem::path& path, const char* format,
+                 int quality = -1);
 
 void writeKeyboardSheets(const std::filesystem::path& resb);
 void writeCommandIcons(const std::filesystem::path& resb);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Usage: lexibloc_assetgen <program folder> <word list sources> <application icon file>
-// Writes resb/, sons/, Puzzles/ and Liste-de-mots/ into the program folder.
+// Usage: lexibloc_assetgen <program folder> <word list sources>
+// Writes resb/, sons/, Puzzles/, Liste-de-mots/ and the application icon "lexi-bloc.png" into
+// the program folder.
 #include "assetgen.h"
 
 #include <cstdio>
@@ -26,9 +27,10 @@ QFont letterFont(int pixelSize)
     return font;
 }
 
-void savePicture(const QImage& picture, const std::filesystem::path& path, const char* format)
+void savePicture(const QImage& picture, const std::filesystem::path& path, const char* format,
+                 int quality)
 {
-    if (!picture.save(QString::fromStdString(path.string()), format)) {
+    if (!picture.save(QString::fromStdString(path.string()), format, quality)) {
         std::fprintf(stderr, "lexibloc_assetgen: cannot write %s\n", path.c_str());
         std::exit(1);
     }
@@ -38,9 +40,8 @@ void savePicture(const QImage& picture, const std::filesystem::path& path, const
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s <program folder> <word list sources> <icon file>\n",
-                     argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <program folder> <word list sources>\n", argv[0]);
         return 2;
     }
     QGuiApplication app(argc, argv);
@@ -49,5 +50,11 @@ int main(int argc, char** argv)
         std::filesystem::create_directories(programFolder / folder);
     }
     assetgen::writeKeyboardSheets(programFolder / "resb");
+    assetgen::writeCommandIcons(programFolder / "resb");
+    assetgen::writeFireworkFrames(programFolder / "resb");
+    assetgen::writePuzzlePictures(programFolder / "Puzzles");
+    assetgen::writeSoundEffects(programFolder / "sons");
+    assetgen::writeWordLists(argv[2], programFolder / "Liste-de-mots");
+    assetgen::writeApplicationIcon(programFolder / "lexi-bloc.png");
     return 0;
 }
