@@ -9,6 +9,10 @@
 #include "platform/shell.h"
 #include "platform/textencoding.h"
 #include "platform/tracefile.h"
+#include "speech/boardspeech.h"
+#include "speech/deviceaudiosink.h"
+#include "speech/espeakengine.h"
+#include "speech/voiceselection.h"
 #include "view/commandicons.h"
 #include "view/drawinghelpers.h"
 #include "view/draworder.h"
@@ -23,8 +27,21 @@
 #include <QPaintEvent>
 #include <algorithm>
 
+namespace
+{
+
+std::unique_ptr<SpeechEngine> speechEngineFor(ViewSetup& setup)
+{
+    if (setup.speechEngine) {
+        return std::move(setup.speechEngine);
+    }
+    return EspeakEngine::create(std::make_unique<DeviceAudioSink>());
+}
+
+} // namespace
+
 CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
-    : QWidget(parent), timers(std::move(setup.timers)), messages(std::move(setup.messages)),
+    : QWidget(parent), speechWorker(speechEngineFor(setup)), timers(std::move(setup.timers)), messages(std::move(setup.messages)),
       bubbleHost(std::move(setup.showBubble)), colourChooser(std::move(setup.chooseColour)),
       quitProgram(std::move(setup.quit))
 {
@@ -117,6 +134,7 @@ void CLexiBlocView::runDeferredStartup()
     }
     startupDone = true;
     trace(programState, "Init populate voice\n");
+    PopulateVoices(programState, speechWorker);
     trace(programState, "End populate voice\n");
     fitFrameToContent();
 }
@@ -182,6 +200,9 @@ void CLexiBlocView::iconPressFeedback(QPoint point)
             programState.display.keyboardShown = !programState.display.keyboardShown;
         } else if (icon == CommandIcon::Sound) {
             programState.display.soundOn = !programState.display.soundOn;
+            if (!programState.display.soundOn) {
+                speechWorker.StopSpeech();
+            }
         }
         update(programState.commandBar.iconRects[static_cast<size_t>(icon)]);
     }
@@ -228,6 +249,12 @@ void CLexiBlocView::carryOutCommand(CommandIcon icon)
     case CommandIcon::Keyboard:
         update();
         break;
+    case CommandIcon::ReadAloud:
+        SpeakBoard();
+        break;
+    case CommandIcon::StopReading:
+        speechWorker.StopSpeech();
+        break;
     default:
         break;
     }
@@ -248,6 +275,18 @@ void CLexiBlocView::showBubble(int x, int y, const std::string& text)
     if (bubbleHost) {
         bubbleHost(this, x, y, platform::fromWindows1252(text));
     }
+}
+
+void CLexiBlocView::SpeakWordAt(int col, int line)
+{
+    if (::SpeakWordAt(programState, speechWorker, col, line)) {
+        timers->start(HiddenWordEffectTimer, 50);
+    }
+}
+
+void CLexiBlocView::SpeakBoard()
+{
+    ::SpeakBoard(programState, speechWorker);
 }
 
 void CLexiBlocView::runEveryTickSteps()

@@ -4,6 +4,7 @@
 #include "app/programstate.h"
 #include "platform/messageboxes.h"
 #include "platform/timerhost.h"
+#include "speech/speechworker.h"
 #include "view/commandicons.h"
 #include "view/viewpictures.h"
 
@@ -33,6 +34,8 @@ struct ViewSetup {
     // null: real message boxes, which block until answered; a test with a program folder
     // lacking "resb" passes a counting one (twelve messages).
     std::unique_ptr<platform::MessageBoxes> messages{};
+    // null: espeak-ng on the default audio output.
+    std::unique_ptr<SpeechEngine> speechEngine{};
 };
 
 // The one view: it owns the program state and the whole screen, draws everything itself and
@@ -72,6 +75,11 @@ public:
     // Repaints what model operations changed since the last repaint.
     void repaintDamage();
 
+    SpeechWorker& speech() { return speechWorker; }
+    // Speak board content, as a placed tile and the read-aloud command do.
+    void SpeakWordAt(int col, int line);
+    void SpeakBoard();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -92,6 +100,7 @@ private:
     void runEveryTickSteps();
     bool anyDialogVisible() const;
 
+    SpeechWorker speechWorker; // first: every later part of the view may speak
     ProgramState programState;
     std::unique_ptr<platform::TimerHost> timers;
     std::unique_ptr<platform::MessageBoxes> messages;

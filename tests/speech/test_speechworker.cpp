@@ -2,6 +2,7 @@
 #include "speech/espeakengine.h"
 #include "speech/speechworker.h"
 #include "support/capturingaudiosink.h"
+#include "support/recordingspeechengine.h"
 
 #include <gtest/gtest.h>
 
@@ -18,74 +19,19 @@ bool aboutAsLong(std::size_t samples, std::size_t expected)
     return samples * 100 >= expected * 97 && samples * 100 <= expected * 103;
 }
 
-// The real engine, seen from the worker's side: it logs every text it is handed, and can hold
-// one text at its door so that the texts behind it stay in the worker's own queue.
-class ObservedEngine final : public SpeechEngine
-{
-public:
-    ObservedEngine(std::unique_ptr<SpeechEngine> real, bool forward)
-        : real(std::move(real)), forward(forward)
-    {
-    }
-
-    void speak(std::string_view utf8Text) override
-    {
-        {
-            std::unique_lock guard(lock);
-            handed.emplace_back(utf8Text);
-            changed.notify_all();
-            changed.wait(guard, [&] { return utf8Text != heldText; });
-        }
-        if (forward) {
-            real->speak(utf8Text);
-        }
-    }
-    void purge() override { real->purge(); }
-    void waitUntilDone() override { real->waitUntilDone(); }
-    std::vector<VoiceInfo> voices() const override { return real->voices(); }
-    void selectVoice(std::string_view identifier) override { real->selectVoice(identifier); }
-    void setRate(int rate) override { real->setRate(rate); }
-    void setVolume(int volume) override { real->setVolume(volume); }
-
-    void hold(std::string text)
-    {
-        std::lock_guard guard(lock);
-        heldText = std::move(text);
-    }
-    void release()
-    {
-        std::lock_guard guard(lock);
-        heldText.reset();
-        changed.notify_all();
-    }
-    // Waits until `count` texts have reached the engine's door, then returns them.
-    std::vector<std::string> waitForTexts(std::size_t count)
-    {
-        std::unique_lock guard(lock);
-        changed.wait_for(guard, 20s, [&] { return handed.size() >= count; });
-        return handed;
-    }
-
-private:
-    std::unique_ptr<SpeechEngine> real;
-    bool forward;
-    std::mutex lock;
-    std::condition_variable changed;
-    std::vector<std::string> handed;
-    std::optional<std::string> heldText;
-};
-
+// The worker with the real engine behind a recording one; without sound, texts stop at the
+// recording engine (for the tests of the queue itself).
 struct WorkerWithVoice {
-    CapturingAudioSink* sink = nullptr; // owned through the engine
-    ObservedEngine* engine = nullptr;   // owned by the worker
+    CapturingAudioSink* sink = nullptr;      // owned through the engine
+    RecordingSpeechEngine* engine = nullptr; // owned by the worker
     std::unique_ptr<SpeechWorker> worker;
 
-    explicit WorkerWithVoice(bool forward = true)
+    explicit WorkerWithVoice(bool withSound = true)
     {
         auto capturing = std::make_unique<CapturingAudioSink>();
-        sink = capturing.get();
-        auto observed =
-            std::make_unique<ObservedEngine>(EspeakEngine::create(std::move(capturing)), forward);
+        sink = withSound ? capturing.get() : nullptr;
+        auto observed = std::make_unique<RecordingSpeechEngine>(
+            withSound ? EspeakEngine::create(std::move(capturing)) : nullptr);
         engine = observed.get();
         worker = std::make_unique<SpeechWorker>(std::move(observed));
         worker->SelectVoiceToken("roa/fr");
@@ -192,7 +138,7 @@ TEST(SpeechWorker, TextsReachTheEngineDecodedFromWindows1252AndWhole)
 TEST(SpeechWorker, ShutdownDiscardsPendingTextsAndReturns)
 {
     auto speech = std::make_unique<WorkerWithVoice>(false);
-    ObservedEngine* engine = speech->engine;
+    RecordingSpeechEngine* engine = speech->engine;
     engine->hold("premier");
     speech->worker->SpeakText("premier");
     engine->waitForTexts(1);

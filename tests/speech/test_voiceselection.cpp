@@ -4,6 +4,7 @@
 #include "speech/speechworker.h"
 #include "speech/voiceselection.h"
 #include "support/capturingaudiosink.h"
+#include "support/recordingspeechengine.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -91,23 +92,6 @@ TEST(VoiceSelection, ApplyVoiceOutsideTheTableDoesNothing)
     EXPECT_EQ(state.voices.rateBoostVoice, 1); // untouched start-up value
 }
 
-// Only what the voice is told matters here, not how it sounds.
-class SettingsRecorder final : public SpeechEngine
-{
-public:
-    void speak(std::string_view) override {}
-    void purge() override {}
-    void waitUntilDone() override {}
-    std::vector<VoiceInfo> voices() const override { return {}; }
-    void selectVoice(std::string_view identifier) override { voice = identifier; }
-    void setRate(int value) override { rate = value; }
-    void setVolume(int value) override { volume = value; }
-
-    std::string voice;
-    int rate = 0;
-    int volume = 100;
-};
-
 TEST(VoiceSelection, ApplyVoiceGivesTheStartupOrPanelRateWithTheBoost)
 {
     const struct {
@@ -125,8 +109,8 @@ TEST(VoiceSelection, ApplyVoiceGivesTheStartupOrPanelRateWithTheBoost)
         state.voices = tableOf({anna, row.voice});
         state.speech.panelRate = 3;
         state.speech.panelVolume = 80;
-        auto recorder = std::make_unique<SettingsRecorder>();
-        SettingsRecorder* told = recorder.get();
+        auto recorder = std::make_unique<RecordingSpeechEngine>();
+        RecordingSpeechEngine* told = recorder.get();
         SpeechWorker worker(std::move(recorder));
         ApplyVoice(state, worker, 1, row.startup);
         EXPECT_EQ(told->voice, row.voice.identifier);
