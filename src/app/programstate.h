@@ -174,6 +174,27 @@ struct CelebrationState {
     EffectArea effectArea;
 };
 
+constexpr int MaxVoices = 100;
+
+// The installed voices, read once at start-up; an index is also a row of the panel's voice list.
+struct VoiceTable {
+    std::vector<std::string> voiceNames;      // for people: "French (France)"
+    std::vector<std::string> voiceTokenPaths; // the engine's identifiers: "roa/fr"
+    std::vector<std::string> voiceLanguages;  // lower case: "fr-fr"
+    int frenchVoiceFound = 0;
+    int selectedVoiceIndex = -1; // the row the panel's voice list shows
+    int appliedVoiceIndex = -1;  // the row last applied from the panel
+    int rateBoostVoice = 1;      // the current voice speaks 2 steps faster than asked
+
+    int voiceCount() const { return static_cast<int>(voiceNames.size()); }
+};
+
+// The speaking rate (-10..10) and volume (0..100) as the configuration panel holds them.
+struct SpeechSettings {
+    int panelRate = -2;
+    int panelVolume = 60;
+};
+
 struct ProgramState {
     ModuleState module;
     DisplayToggles display;
@@ -192,6 +213,8 @@ struct ProgramState {
     PanelChoices panel;
     DragState drag;
     QRegion damage; // client area changed by model operations, still to be repainted
+    VoiceTable voices;
+    SpeechSettings speech;
 };
 
 // Builds every path from the resolved folders.

@@ -13,6 +13,10 @@
 #include "platform/shell.h"
 #include "platform/textencoding.h"
 #include "platform/tracefile.h"
+#include "speech/boardspeech.h"
+#include "speech/deviceaudiosink.h"
+#include "speech/espeakengine.h"
+#include "speech/voiceselection.h"
 #include "view/commandicons.h"
 #include "view/drawinghelpers.h"
 #include "view/draworder.h"
@@ -28,8 +32,21 @@
 #include <QPaintEvent>
 #include <algorithm>
 
+namespace
+{
+
+std::unique_ptr<SpeechEngine> speechEngineFor(ViewSetup& setup)
+{
+    if (setup.speechEngine) {
+        return std::move(setup.speechEngine);
+    }
+    return EspeakEngine::create(std::make_unique<DeviceAudioSink>());
+}
+
+} // namespace
+
 CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
-    : QWidget(parent), timers(std::move(setup.timers)), messages(std::move(setup.messages)),
+    : QWidget(parent), speechWorker(speechEngineFor(setup)), timers(std::move(setup.timers)), messages(std::move(setup.messages)),
       bubbleHost(std::move(setup.showBubble)), colourChooser(std::move(setup.chooseColour)),
       quitProgram(std::move(setup.quit)), sounds(std::move(setup.sounds))
 {
@@ -141,6 +158,7 @@ void CLexiBlocView::runDeferredStartup()
     }
     startupDone = true;
     trace(programState, "Init populate voice\n");
+    PopulateVoices(programState, speechWorker);
     trace(programState, "End populate voice\n");
     fitFrameToContent();
 }
@@ -223,7 +241,7 @@ void CLexiBlocView::OnLButtonUp(QPoint point)
 
 PlacementServices CLexiBlocView::placementServices()
 {
-    return PlacementServices{*timers, {}};
+    return PlacementServices{*timers, [this](int col, int line) { SpeakWordAt(col, line); }};
 }
 
 // The pressed icon is drawn one pixel in for 200 ms, over the screen rather than in the back
@@ -240,6 +258,9 @@ void CLexiBlocView::iconPressFeedback(QPoint point)
             programState.display.keyboardShown = !programState.display.keyboardShown;
         } else if (icon == CommandIcon::Sound) {
             programState.display.soundOn = !programState.display.soundOn;
+            if (!programState.display.soundOn) {
+                speechWorker.StopSpeech();
+            }
         }
         update(programState.commandBar.iconRects[static_cast<size_t>(icon)]);
     }
@@ -299,7 +320,19 @@ void CLexiBlocView::carryOutCommand(CommandIcon icon)
         programState.exercise.fixedExercise = 0;
         break;
     case CommandIcon::ClearAll:
+        playSound(TrashSound);
         clearBoard(programState);
+        break;
+    case CommandIcon::RepeatInstruction:
+        if (programState.display.soundOn) {
+            speechWorker.SpeakText("%s", programState.exercise.instruction);
+        }
+        break;
+    case CommandIcon::ReadAloud:
+        SpeakBoard();
+        break;
+    case CommandIcon::StopReading:
+        speechWorker.StopSpeech();
         break;
     default:
         break;
@@ -336,6 +369,18 @@ void CLexiBlocView::showBubble(int x, int y, const std::string& text)
     if (bubbleHost) {
         bubbleHost(this, x, y, platform::fromWindows1252(text));
     }
+}
+
+void CLexiBlocView::SpeakWordAt(int col, int line)
+{
+    if (::SpeakWordAt(programState, speechWorker, col, line)) {
+        timers->start(HiddenWordEffectTimer, 50);
+    }
+}
+
+void CLexiBlocView::SpeakBoard()
+{
+    ::SpeakBoard(programState, speechWorker);
 }
 
 void CLexiBlocView::runEveryTickSteps()

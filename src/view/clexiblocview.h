@@ -6,6 +6,7 @@
 #include "platform/messageboxes.h"
 #include "platform/soundplayer.h"
 #include "platform/timerhost.h"
+#include "speech/speechworker.h"
 #include "view/commandicons.h"
 #include "view/viewpictures.h"
 
@@ -36,6 +37,8 @@ struct ViewSetup {
     // lacking "resb" passes a counting one (twelve messages).
     std::unique_ptr<platform::MessageBoxes> messages{};
     std::unique_ptr<platform::SoundPlayer> sounds{}; // null: Qt Multimedia
+    // null: espeak-ng on the default audio output.
+    std::unique_ptr<SpeechEngine> speechEngine{};
 };
 
 // The one view: it owns the program state and the whole screen, draws everything itself and
@@ -76,6 +79,11 @@ public:
     // A numbered effect of the "sons" folder, subject to the sound switches.
     void playSound(int number);
 
+    SpeechWorker& speech() { return speechWorker; }
+    // Speak board content, as a placed tile and the read-aloud command do.
+    void SpeakWordAt(int col, int line);
+    void SpeakBoard();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -98,6 +106,7 @@ private:
     void runEveryTickSteps();
     bool anyDialogVisible() const;
 
+    SpeechWorker speechWorker; // first: every later part of the view may speak
     ProgramState programState;
     std::unique_ptr<platform::TimerHost> timers;
     std::unique_ptr<platform::MessageBoxes> messages;

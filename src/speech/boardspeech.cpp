@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "speech/boardspeech.h"
+
+#include "board/boardoperations.h"
+#include "speech/speechworker.h"
+#include "speech/spokennames.h"
+
+#include <vector>
+
+namespace
+{
+
+// In the text being built, a cell that must not be heard.
+constexpr char Unheard = '$';
+
+char cellAt(const ProgramState& state, int col, int line)
+{
+    return state.cells.cellText[static_cast<std::size_t>(line)][static_cast<std::size_t>(col)];
+}
+
+void widen(EffectArea& area, const QRect& cell)
+{
+    area.left = std::min(area.left, cell.left());
+    area.top = std::min(area.top, cell.top());
+    area.right = std::max(area.right, cell.left() + cell.width());
+    area.bottom = std::max(area.bottom, cell.top() + cell.height());
+}
+
+// The word from the exercise's point of view: empty while one of its cells lacks its letter.
+std::string exerciseWord(ProgramState& state, const std::vector<int>& columns, int line,
+                         bool& foundHiddenWord)
+{
+    EffectArea& area = state.celebration.effectArea;
+    area = EffectArea{};
+    std::string text;
+    bool holdsHiddenCell = false;
+    for (const int col : columns) {
+        const char letter = exerciseCharAt(state, col, line);
+        text.push_back(letter == ' ' ? Unheard : letter);
+        // A filled cell is visible again, so the cell is judged by how it was when the exercise
+        // was fixed.
+        holdsHiddenCell =
+            holdsHiddenCell || state.cells.exerciseHidden[static_cast<std::size_t>(line)]
+                                                         [static_cast<std::size_t>(col)] != 0;
+        widen(area, cellRect(state.board, col, line));
+    }
+    if (text.find(Unheard) != std::string::npos) {
+        return {};
+    }
+    foundHiddenWord = holdsHiddenCell && exerciseSolved(state) == 0;
+    return text;
+}
+
+} // namespace
+
+bool SpeakWordAt(ProgramState& state, SpeechWorker& speechWorker, int col, int line)
+{
+    if (state.display.soundOn == 0 || !isBoardCell(col, line)) {
+        return false;
+    }
+    int start = col;
+    while (start >= 0 && cellAt(state, start, line) != ' ') {
+        --start;
+    }
+    ++start;
+    std::string text;
+    std::vector<int> columns;
+    const int end = std::min(state.board.cellsPerLine, BoardColumns);
+    for (int at = start; at < end && cellAt(state, at, line) != ' '; ++at) {
+        const bool visible =
+            state.cells.cellVisible[static_cast<std::size_t>(line)][static_cast<std::size_t>(at)];
+        text.push_back(visible ? cellAt(state, at, line) : Unheard);
+        columns.push_back(at);
+    }
+    bool foundHiddenWord = false;
+    if (state.exercise.fixedExercise) {
+        text = exerciseWord(state, columns, line, foundHiddenWord);
+    }
+    if (!text.empty()) {
+        speechWorker.SpeakText(
+            "%s", ApplySpokenNames(text, SpokenNamesFor::Word, state.module.mathMode != 0));
+    }
+    return foundHiddenWord;
+}
+
+void SpeakBoard(ProgramState& state, SpeechWorker& speechWorker)
+{
+    state.tileSet.grabbedTile = -1;
+    if (state.display.soundOn == 0) {
+        return;
+    }
+    std::string text;
+    const int lines = std::min(state.board.lineCount, BoardLines);
+    const int columns = std::min(state.board.cellsPerLine, BoardColumns);
+    for (int line = 0; line < lines; ++line) {
+        for (int col = 0; col < columns; ++col) {
+            text.push_back(cellAt(state, col, line));
+        }
+    }
+    if (!text.empty()) {
+        speechWorker.SpeakText(
+            "%s", ApplySpokenNames(text, SpokenNamesFor::Board, state.module.mathMode != 0));
+    }
+}

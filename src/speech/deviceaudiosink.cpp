@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "speech/deviceaudiosink.h"
+
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QMediaDevices>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+
+namespace
+{
+
+// The device's own buffer: long enough to ride out a late tick of the feeding timer, short
+// enough that what is queued behind it can still be dropped by a purge.
+constexpr int DeviceBufferMs = 100;
+constexpr int FeedIntervalMs = 10;
+// A device that stops consuming (suspended, unplugged) must not hang a caller for good.
+constexpr auto PlaybackGrace = std::chrono::seconds(1);
+
+} // namespace
+
+DeviceAudioSink::DeviceAudioSink()
+{
+    outputThread.setObjectName(QStringLiteral("audio output"));
+}
+
+DeviceAudioSink::~DeviceAudioSink()
+{
+    if (outputContext != nullptr) {
+        QMetaObject::invokeMethod(
+            outputContext,
+            [this] {
+                if (output != nullptr) {
+                    output->stop();
+                }
+                delete outputContext;
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    outputThread.quit();
+    outputThread.wait();
+}
+
+void DeviceAudioSink::start(int sampleRate)
+{
+    // Asked on the caller's thread: the multimedia back end is set up with the application.
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull() || outputContext != nullptr) {
+        return;
+    }
+    outputThread.start();
+    outputContext = new QObject;
+    outputContext->moveToThread(&outputThread);
+    QMetaObject::invokeMethod(
+        outputContext, [this, device, sampleRate] { openOutput(device, sampleRate); },
+        Qt::BlockingQueuedConnection);
+}
+
+void DeviceAudioSink::openOutput(const QAudioDevice& device, int sampleRate)
+{
+    QAudioFormat format;
+    format.setSampleRate(sampleRate);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    if (!device.isFormatSupported(format)) {
+        return;
+    }
+    output = new QAudioSink(device, format, outputContext);
+    output->setBufferSize(format.bytesForDuration(DeviceBufferMs * 1000));
+    outputStream = output->start();
+    if (outputStream == nullptr || output->error() != QAudio::NoError) {
+        return;
+    }
+    feedTimer = new QTimer(outputContext);
+    feedTimer->setInterval(FeedIntervalMs);
+    feedTimer->setTimerType(Qt::PreciseTimer);
+    QObject::connect(feedTimer, &QTimer::timeout, outputContext, [this] { feedOutput(); });
+
+    std::lock_guard guard(lock);
+    bytesPerSecond = format.bytesForDuration(1000000);
+    outputOpen = true;
+}
+
+void DeviceAudioSink::write(std::span<const std::int16_t> samples)
+{
+    std::lock_guard guard(lock);
+    if (!outputOpen || samples.empty()) {
+        return;
+    }
+    waiting.append(reinterpret_cast<const char*>(samples.data()),
+                   static_cast<qsizetype>(samples.size_bytes()));
+    if (!feeding) {
+        feeding = true;
+        QMetaObject::invokeMethod(outputContext, [this] {
+            feedOutput();
+            feedTimer->start();
+        });
+    }
+}
+
+void DeviceAudioSink::feedOutput()
+{
+    std::lock_guard guard(lock);
+    const qsizetype room = std::min<qsizetype>(output->bytesFree(), waiting.size());
+    if (room > 0) {
+        const qint64 taken = outputStream->write(waiting.constData(), room);
+        waiting.remove(0, std::max<qsizetype>(taken, 0));
+    }
+    const bool deviceEmpty = output->bytesFree() >= output->bufferSize();
+    if (waiting.isEmpty() && (deviceEmpty || output->state() == QAudio::StoppedState)) {
+        feeding = false;
+        feedTimer->stop();
+        allPlayed.notify_all();
+    }
+}
+
+void DeviceAudioSink::purge()
+{
+    {
+        std::lock_guard guard(lock);
+        if (!outputOpen) {
+            return;
+        }
+        waiting.clear();
+    }
+    // The device's own buffer is dropped too; the caller waits for that, about a millisecond.
+    QMetaObject::invokeMethod(
+        outputContext, [this] { restartOutput(); }, Qt::BlockingQueuedConnection);
+}
+
+void DeviceAudioSink::restartOutput()
+{
+    output->reset();
+    outputStream = output->start();
+    std::lock_guard guard(lock);
+    if (outputStream == nullptr) {
+        outputOpen = false;
+    }
+    feeding = false;
+    feedTimer->stop();
+    allPlayed.notify_all();
+}
+
+void DeviceAudioSink::waitUntilPlayed()
+{
+    std::unique_lock guard(lock);
+    if (!outputOpen) {
+        return;
+    }
+    const auto queued = std::chrono::milliseconds((static_cast<long long>(waiting.size()) * 1000) /
+                                                      std::max(bytesPerSecond, 1) +
+                                                  DeviceBufferMs);
+    allPlayed.wait_for(guard, queued + PlaybackGrace, [this] { return !feeding; });
+}

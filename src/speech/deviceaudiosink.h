@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "speech/audiosink.h"
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <QAudioDevice>
+#include <QByteArray>
+#include <QThread>
+
+class QAudioSink;
+class QIODevice;
+class QTimer;
+
+// The default audio output, fed from a thread of its own: the GUI thread may wait for the end
+// of speech without holding up the sound. With no output device (a server, CI) the samples are
+// dropped, so speech is silent and nothing waits.
+class DeviceAudioSink final : public AudioSink
+{
+public:
+    DeviceAudioSink();
+    ~DeviceAudioSink() override;
+
+    void start(int sampleRate) override;
+    void write(std::span<const std::int16_t> samples) override;
+    void purge() override;
+    void waitUntilPlayed() override;
+
+private:
+    // These run on the output thread, which owns the Qt audio objects.
+    void openOutput(const QAudioDevice& device, int sampleRate);
+    void feedOutput();
+    void restartOutput();
+
+    QThread outputThread;
+    QObject* outputContext = nullptr; // lives on the output thread; parent of the objects below
+    QAudioSink* output = nullptr;
+    QIODevice* outputStream = nullptr;
+    QTimer* feedTimer = nullptr;
+
+    std::mutex lock; // guards the fields below
+    std::condition_variable allPlayed;
+    bool outputOpen = false;
+    bool feeding = false; // samples are waiting or still in the device's own buffer
+    QByteArray waiting;   // samples not yet handed to the device
+    int bytesPerSecond = 0;
+};

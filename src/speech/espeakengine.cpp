@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "speech/espeakengine.h"
+
+#include <espeak-ng/espeak_ng.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <optional>
+
+// The user data of one synthesis: the engine it feeds and the purge count it started under.
+struct SynthesisRun {
+    EspeakEngine* engine;
+    std::uint64_t generation;
+
+    static int onSamples(short* samples, int count, espeak_EVENT* events)
+    {
+        auto* run = static_cast<SynthesisRun*>(events->user_data);
+        if (samples == nullptr || count <= 0) {
+            return 0;
+        }
+        const std::span<const std::int16_t> delivered(samples, static_cast<std::size_t>(count));
+        return run->engine->deliverSamples(delivered, run->generation) ? 0 : 1;
+    }
+};
+
+namespace
+{
+
+// Milliseconds of audio per callback: short, so the first sound leaves early and a purge
+// stops a long synthesis quickly.
+constexpr int SynthesisChunkMs = 20;
+
+// The library keeps one global state and cannot be shut down and set up again in one process,
+// so it is set up once and every engine takes turns on it.
+struct EspeakLibrary {
+    std::mutex lock; // held for each synthesis with its settings
+    bool ready = false;
+    int sampleRate = 0;
+    std::vector<VoiceInfo> voices;
+    std::optional<EspeakEngine::Settings> applied;
+};
+
+std::vector<VoiceInfo> listVoices()
+{
+    std::vector<VoiceInfo> voices;
+    const espeak_VOICE** found = espeak_ListVoices(nullptr);
+    for (; found != nullptr && *found != nullptr; ++found) {
+        const espeak_VOICE& voice = **found;
+        // `languages` is a list of (priority byte, name, NUL); the first name is the main one.
+        std::string language = voice.languages != nullptr && voice.languages[0] != '\0'
+                                   ? std::string(voice.languages + 1)
+                                   : std::string();
+        std::transform(language.begin(), language.end(), language.begin(),
+                       [](unsigned char letter) { return std::tolower(letter); });
+        voices.push_back({voice.name, voice.identifier, language});
+    }
+    return voices;
+}
+
+void setUpLibrary(EspeakLibrary& library)
+{
+    espeak_ng_InitializePath(nullptr);
+    espeak_ng_ERROR_CONTEXT context = nullptr;
+    if (espeak_ng_Initialize(&context) != ENS_OK) {
+        espeak_ng_ClearErrorContext(&context);
+        return;
+    }
+    if (espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, SynthesisChunkMs, nullptr) !=
+        ENS_OK) {
+        return;
+    }
+    espeak_SetSynthCallback(SynthesisRun::onSamples);
+    library.sampleRate = espeak_ng_GetSampleRate();
+    library.voices = listVoices();
+    library.ready = library.sampleRate > 0 && !library.voices.empty();
+}
+
+EspeakLibrary& espeakLibrary()
+{
+    static EspeakLibrary library;
+    static const bool setUp = (setUpLibrary(library), true);
+    static_cast<void>(setUp);
+    return library;
+}
+
+// Called with the library's lock held.
+void applySettings(EspeakLibrary& library, const EspeakEngine::Settings& settings)
+{
+    if (library.applied == settings) {
+        return;
+    }
+    if (settings.voiceIdentifier.empty() ||
+        espeak_ng_SetVoiceByName(settings.voiceIdentifier.c_str()) != ENS_OK) {
+        espeak_ng_SetVoiceByName(ESPEAKNG_DEFAULT_VOICE);
+    }
+    // A new voice resets the rate and volume, so both are given again after it.
+    espeak_ng_SetParameter(espeakRATE, settings.wordsPerMinute, 0);
+    espeak_ng_SetParameter(espeakVOLUME, settings.volume, 0);
+    library.applied = settings;
+}
+
+} // namespace
+
+std::unique_ptr<EspeakEngine> EspeakEngine::create(std::unique_ptr<AudioSink> sink)
+{
+    const EspeakLibrary& library = espeakLibrary();
+    if (!library.ready || !sink) {
+        return nullptr;
+    }
+    return std::unique_ptr<EspeakEngine>(new EspeakEngine(std::move(sink), library.sampleRate));
+}
+
+EspeakEngine::EspeakEngine(std::unique_ptr<AudioSink> audioSink, int sampleRate)
+    : sink(std::move(audioSink))
+{
+    sink->start(sampleRate);
+}
+
+EspeakEngine::~EspeakEngine()
+{
+    purge();
+}
+
+void EspeakEngine::speak(std::string_view utf8Text)
+{
+    std::unique_lock guard(lock);
+    SynthesisRun run{this, generation};
+    const Settings runSettings = settings;
+    ++runningSyntheses;
+    guard.unlock();
+    {
+        EspeakLibrary& library = espeakLibrary();
+        std::lock_guard libraryGuard(library.lock);
+        applySettings(library, runSettings);
+        const std::string text(utf8Text); // the library reads up to a NUL
+        espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
+                     &run);
+    }
+    guard.lock();
+    --runningSyntheses;
+    synthesisEnded.notify_all();
+}
+
+bool EspeakEngine::deliverSamples(std::span<const std::int16_t> samples,
+                                  std::uint64_t runGeneration)
+{
+    std::lock_guard guard(lock);
+    if (runGeneration != generation) {
+        return false;
+    }
+    sink->write(samples);
+    return true;
+}
+
+void EspeakEngine::purge()
+{
+    std::lock_guard guard(lock);
+    ++generation;
+    sink->purge();
+}
+
+void EspeakEngine::waitUntilDone()
+{
+    {
+        std::unique_lock guard(lock);
+        synthesisEnded.wait(guard, [this] { return runningSyntheses == 0; });
+    }
+    sink->waitUntilPlayed();
+}
+
+std::vector<VoiceInfo> EspeakEngine::voices() const
+{
+    return espeakLibrary().voices;
+}
+
+void EspeakEngine::selectVoice(std::string_view identifier)
+{
+    std::lock_guard guard(lock);
+    settings.voiceIdentifier = identifier;
+}
+
+// Geometric, as listeners hear speed: each step is 3^(1/10), about 11.6 % faster, so +10 is three
+// times and -10 a third of the normal 175 words per minute; clamped to the library's 80..450.
+int EspeakEngine::wordsPerMinute(int rate)
+{
+    const double scaled = espeakRATE_NORMAL * std::pow(3.0, rate / 10.0);
+    return std::clamp(static_cast<int>(std::lround(scaled)), espeakRATE_MINIMUM,
+                      espeakRATE_MAXIMUM);
+}
+
+void EspeakEngine::setRate(int rate)
+{
+    std::lock_guard guard(lock);
+    settings.wordsPerMinute = wordsPerMinute(rate);
+}
+
+// The library's volume is a percentage of its normal level (0..200); ours stops at normal.
+void EspeakEngine::setVolume(int volume)
+{
+    std::lock_guard guard(lock);
+    settings.volume = std::clamp(volume, 0, 100);
+}

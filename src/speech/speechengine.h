@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct VoiceInfo {
+    std::string name;       // for people: "French (France)"
+    std::string identifier; // what selectVoice takes: "roa/fr"
+    std::string language;   // lower case: "fr-fr"
+};
+
+// The synthesiser behind the speech worker. A text handed to speak() is queued behind the ones
+// before it and spoken without the caller waiting for the sound; the settings apply from the
+// next text on. Every operation may be called from any thread.
+class SpeechEngine
+{
+public:
+    virtual ~SpeechEngine() = default;
+
+    virtual void speak(std::string_view utf8Text) = 0;
+    // Silences the voice: the text being spoken and everything queued, buffered audio included.
+    virtual void purge() = 0;
+    // Returns once everything handed to speak() so far has been heard.
+    virtual void waitUntilDone() = 0;
+
+    virtual std::vector<VoiceInfo> voices() const = 0;
+    // An empty or unknown identifier selects the engine's default voice.
+    virtual void selectVoice(std::string_view identifier) = 0;
+    // -10 (slowest) to 10 (fastest), 0 the engine's normal rate.
+    virtual void setRate(int rate) = 0;
+    // 0 (silent) to 100 (the engine's normal level).
+    virtual void setVolume(int volume) = 0;
+};

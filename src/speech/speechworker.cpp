@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "speech/speechworker.h"
+
+#include "platform/textencoding.h"
+
+#include <algorithm>
+
+SpeechWorker::SpeechWorker(std::unique_ptr<SpeechEngine> engine)
+    : voice(std::move(engine)), workerThread([this] { WorkerLoop(); })
+{
+}
+
+SpeechWorker::~SpeechWorker()
+{
+    {
+        std::lock_guard guard(lock);
+        stopping = true;
+        pending.clear();
+    }
+    wakeEvent.notify_one();
+    workerThread.join();
+}
+
+void SpeechWorker::queueText(std::string text)
+{
+    {
+        std::lock_guard guard(lock);
+        if (stopping || pending.size() >= MaxPendingTexts) {
+            return;
+        }
+        pending.push_back(std::move(text));
+    }
+    wakeEvent.notify_one();
+}
+
+void SpeechWorker::WorkerLoop()
+{
+    for (;;) {
+        std::string text;
+        {
+            std::unique_lock guard(lock);
+            // The predicate is tested under the lock that shutdown takes to set `stopping`, so
+            // the end of the program cannot slip in between the test and the sleep.
+            wakeEvent.wait(guard, [this] { return stopping || !pending.empty(); });
+            if (stopping) {
+                return;
+            }
+            text = std::move(pending.front());
+            pending.pop_front();
+        }
+        if (text.empty()) {
+            continue;
+        }
+        // Windows-1252 decoded properly: the euro sign and the curly quotes of 0x80..0x9F are
+        // letters, not control codes.
+        voice->speak(platform::windows1252ToUtf8(text));
+    }
+}
+
+void SpeechWorker::StopSpeech()
+{
+    if (voice) {
+        voice->purge();
+        voice->waitUntilDone();
+    }
+}
+
+void SpeechWorker::WaitUntilSpoken()
+{
+    if (voice) {
+        voice->waitUntilDone();
+    }
+}
+
+void SpeechWorker::SelectVoiceToken(std::string_view identifier)
+{
+    if (voice) {
+        voice->selectVoice(identifier);
+    }
+}
+
+void SpeechWorker::SetSpeechRate(long rate)
+{
+    if (voice) {
+        voice->setRate(static_cast<int>(std::clamp(rate, -10L, 10L)));
+    }
+}
+
+void SpeechWorker::SetSpeechVolume(std::uint16_t volume)
+{
+    if (voice) {
+        voice->setVolume(std::min<int>(volume, 100));
+    }
+}
+
+std::vector<VoiceInfo> SpeechWorker::ListVoices() const
+{
+    return voice ? voice->voices() : std::vector<VoiceInfo>{};
+}

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "speech/speechengine.h"
+#include "speech/speechformat.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+// The program's one way to speak. Callers on the GUI thread queue texts (Windows-1252) and go
+// on at once; a thread of its own hands them to the engine in order, so the GUI never waits on
+// the synthesiser. Constructed with no engine, the program is silent and every call is a no-op.
+class SpeechWorker
+{
+public:
+    static constexpr std::size_t MaxPendingTexts = 1000;
+
+    explicit SpeechWorker(std::unique_ptr<SpeechEngine> engine);
+    ~SpeechWorker();
+    SpeechWorker(const SpeechWorker&) = delete;
+    SpeechWorker& operator=(const SpeechWorker&) = delete;
+
+    // Returns 1 when there is a voice, whether or not the text found room in the queue, and 0
+    // when there is none. Words from the board, lists or files go in as arguments of "%s".
+    template <speechformat::Argument... Args>
+    int SpeakText(SpeechFormat<std::type_identity_t<Args>...> format, const Args&... args)
+    {
+        if (!voice) {
+            return 0;
+        }
+        queueText(formatSpeech<Args...>(format, args...));
+        return 1;
+    }
+
+    // Silences the voice, audio already on its way to the device included. Texts still
+    // waiting in this worker's own queue are spoken afterwards.
+    void StopSpeech();
+    // Blocks until the engine has spoken what it has been handed so far.
+    void WaitUntilSpoken();
+    // An identifier from ListVoices(); empty selects the engine's default voice.
+    void SelectVoiceToken(std::string_view identifier);
+    // -10..10, 0 the engine's normal rate.
+    void SetSpeechRate(long rate);
+    // 0..100.
+    void SetSpeechVolume(std::uint16_t volume);
+    std::vector<VoiceInfo> ListVoices() const;
+
+private:
+    void queueText(std::string text);
+    void WorkerLoop();
+
+    std::unique_ptr<SpeechEngine> voice;
+    std::deque<std::string> pending;
+    std::condition_variable wakeEvent;
+    std::mutex lock; // guards `pending` and `stopping`, nothing else
+    bool stopping = false;
+    std::thread workerThread; // last: started once everything above exists
+};

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+
+// Which caller's replacements apply: a word speaks more signs by name than a whole board.
+enum class SpokenNamesFor { Word, Board };
+
+// Turns board text (Windows-1252) into what the child should hear: a lone letter or sign
+// becomes its French name, signs inside the text become words, and every "$" (a cell that must
+// not be heard) is removed. The minus sign is read as such only in the mathematics module.
+std::string ApplySpokenNames(std::string text, SpokenNamesFor caller, bool mathMode);

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/recordingspeechengine.h"
+
+#include <chrono>
+
+RecordingSpeechEngine::RecordingSpeechEngine(std::unique_ptr<SpeechEngine> real)
+    : real(std::move(real))
+{
+}
+
+void RecordingSpeechEngine::speak(std::string_view utf8Text)
+{
+    {
+        std::unique_lock guard(lock);
+        handed.emplace_back(utf8Text);
+        changed.notify_all();
+        changed.wait(guard, [&] { return utf8Text != heldText; });
+    }
+    if (real) {
+        real->speak(utf8Text);
+    }
+}
+
+void RecordingSpeechEngine::purge()
+{
+    if (real) {
+        real->purge();
+    }
+}
+
+void RecordingSpeechEngine::waitUntilDone()
+{
+    if (real) {
+        real->waitUntilDone();
+    }
+}
+
+std::vector<VoiceInfo> RecordingSpeechEngine::voices() const
+{
+    return real ? real->voices() : std::vector<VoiceInfo>{};
+}
+
+void RecordingSpeechEngine::selectVoice(std::string_view identifier)
+{
+    voice = identifier;
+    if (real) {
+        real->selectVoice(identifier);
+    }
+}
+
+void RecordingSpeechEngine::setRate(int value)
+{
+    rate = value;
+    if (real) {
+        real->setRate(value);
+    }
+}
+
+void RecordingSpeechEngine::setVolume(int value)
+{
+    volume = value;
+    if (real) {
+        real->setVolume(value);
+    }
+}
+
+void RecordingSpeechEngine::hold(std::string text)
+{
+    std::lock_guard guard(lock);
+    heldText = std::move(text);
+}
+
+void RecordingSpeechEngine::release()
+{
+    std::lock_guard guard(lock);
+    heldText.reset();
+    changed.notify_all();
+}
+
+std::vector<std::string> RecordingSpeechEngine::waitForTexts(std::size_t count)
+{
+    std::unique_lock guard(lock);
+    changed.wait_for(guard, std::chrono::seconds(20), [&] { return handed.size() >= count; });
+    return handed;
+}
+
+std::vector<std::string> RecordingSpeechEngine::texts()
+{
+    std::lock_guard guard(lock);
+    return handed;
+}
