@@ -3,20 +3,23 @@
 // the window appears. Run from the build tree: build/bench/bench_assetloading
 #include "app/programstate.h"
 #include "platform/messageboxes.h"
-#include "view/commandicons.h"
 #include "view/fireworkframes.h"
+#include "view/iconpictures.h"
 #include "view/keyboardpictures.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
+#include <QGuiApplication>
 
-namespace {
+namespace
+{
 
 const std::filesystem::path AppFolder = LEXIBLOC_APP_DIR;
 
-class NoMessages final : public platform::MessageBoxes {
+class NoMessages final : public platform::MessageBoxes
+{
 public:
     void showMessage(const QString&) override {}
+    bool askYesNo(const QString&, const QString&) override { return false; }
 };
 
 // Decode the 14 sheets, scale each to the 5 zoom steps, cut the 2,640-entry glyph table.
@@ -30,16 +33,16 @@ void KeyboardSheets(benchmark::State& state)
 }
 BENCHMARK(KeyboardSheets)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
-void CommandIconsAtFirstZoom(benchmark::State& state)
+void IconPicturesAtFirstZoom(benchmark::State& state)
 {
     CommandBar commandBar;
     for (auto _ : state) {
-        CommandIcons icons;
+        IconPictures icons;
         loadCommandIcons(icons, commandBar, AppFolder, 0.5F);
-        benchmark::DoNotOptimize(icons[CommandIcon::Quit].constBits());
+        benchmark::DoNotOptimize(icons[IconPicture::Quit].constBits());
     }
 }
-BENCHMARK(CommandIconsAtFirstZoom)
+BENCHMARK(IconPicturesAtFirstZoom)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
@@ -61,7 +64,7 @@ void AllStartupPictures(benchmark::State& state)
     for (auto _ : state) {
         auto frames = loadFireworkFrames(AppFolder);
         KeyboardPictures pictures = loadKeyboardSheets(AppFolder, messages);
-        CommandIcons icons;
+        IconPictures icons;
         loadCommandIcons(icons, commandBar, AppFolder, 0.5F);
         benchmark::DoNotOptimize(frames[0].constBits());
         benchmark::DoNotOptimize(pictures.glyphHandle(0, 0, 0, 0));

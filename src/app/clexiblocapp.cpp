@@ -20,8 +20,18 @@ bool CLexiBlocApp::InitInstance()
         platform::resolveProgramFolders(applicationDirPath().toStdString());
     setWindowIcon(
         QIcon(QString::fromStdString((folders.programFolder / "lexi-bloc.png").string())));
-    mainFrame = std::make_unique<CMainFrame>(
-        ViewSetup{folders.programFolder, folders.dataFolder, nullptr});
+    ViewSetup setup;
+    setup.programFolder = folders.programFolder;
+    setup.dataFolder = folders.dataFolder;
+    setup.showBubble = [this](QWidget* owner, int x, int y, const QString& text) {
+        showBubble(owner, x, y, text);
+    };
+    mainFrame = std::make_unique<CMainFrame>(std::move(setup));
     mainFrame->show();
     return true;
+}
+
+void CLexiBlocApp::showBubble(QWidget* owner, int x, int y, const QString& text)
+{
+    ::showBubble(bubble, owner, x, y, text);
 }

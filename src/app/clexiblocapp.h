@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/cmainframe.h"
+#include "view/tooltipbubble.h"
 
 #include <QApplication>
 #include <memory>
@@ -14,6 +15,10 @@ public:
     // Creates and shows the frame and its view; the view's construction does the program's set-up.
     bool InitInstance();
 
+    // (x, y) in the owner's client pixels; an empty text hides the bubble.
+    void showBubble(QWidget* owner, int x, int y, const QString& text);
+
 private:
+    std::unique_ptr<TooltipBubble> bubble; // created on the first hover text, kept for the run
     std::unique_ptr<CMainFrame> mainFrame;
 };

@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "board/boardcells.h"
+#include "board/exercisestate.h"
+#include "board/keyboardstate.h"
 #include "board/tile.h"
 
 #include <QPoint>
+#include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // The program's shared records. Everything here is touched only by the GUI thread; operations
 // receive the one ProgramState explicitly, so a test starts from a fresh state in one line.
@@ -48,11 +54,15 @@ struct Palette {
 // Client pixels.
 struct BoardGeometry {
     int cellsPerLine = 20;
-    int lineCount = 6; // the board arrays always hold 8 lines of 40 cells
+    int lineCount = 6;           // the board arrays always hold 8 lines of 40 cells
     QPoint boardOrigin{120, 90}; // x is recomputed on every resize, y stays fixed
     int lineGap = 20;
     int cellGap = 0;
     QSize cellSize{0, 0}; // also a tile's size; in the puzzle module a piece's size
+    int cursorCol = 0;
+    int cursorLine = 0;
+    int cursorPending = 0;       // list module: the first target cell drawn takes the cursor
+    QSize clientSize{1200, 850}; // the view's client area the layout was computed for
 };
 
 struct KeyboardGeometry {
@@ -69,10 +79,11 @@ struct TileSet {
     std::array<Tile, MaxTiles> tiles{};
     int keyColumns = 11;
     int keyRows = 4;
-    int keyCount = 41;  // records 0 .. keyCount-1 are keys (or puzzle pieces)
-    int tileCount = 41; // keys followed by placed tiles
+    int keyCount = 41;                     // records 0 .. keyCount-1 are keys (or puzzle pieces)
+    int tileCount = 41;                    // keys followed by placed tiles
     std::array<int, MaxTiles> drawOrder{}; // back to front, rebuilt at every paint
     int grabbedTile = -1;
+    std::vector<int> dragGroup; // tiles dragged together, in group order
 };
 
 struct PuzzleState {
@@ -82,8 +93,39 @@ struct PuzzleState {
     int piecesPlacedWithHelp = 0;
 };
 
+// The command icons of the top bar and of the module column on the left.
+enum class CommandIcon {
+    Quit,
+    Manual,
+    Background,
+    Config,
+    Sound,
+    ModuleFrench,
+    ModuleMath,
+    ModuleList,
+    ModulePuzzle,
+    ClearAll,
+    Editor,
+    Keyboard,
+    ReadAloud,
+    StopReading,
+    RepeatInstruction,
+    ListManager,
+    NextWord,
+    ListRepeat,
+    ListHelp,
+    ListSolution,
+    PuzzleLoad,
+    PuzzleSave,
+    PuzzleScatter,
+    PuzzleSolution,
+    PuzzleModel,
+};
+constexpr int CommandIconCount = 25;
+
 struct CommandBar {
     int iconSize = 0; // 72 * iconScale, truncated
+    std::array<QRect, CommandIconCount> iconRects{}; // client pixels, iconSize square
 };
 
 // File names keep the program's historical names. Assets are read from `programFolder`; the
@@ -143,6 +185,11 @@ struct ProgramState {
     Paths paths;
     PointerState pointer;
     CelebrationState celebration;
+    BoardCells cells;
+    ExerciseState exercise;
+    KeyboardState keys;
+    PanelChoices panel;
+    QRegion damage; // client area changed by model operations, still to be repainted
 };
 
 // Builds every path from the resolved folders.

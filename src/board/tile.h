@@ -16,17 +16,17 @@ struct Tile {
     int homeY = 0;
     int dropX = 0;
     int dropY = 0;
-    int ch = 0;      // Windows-1252 byte in the low byte; 0xA7 marks a key position without a key
-    int atHome = 0;  // 0 while flying back towards its key
-    int placed = 0;  // 0 while a freshly typed tile flies towards the cursor
-    int col = 0;     // board cell, -1 when not on the board
+    int ch = 0;     // Windows-1252 byte in the low byte; 0xA7 marks a key position without a key
+    int atHome = 0; // 0 while flying back towards its key
+    int placed = 0; // 0 while a freshly typed tile flies towards the cursor
+    int col = 0;    // board cell, -1 when not on the board
     int line = 0;
     int width = 0;
     int height = 0;
-    int kind = 0;    // TileKind
-    int type = 0;    // KeyType; 0 for every placed tile
-    int group = 0;   // linked group number, -1 or 0 when not linked
-    int glyph = 0;   // glyph table handle, 0 = none
+    int kind = 0;  // TileKind
+    int type = 0;  // KeyType; 0 for every placed tile
+    int group = 0; // linked group number, -1 or 0 when not linked
+    int glyph = 0; // glyph table handle, 0 = none
     int glyphPressed = 0;
     int spinning = 0;
     int sourceKey = 0;

@@ -3,14 +3,18 @@
 
 #include <QString>
 
-namespace platform {
+namespace platform
+{
 
 // The program's few modal messages go through here: the product shows a message box with an OK
 // button and the program's name as caption; tests count the messages instead of blocking on them.
-class MessageBoxes {
+class MessageBoxes
+{
 public:
     virtual ~MessageBoxes() = default;
     virtual void showMessage(const QString& text) = 0;
+    // A question with Yes and No buttons; true for Yes.
+    virtual bool askYesNo(const QString& text, const QString& caption) = 0;
 };
 
 } // namespace platform

@@ -2,29 +2,33 @@
 #include "view/clexiblocview.h"
 
 #include "app/hovertick.h"
+#include "board/keyboard.h"
+#include "board/keyboardchanges.h"
 #include "platform/qtmessageboxes.h"
 #include "platform/qtsoundplayer.h"
 #include "platform/qttimerhost.h"
+#include "platform/shell.h"
+#include "platform/textencoding.h"
 #include "platform/tracefile.h"
+#include "view/commandicons.h"
+#include "view/drawinghelpers.h"
+#include "view/draworder.h"
+#include "view/keyboardscenepictures.h"
+#include "view/layout.h"
+#include "view/scenerenderer.h"
 #include "view/soundeffects.h"
 
+#include <QApplication>
+#include <QColorDialog>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <algorithm>
 
-namespace {
-
-QColor toQColor(ColorRef colour)
-{
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF));
-}
-
-} // namespace
-
 CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
     : QWidget(parent), timers(std::move(setup.timers)), messages(std::move(setup.messages)),
-      sounds(std::move(setup.sounds))
+      sounds(std::move(setup.sounds)), bubbleHost(std::move(setup.showBubble)),
+      colourChooser(std::move(setup.chooseColour)), quitProgram(std::move(setup.quit))
 {
     if (!timers) {
         timers = std::make_unique<platform::QtTimerHost>();
@@ -34,6 +38,15 @@ CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
     }
     if (!sounds) {
         sounds = std::make_unique<platform::QtSoundPlayer>();
+    }
+    if (!colourChooser) {
+        colourChooser = [](const QColor& initial) -> std::optional<QColor> {
+            const QColor chosen = QColorDialog::getColor(initial);
+            return chosen.isValid() ? std::optional(chosen) : std::nullopt;
+        };
+    }
+    if (!quitProgram) {
+        quitProgram = [](int status) { QCoreApplication::exit(status); };
     }
     timers->setTickHandler([this](int id) { OnTimer(id); });
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -58,10 +71,12 @@ CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
     trace(programState, "OpenB\n");
     loadCommandIcons(viewPictures.commandIcons, programState.commandBar,
                      programState.paths.programFolder, programState.keyboard.iconScale);
+    layoutCommandIcons(programState.commandBar, programState.keyboard.iconScale, 1200, 850);
     trace(programState, "InitialiseKey\n");
-    programState.tileSet.keyCount = 41;
-    programState.tileSet.tileCount = programState.tileSet.keyCount;
+    buildKeyboard(programState);
     trace(programState, "ChangeFontZ\n");
+    changeKeyboardZoom(programState, programState.panel.zoomIndex, programState.panel.colourIndex,
+                       BoardOnScreen::Restore);
     trace(programState, "OnReadDefaut\n");
 }
 
@@ -81,13 +96,22 @@ void CLexiBlocView::OnTimer(int id)
         timers->kill(DeferredStartupTimer);
         runDeferredStartup();
         break;
+    case AnimationTimer:
+        if (feedbackTicksLeft > 0 && --feedbackTicksLeft == 0) {
+            endIconFeedback();
+        }
+        break;
     case HoverTimer:
-        hoverTick(programState.pointer, anyDialogVisible());
+        if (hoverTick(programState.pointer, anyDialogVisible())) {
+            const QPoint at = programState.pointer.mousePosition;
+            showBubble(at.x(), at.y(), programState.pointer.bubbleText);
+        }
         break;
     default:
         break;
     }
     runEveryTickSteps();
+    repaintDamage();
 }
 
 void CLexiBlocView::playSound(int number)
@@ -104,6 +128,136 @@ void CLexiBlocView::runDeferredStartup()
     startupDone = true;
     trace(programState, "Init populate voice\n");
     trace(programState, "End populate voice\n");
+    fitFrameToContent();
+}
+
+void CLexiBlocView::fitFrameToContent()
+{
+    QWidget* frame = window();
+    if (frame == this || frame->isMaximized() || frame->isFullScreen()) {
+        return;
+    }
+    // The view fills the frame, so the frame takes the size the content needs; its top-left
+    // corner stays where it is.
+    frame->resize(frame->size() - size() + fittedFrameSize(programState));
+    programState.board.clientSize = size();
+    computeLayout(programState, isVisible());
+    repaintDamage();
+}
+
+void CLexiBlocView::repaintDamage()
+{
+    if (!programState.damage.isEmpty()) {
+        update(programState.damage);
+        programState.damage = QRegion();
+    }
+}
+
+void CLexiBlocView::OnMouseMove(QPoint point)
+{
+    PointerState& pointer = programState.pointer;
+    pointer.mousePosition = point;
+    pointer.hoverText = hoverTextAt(programState, point);
+    if (pointer.hoverText.empty()) {
+        pointer.bubbleText.clear();
+        showBubble(0, 0, {});
+    }
+}
+
+void CLexiBlocView::OnLButtonDown(QPoint point)
+{
+    programState.pointer.buttonDown = 1;
+    iconPressFeedback(point);
+    for (const CommandIcon icon : iconsPressedAt(programState, hiddenIcons, point)) {
+        carryOutCommand(icon);
+    }
+}
+
+void CLexiBlocView::OnLButtonUp(QPoint)
+{
+    programState.pointer.buttonDown = 0;
+}
+
+// The pressed icon is drawn one pixel in for 200 ms, over the screen rather than in the back
+// buffer; the wait runs on the animation timer so painting, speech and clicks go on meanwhile.
+void CLexiBlocView::iconPressFeedback(QPoint point)
+{
+    const std::vector<CommandIcon> pressed = iconsPressedAt(programState, hiddenIcons, point);
+    if (pressed.empty()) {
+        return;
+    }
+    endIconFeedback();
+    for (const CommandIcon icon : pressed) {
+        if (icon == CommandIcon::Keyboard) {
+            programState.display.keyboardShown = !programState.display.keyboardShown;
+        } else if (icon == CommandIcon::Sound) {
+            programState.display.soundOn = !programState.display.soundOn;
+        }
+        update(programState.commandBar.iconRects[static_cast<size_t>(icon)]);
+    }
+    pressedIcons = pressed;
+    feedbackTicksLeft = 4;
+}
+
+void CLexiBlocView::endIconFeedback()
+{
+    for (const CommandIcon icon : pressedIcons) {
+        update(programState.commandBar.iconRects[static_cast<size_t>(icon)]);
+    }
+    pressedIcons.clear();
+    feedbackTicksLeft = 0;
+}
+
+void CLexiBlocView::paintIconFeedback(QPainter& screen) const
+{
+    for (const CommandIcon icon : pressedIcons) {
+        const QImage& picture =
+            viewPictures.commandIcons[iconPicture(icon, programState.display)];
+        const QRect rect = programState.commandBar.iconRects[static_cast<size_t>(icon)];
+        // The picture fills its icon; moved in by a pixel, its right and bottom edges are cut.
+        screen.drawImage(rect.topLeft() + QPoint(1, 1), picture,
+                         QRect(0, 0, rect.width() - 1, rect.height() - 1));
+    }
+}
+
+void CLexiBlocView::carryOutCommand(CommandIcon icon)
+{
+    switch (icon) {
+    case CommandIcon::Quit:
+        if (messages->askYesNo(QStringLiteral("Voulez-vous quitter Lexi-Bloc ?"),
+                               QStringLiteral("Confirmation"))) {
+            quitProgram(0);
+        }
+        break;
+    case CommandIcon::Manual:
+        platform::openDocument(programState.paths.programFolder / "Documentation-Lexi-Bloc.pdf");
+        break;
+    case CommandIcon::Background:
+        chooseBackgroundColour();
+        break;
+    case CommandIcon::Keyboard:
+        update();
+        break;
+    default:
+        break;
+    }
+}
+
+void CLexiBlocView::chooseBackgroundColour()
+{
+    const std::optional<QColor> chosen = colourChooser(toQColor(programState.palette.backgroundColour));
+    if (!chosen) {
+        return;
+    }
+    programState.palette = paletteForBackground(rgb(chosen->red(), chosen->green(), chosen->blue()));
+    update();
+}
+
+void CLexiBlocView::showBubble(int x, int y, const std::string& text)
+{
+    if (bubbleHost) {
+        bubbleHost(this, x, y, platform::fromWindows1252(text));
+    }
 }
 
 void CLexiBlocView::runEveryTickSteps()
@@ -118,19 +272,65 @@ bool CLexiBlocView::anyDialogVisible() const
 
 void CLexiBlocView::paintEvent(QPaintEvent* event)
 {
+    OnDraw(event->region());
+}
+
+void CLexiBlocView::OnDraw(const QRegion& area)
+{
+    TileSet& tileSet = programState.tileSet;
+    updateDrawOrder(tileSet, programState.module.puzzleMode != 0,
+                    tileSet.grabbedTile >= 0 ? tileSet.grabbedTile : tileSet.tileCount - 1);
+    programState.board.clientSize = size();
     if (backBuffer.size() != size()) {
         backBuffer = QImage(size(), QImage::Format_RGB32);
     }
-    {
-        QPainter scene(&backBuffer);
-        scene.fillRect(backBuffer.rect(), toQColor(programState.palette.backgroundColour));
-    }
+    const KeyboardScenePictures pictures(viewPictures.keyboard);
     QPainter screen(this);
-    screen.drawImage(event->rect(), backBuffer, event->rect());
+    if (backBuffer.isNull()) {
+        renderScene(screen, programState, pictures); // no memory for the back buffer
+    } else {
+        {
+            QPainter scene(&backBuffer);
+            renderScene(scene, programState, pictures);
+        }
+        for (const QRect& rect : area) {
+            screen.drawImage(rect, backBuffer, rect);
+        }
+    }
+    // What the drawing itself changed (a restored board) and this paint did not show.
+    const QRegion rest = programState.damage - area;
+    programState.damage = QRegion();
+    if (!rest.isEmpty()) {
+        update(rest);
+    }
+    paintIconFeedback(screen);
+}
+
+void CLexiBlocView::mouseMoveEvent(QMouseEvent* event)
+{
+    OnMouseMove(event->position().toPoint());
+}
+
+void CLexiBlocView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        OnLButtonDown(event->position().toPoint());
+    }
+}
+
+void CLexiBlocView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        OnLButtonUp(event->position().toPoint());
+    }
 }
 
 void CLexiBlocView::resizeEvent(QResizeEvent* event)
 {
     backBuffer = QImage();
+    programState.board.clientSize = size();
+    if (!programState.module.puzzleMode) {
+        computeLayout(programState, isVisible());
+    }
     QWidget::resizeEvent(event);
 }

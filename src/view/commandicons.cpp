@@ -1,43 +1,260 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/commandicons.h"
 
-#include "app/programstate.h"
-#include "platform/picture.h"
+#include "platform/textencoding.h"
 
-#include <QFile>
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <QString>
 
-namespace {
+namespace
+{
 
-// In the order the icons are loaded; "consigne36.bmp" serves two icons, each with its own copy.
-constexpr std::array<const char*, CommandIconCount> IconFiles = {
-    "help.bmp",       "stop.bmp",           "play.bmp",         "openP2.bmp",
-    "saveP2.bmp",     "icondisperse36.bmp", "iconraz36.bmp",    "configpuzzle.bmp",
-    "oeil36.bmp",     "trash2.bmp",         "abc.bmp",          "123.bmp",
-    "iconquit36.bmp", "icondedit36.bmp",    "Hpon36.bmp",       "Hpoff36.bmp",
-    "couleur36.bmp",  "clavieron36.bmp",    "clavieroff36.bmp", "consigne36.bmp",
-    "List.bmp",       "Listconfig.bmp",     "motsuivant.bmp",   "consigne36.bmp",
-    "wizard.bmp",     "Solution.bmp",
-};
+using enum CommandIcon;
 
-constexpr int NominalIconSize = 72;
+QRect& rectOf(CommandBar& bar, CommandIcon icon)
+{
+    return bar.iconRects[static_cast<size_t>(icon)];
+}
+
+const QRect& rectOf(const CommandBar& bar, CommandIcon icon)
+{
+    return bar.iconRects[static_cast<size_t>(icon)];
+}
+
+bool outsidePuzzle(const ModuleState& module)
+{
+    return module.puzzleMode == 0;
+}
+
+bool inList(const ModuleState& module)
+{
+    return module.listMode != 0;
+}
+
+// The texts are written here in UTF-8 and kept in Windows-1252 like every text of the program.
+std::string cp1252(const char* utf8)
+{
+    return platform::toWindows1252(QString::fromUtf8(utf8));
+}
 
 } // namespace
 
-const char* CommandIcons::fileName(CommandIcon icon)
+void layoutCommandIcons(CommandBar& bar, float iconScale, int clientRight, int clientBottom)
 {
-    return IconFiles[static_cast<std::size_t>(icon)];
+    const int s = static_cast<int>(72 * iconScale);
+    bar.iconSize = s;
+    const int r = clientRight;
+    const int b = clientBottom;
+    const auto place = [&](CommandIcon icon, int x, int y) {
+        rectOf(bar, icon) = QRect(x, y, s, s);
+    };
+    const auto moduleTop = [&](int k) {
+        return 40 + static_cast<int>(static_cast<float>(k) * iconScale);
+    };
+
+    place(Quit, r - 5 - s, 5);
+    place(Manual, r - 91, 5);
+    place(Background, r - 141, 5);
+    place(Config, r - 182 - s, 5);
+    place(Sound, r - 361 - s, 5);
+    place(ModuleFrench, 5, moduleTop(10));
+    place(ModuleMath, 5, moduleTop(100));
+    place(ModuleList, 5, moduleTop(190));
+    place(ModulePuzzle, 5, moduleTop(280));
+    place(ClearAll, r - 5 - s, b - 5 - s);
+    place(Editor, r - 241 - s, 5);
+    place(Keyboard, r - 301 - s, 5);
+    place(ReadAloud, 274, 5);
+    place(StopReading, 324, 5);
+    place(RepeatInstruction, 394, 5);
+    place(ListManager, r - 441 - s, 5);
+    place(NextWord, 184, 5);
+    place(ListRepeat, 394, 5);
+    place(ListHelp, 504, 5);
+    place(ListSolution, 574, 5);
+    place(PuzzleLoad, 105, 5);
+    place(PuzzleSave, 175, 5);
+    place(PuzzleScatter, 425, 5);
+    place(PuzzleSolution, 489, 5);
+    place(PuzzleModel, 554, 5);
 }
 
-void loadCommandIcons(CommandIcons& icons, CommandBar& commandBar,
-                      const std::filesystem::path& programFolder, float iconScale)
+bool isIconShown(CommandIcon icon, const ModuleState& module, const HiddenIcons& hidden)
 {
-    commandBar.iconSize = static_cast<int>(NominalIconSize * iconScale);
-    for (int index = 0; index < CommandIconCount; ++index) {
-        const auto icon = static_cast<CommandIcon>(index);
-        QFile file(QString::fromStdString((programFolder / "resb" / IconFiles[index]).string()));
-        if (!file.open(QIODevice::ReadOnly)) {
-            continue;
-        }
-        icons[icon] = platform::renderPictureScaled(platform::decodePicture(file), iconScale);
+    switch (icon) {
+    case Quit:
+    case Manual:
+    case Background:
+    case Config:
+    case Sound:
+    case ModuleFrench:
+    case ModuleMath:
+    case ModuleList:
+    case ModulePuzzle:
+        return true;
+    case ClearAll:
+    case Keyboard:
+    case ReadAloud:
+    case StopReading:
+        return outsidePuzzle(module);
+    case Editor:
+    case RepeatInstruction:
+        return outsidePuzzle(module) && !inList(module);
+    case ListManager:
+    case NextWord:
+    case ListRepeat:
+        return inList(module);
+    case ListHelp:
+        return inList(module) && hidden.listHelp == 0;
+    case ListSolution:
+        return inList(module) && hidden.listSolution == 0;
+    case PuzzleLoad:
+    case PuzzleSave:
+    case PuzzleScatter:
+    case PuzzleModel:
+        return module.puzzleMode != 0;
+    case PuzzleSolution:
+        return module.puzzleMode != 0 && hidden.puzzleSolution == 0;
     }
+    return false;
+}
+
+std::vector<CommandIcon> iconsPressedAt(const ProgramState& state, const HiddenIcons& hidden,
+                                        QPoint point)
+{
+    static constexpr std::array feedbackOrder = {
+        ModuleFrench, ModuleMath,  ModulePuzzle, ModuleList,    ClearAll,
+        Quit,         Background,  Manual,       Keyboard,      Sound,
+        Config,       ListManager, NextWord,     ListRepeat,    ListHelp,
+        ListSolution, PuzzleLoad,  PuzzleSave,   PuzzleScatter, PuzzleSolution,
+        PuzzleModel,  Editor,      ReadAloud,    StopReading,   RepeatInstruction};
+    std::vector<CommandIcon> pressed;
+    for (const CommandIcon icon : feedbackOrder) {
+        if (isIconShown(icon, state.module, hidden) &&
+            rectOf(state.commandBar, icon).contains(point)) {
+            pressed.push_back(icon);
+        }
+    }
+    return pressed;
+}
+
+std::vector<CommandIcon> iconsInDrawingOrder(const ModuleState& module, const HiddenIcons& hidden)
+{
+    std::vector<CommandIcon> order = {Background,   Manual,       Quit,       ModuleMath,
+                                      ModuleFrench, ModulePuzzle, ModuleList, Sound};
+    if (outsidePuzzle(module)) {
+        order.insert(order.end(), {ReadAloud, StopReading, ClearAll, Config});
+        if (!inList(module)) {
+            order.insert(order.end(), {RepeatInstruction, Editor});
+        }
+        order.push_back(Keyboard);
+        if (inList(module)) {
+            order.insert(order.end(), {ListManager, NextWord, ListRepeat, ListHelp, ListSolution});
+        }
+    } else {
+        order.insert(order.end(),
+                     {PuzzleScatter, PuzzleSolution, PuzzleModel, Config, PuzzleLoad, PuzzleSave});
+    }
+    std::erase_if(order, [&](CommandIcon icon) { return !isIconShown(icon, module, hidden); });
+    return order;
+}
+
+std::string hoverTextAt(const ProgramState& state, QPoint point)
+{
+    const ModuleState& module = state.module;
+    const DisplayToggles& display = state.display;
+    std::string text;
+    const auto test = [&](CommandIcon icon, const char* utf8) {
+        if (rectOf(state.commandBar, icon).contains(point)) {
+            text = cp1252(utf8);
+        }
+    };
+
+    test(Sound, display.soundOn ? "Couper le son" : "Rétablir le son");
+    test(Quit, "Quitter Lexi-Bloc");
+    test(Manual, "Manuel utilisateur Lexi-Bloc");
+    test(Config, "Configuration");
+    test(Background, "Choisir la couleur du fond");
+    if (!outsidePuzzle(module)) {
+        test(PuzzleSave, "Sauvegarder  le puzzle");
+        test(PuzzleLoad, "Charger un puzzle");
+        test(PuzzleScatter, "Disperser les pièces du puzzle");
+        test(PuzzleModel, display.puzzleModelShown ? "Cacher le modèle du puzzle"
+                                                   : "Afficher le modèle du puzzle");
+        test(PuzzleSolution, "Solution du puzzle");
+        test(ModuleList, "Module Liste ");
+        return text;
+    }
+    test(ClearAll, "Effacer tout");
+    test(ModuleFrench, "Module Français");
+    test(ModuleMath, "Module Mathématique");
+    test(Editor, "Module d'édition");
+    test(ModulePuzzle, "Module Puzzle");
+    test(ModuleList, "Module Liste");
+    if (inList(module)) {
+        test(ListManager, "Gestion des listes de mots");
+    }
+    test(Keyboard, display.keyboardShown ? "Masquer le clavier" : "Afficher le clavier");
+    test(RepeatInstruction, "Répéter la consigne");
+    test(ReadAloud, "Lecture vocale du texte");
+    test(StopReading, "Stopper la lecture vocale");
+    if (inList(module)) {
+        test(NextWord, "Mot ou phrase suivante");
+        test(ListRepeat, "Repeter la consigne");
+        test(ListHelp, "Aide");
+        test(ListSolution, "Affiche la solution");
+    }
+    return text;
+}
+
+IconPicture iconPicture(CommandIcon icon, const DisplayToggles& display)
+{
+    switch (icon) {
+    case Quit: return IconPicture::Quit;
+    case Manual: return IconPicture::Manual;
+    case Background: return IconPicture::BackgroundColour;
+    case Config: return IconPicture::Configuration;
+    case Sound: return display.soundOn ? IconPicture::SoundOn : IconPicture::SoundOff;
+    case ModuleFrench: return IconPicture::FrenchModule;
+    case ModuleMath: return IconPicture::MathModule;
+    case ModuleList: return IconPicture::ListModule;
+    case ModulePuzzle: return IconPicture::PuzzleModule;
+    case ClearAll: return IconPicture::ClearAll;
+    case Editor: return IconPicture::Editor;
+    case Keyboard:
+        return display.keyboardShown ? IconPicture::KeyboardShown : IconPicture::KeyboardHidden;
+    case ReadAloud: return IconPicture::ReadAloud;
+    case StopReading: return IconPicture::StopReading;
+    case RepeatInstruction: return IconPicture::RepeatInstruction;
+    case ListManager: return IconPicture::ListManager;
+    case NextWord: return IconPicture::NextWord;
+    case ListRepeat: return IconPicture::ListRepeat;
+    case ListHelp: return IconPicture::ListHelp;
+    case ListSolution: return IconPicture::ListSolution;
+    case PuzzleLoad: return IconPicture::PuzzleLoad;
+    case PuzzleSave: return IconPicture::PuzzleSave;
+    case PuzzleScatter: return IconPicture::PuzzleScatter;
+    case PuzzleSolution: return IconPicture::PuzzleModule; // the same picture as the module
+    case PuzzleModel: return IconPicture::PuzzleModel;
+    }
+    return IconPicture::Quit;
+}
+
+Palette paletteForBackground(ColorRef background)
+{
+    const auto channel = [](ColorRef colour, int shift) {
+        return static_cast<int>((colour >> shift) & 0xFF);
+    };
+    const auto darker = [](int value, int by) { return std::max(0, value - by); };
+    const int cellRed = darker(channel(background, 0), 10);
+    const int cellGreen = darker(channel(background, 8), 10);
+    const int cellBlue = darker(channel(background, 16), 10);
+    Palette palette;
+    palette.backgroundColour = background;
+    palette.cellColour = rgb(cellRed, cellGreen, cellBlue);
+    palette.keyboardPanelColour =
+        rgb(darker(cellRed, 10), darker(cellGreen, 30), darker(cellBlue, 10));
+    return palette;
 }

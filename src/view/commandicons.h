@@ -1,61 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QImage>
-#include <array>
-#include <filesystem>
+#include "app/programstate.h"
+#include "view/iconpictures.h"
 
-struct CommandBar;
+#include <QPoint>
+#include <string>
+#include <vector>
 
-// One picture per command icon, already scaled to the icon size. A null image draws nothing; the
-// icon still reacts at its place.
-enum class CommandIcon {
-    Manual,
-    StopReading,
-    ReadAloud,
-    PuzzleLoad,
-    PuzzleSave,
-    PuzzleScatter,
-    PuzzleModule, // also the puzzle's solution icon
-    Configuration,
-    PuzzleModel,
-    ClearAll,
-    FrenchModule,
-    MathModule,
-    Quit,
-    Editor,
-    SoundOn,
-    SoundOff,
-    BackgroundColour,
-    KeyboardShown,
-    KeyboardHidden,
-    RepeatInstruction,
-    ListModule,
-    ListManager,
-    NextWord,
-    ListRepeat,
-    ListHelp,
-    ListSolution,
-};
-constexpr int CommandIconCount = 26;
-
-class CommandIcons {
-public:
-    const QImage& operator[](CommandIcon icon) const
-    {
-        return pictures[static_cast<std::size_t>(icon)];
-    }
-    QImage& operator[](CommandIcon icon) { return pictures[static_cast<std::size_t>(icon)]; }
-
-    // The file in "resb" that holds the icon's picture, drawn at 72 x 72.
-    static const char* fileName(CommandIcon icon);
-
-private:
-    std::array<QImage, CommandIconCount> pictures;
+// Check boxes of the list manager and of the puzzle panel that hide an icon: the icon is then
+// neither drawn nor pressed, but it keeps its hover text.
+struct HiddenIcons {
+    int listHelp = 0;       // "Cacher le bouton aide"
+    int listSolution = 0;   // "Cacher le bouton Solution"
+    int puzzleSolution = 0; // "Cache le bouton solution"
 };
 
-// Sets `iconSize` = trunc(72 x iconScale) and scales every icon picture of `programFolder`/resb
-// by `iconScale`. A file that cannot be opened keeps the picture loaded before; one that opens
-// but does not decode leaves the icon empty. Nothing is reported.
-void loadCommandIcons(CommandIcons& icons, CommandBar& commandBar,
-                      const std::filesystem::path& programFolder, float iconScale);
+// Sets `iconSize` (72 * iconScale, truncated) and every icon's rectangle. The right-anchored
+// icons follow the client area's right edge and bottom edge (client pixels).
+void layoutCommandIcons(CommandBar& bar, float iconScale, int clientRight, int clientBottom);
+
+// Whether the icon belongs to the current screen (French, mathematics, list or puzzle).
+bool isIconShown(CommandIcon icon, const ModuleState& module, const HiddenIcons& hidden);
+
+// Icons under the point that react to a press, in the order their feedback is given.
+std::vector<CommandIcon> iconsPressedAt(const ProgramState& state, const HiddenIcons& hidden,
+                                        QPoint point);
+
+// Icons in the order they are drawn, limited to those shown on the current screen.
+std::vector<CommandIcon> iconsInDrawingOrder(const ModuleState& module, const HiddenIcons& hidden);
+
+// Windows-1252 text of the icon under the point, empty off the icons. Where rectangles overlap
+// the icon tested last wins (the list module's repeat icon lies on the French one).
+std::string hoverTextAt(const ProgramState& state, QPoint point);
+
+// The picture the icon shows now (the switches show their state).
+IconPicture iconPicture(CommandIcon icon, const DisplayToggles& display);
+
+// The background chosen by the user darkens into the cell and keyboard panel colours.
+Palette paletteForBackground(ColorRef background);

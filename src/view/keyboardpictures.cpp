@@ -6,7 +6,8 @@
 
 #include <QFile>
 
-namespace {
+namespace
+{
 
 using keyboardsheet::LetterPositions;
 using keyboardsheet::ZoomStepCount;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "view/commandicons.h"
 #include "view/fireworkframes.h"
+#include "view/iconpictures.h"
 #include "view/keyboardpictures.h"
 
 #include <QSize>
@@ -11,6 +11,6 @@
 struct ViewPictures {
     FireworkFrames fireworkFrames;
     KeyboardPictures keyboard;
-    CommandIcons commandIcons; // reloaded whenever the keyboard is rebuilt for a new zoom
+    IconPictures commandIcons; // reloaded whenever the keyboard is rebuilt for a new zoom
     QSize lastFittedSize;      // the size the last fitted puzzle picture was rendered at
 };

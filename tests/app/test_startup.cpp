@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/countingmessageboxes.h"
 #include "support/faketimerhost.h"
 #include "support/tempfolder.h"
+#include "support/testviewsetup.h"
 #include "view/clexiblocview.h"
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 struct StartedView {
     TempFolder folder;
@@ -17,8 +18,7 @@ struct StartedView {
     {
         auto fake = std::make_unique<FakeTimerHost>();
         timers = fake.get();
-        view = std::make_unique<CLexiBlocView>(ViewSetup{
-            folder.path(), folder.path(), std::move(fake), std::make_unique<CountingMessageBoxes>()});
+        view = std::make_unique<CLexiBlocView>(testViewSetup(folder.path(), std::move(fake)));
         view->resize(1200, 850);
         view->show();
         view->OnCreate();
@@ -57,8 +57,7 @@ TEST(Startup, TraceFileIsRecreatedAtEachStart)
 {
     TempFolder folder;
     folder.write("debug.txt", "left over from the last run\n");
-    CLexiBlocView view(ViewSetup{folder.path(), folder.path(), std::make_unique<FakeTimerHost>(),
-                                 std::make_unique<CountingMessageBoxes>()});
+    CLexiBlocView view(testViewSetup(folder.path()));
     EXPECT_EQ(folder.read("debug.txt").rfind("Start test \n", 0), 0U);
     EXPECT_EQ(folder.read("debug.txt").find("left over"), std::string::npos);
 }
@@ -111,8 +110,7 @@ TEST(Startup, ReadOnlyTraceFolderIsSkippedSilently)
 {
     TempFolder folder;
     const auto missing = folder.path() / "no" / "such" / "folder";
-    CLexiBlocView view(ViewSetup{missing, missing, std::make_unique<FakeTimerHost>(),
-                                 std::make_unique<CountingMessageBoxes>()});
+    CLexiBlocView view(testViewSetup(missing));
     EXPECT_FALSE(std::filesystem::exists(missing / "debug.txt"));
     EXPECT_EQ(view.state().tileSet.keyCount, 41);
 }

@@ -2,16 +2,17 @@
 // The files the asset generator lays beside the program, checked as the program will meet them.
 #include "platform/picture.h"
 #include "platform/textencoding.h"
-#include "view/commandicons.h"
+#include "view/iconpictures.h"
 #include "view/keyboardpictures.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
-#include <gtest/gtest.h>
 #include <set>
 
-namespace {
+namespace
+{
 
 const std::filesystem::path AppFolder = LEXIBLOC_APP_DIR;
 
@@ -24,8 +25,8 @@ std::string readAll(const std::filesystem::path& path)
 TEST(GeneratedAssets, EveryPictureTheProgramLoadsIsThereAtItsSize)
 {
     std::set<std::string> iconFiles;
-    for (int index = 0; index < CommandIconCount; ++index) {
-        iconFiles.insert(CommandIcons::fileName(static_cast<CommandIcon>(index)));
+    for (int index = 0; index < IconPictureCount; ++index) {
+        iconFiles.insert(IconPictures::fileName(static_cast<IconPicture>(index)));
     }
     EXPECT_EQ(iconFiles.size(), 25U); // "consigne36.bmp" serves two icons
     for (const std::string& name : iconFiles) {

@@ -9,7 +9,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const std::filesystem::path AppFolder = LEXIBLOC_APP_DIR;
 
@@ -28,9 +29,13 @@ struct StartedView {
         timers = fakeTimers.get();
         messages = fakeMessages->shown;
         played = fakeSounds->played;
-        view = std::make_unique<CLexiBlocView>(
-            ViewSetup{programFolder, data.path(), std::move(fakeTimers), std::move(fakeMessages),
-                      std::move(fakeSounds)});
+        ViewSetup setup;
+        setup.programFolder = programFolder;
+        setup.dataFolder = data.path();
+        setup.timers = std::move(fakeTimers);
+        setup.messages = std::move(fakeMessages);
+        setup.sounds = std::move(fakeSounds);
+        view = std::make_unique<CLexiBlocView>(std::move(setup));
         view->resize(1200, 850);
         view->show();
         view->OnCreate();
@@ -47,12 +52,12 @@ TEST(ViewAssets, StartLoadsEveryPictureWithoutAMessage)
     }
     // The first zoom step: 72 x 72 icons at icon scale 0.5.
     EXPECT_EQ(started.view->state().commandBar.iconSize, 36);
-    for (int index = 0; index < CommandIconCount; ++index) {
-        EXPECT_EQ(pictures.commandIcons[static_cast<CommandIcon>(index)].size(), QSize(36, 36))
-            << CommandIcons::fileName(static_cast<CommandIcon>(index));
+    for (int index = 0; index < IconPictureCount; ++index) {
+        EXPECT_EQ(pictures.commandIcons[static_cast<IconPicture>(index)].size(), QSize(36, 36))
+            << IconPictures::fileName(static_cast<IconPicture>(index));
     }
-    EXPECT_EQ(pictures.commandIcons[CommandIcon::RepeatInstruction],
-              pictures.commandIcons[CommandIcon::ListRepeat]);
+    EXPECT_EQ(pictures.commandIcons[IconPicture::RepeatInstruction],
+              pictures.commandIcons[IconPicture::ListRepeat]);
     EXPECT_FALSE(pictures.keyboard.letterSheet(0, 0, 0).isNull());
     EXPECT_NE(pictures.keyboard.glyphHandle(0, 0, 0, 0), 0);
 }
@@ -67,7 +72,7 @@ TEST(ViewAssets, MissingPictureFolderGivesTwelveMessagesAndTheProgramRuns)
     }
     const ViewPictures& pictures = started.view->pictures();
     EXPECT_TRUE(pictures.fireworkFrames[0].isNull());
-    EXPECT_TRUE(pictures.commandIcons[CommandIcon::Quit].isNull());
+    EXPECT_TRUE(pictures.commandIcons[IconPicture::Quit].isNull());
     EXPECT_TRUE(pictures.keyboard.keypadSheet(0, 0).isNull());
     started.timers->advance(2000);
     EXPECT_TRUE(started.view->deferredStartupDone());

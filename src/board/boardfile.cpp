@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "board/boardfile.h"
+
+#include "app/programstate.h"
+#include "board/boardoperations.h"
+#include "board/boardtext.h"
+#include "board/moduleswitch.h"
+#include "platform/textencoding.h"
+
+#include <fstream>
+
+namespace
+{
+
+// Enough bytes for 32601 characters even when each one is a three-byte UTF-8 sequence.
+constexpr std::streamsize BytesToRead = 4 * BoardFileCharacterLimit;
+
+// A read cut short may end inside a UTF-8 sequence, which would make a UTF-8 file look like
+// Windows-1252 as a whole: the partial sequence goes (it lies beyond the kept characters).
+void dropPartialUtf8Tail(std::string& bytes)
+{
+    size_t continuation = 0;
+    while (continuation < 3 && continuation < bytes.size() &&
+           (static_cast<unsigned char>(bytes[bytes.size() - 1 - continuation]) & 0xC0) == 0x80) {
+        ++continuation;
+    }
+    if (continuation == bytes.size()) {
+        return;
+    }
+    const auto lead = static_cast<unsigned char>(bytes[bytes.size() - 1 - continuation]);
+    const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (length > continuation + 1) {
+        bytes.resize(bytes.size() - 1 - continuation);
+    }
+}
+
+std::string withLfLineEnds(std::string_view bytes)
+{
+    std::string text;
+    text.reserve(bytes.size());
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+            continue;
+        }
+        text += bytes[i];
+    }
+    return text;
+}
+
+std::string withCrLfLineEnds(std::string_view text)
+{
+    std::string bytes;
+    bytes.reserve(text.size() + text.size() / 16);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) {
+            bytes += '\r';
+        }
+        bytes += text[i];
+    }
+    return bytes;
+}
+
+bool startsWith(std::string_view line, std::string_view prefix)
+{
+    return line.substr(0, prefix.size()) == prefix;
+}
+
+} // namespace
+
+BoardFileContent parseBoardFile(std::string_view bytes)
+{
+    std::string text = withLfLineEnds(platform::decodeTextFile(bytes));
+    if (text.size() > BoardFileCharacterLimit) {
+        text.resize(BoardFileCharacterLimit);
+    }
+    // The header is at most the four marker lines at the very start, so a "$" or "#" that a
+    // teacher typed in the exercise itself stays part of the text.
+    BoardFileContent content;
+    size_t headerEnd = 0;
+    for (int headerLine = 0; headerLine < 4 && headerEnd < text.size(); ++headerLine) {
+        const size_t lineEnd = text.find('\n', headerEnd);
+        const std::string_view line = std::string_view(text).substr(
+            headerEnd, lineEnd == std::string::npos ? std::string::npos : lineEnd - headerEnd);
+        if (startsWith(line, "$1")) {
+            content.module = 1;
+        } else if (startsWith(line, "$2")) {
+            content.module = 2;
+        } else if (startsWith(line, "#")) {
+            content.fixedExercise = startsWith(line, "#1") ? 1 : 0;
+        } else if (!startsWith(line, "$X") && !startsWith(line, "$Y")) {
+            break;
+        }
+        headerEnd = lineEnd == std::string::npos ? text.size() : lineEnd + 1;
+    }
+    content.boardText = text.substr(headerEnd);
+    return content;
+}
+
+std::string formatBoardFile(const ProgramState& state)
+{
+    std::string bytes = state.module.mathMode ? "$2\r\n" : "$1\r\n";
+    bytes += "$X" + std::to_string(state.panel.cellsPerLineIndex) + "\r\n";
+    bytes += "$Y" + std::to_string(state.panel.lineCountIndex) + "\r\n";
+    bytes += state.exercise.fixedExercise ? "#1\r\n" : "#0\r\n";
+    bytes += withCrLfLineEnds(state.exercise.editorText);
+    return bytes;
+}
+
+BoardFileRead readBoardFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return {std::nullopt, "Impossible d'ouvrir le fichier " + path.string()};
+    }
+    std::string bytes(static_cast<size_t>(BytesToRead), '\0');
+    file.read(bytes.data(), BytesToRead);
+    if (file.bad()) {
+        return {std::nullopt, "Impossible de lire le fichier " + path.string()};
+    }
+    bytes.resize(static_cast<size_t>(file.gcount()));
+    if (file.gcount() == BytesToRead) {
+        dropPartialUtf8Tail(bytes);
+    }
+    return {parseBoardFile(bytes), {}};
+}
+
+platform::WriteResult saveBoardFile(const ProgramState& state, const std::filesystem::path& path)
+{
+    return platform::writeFileAtomically(path, formatBoardFile(state));
+}
+
+bool loadBoardFile(ProgramState& state, const std::filesystem::path& path, ModuleMarker marker)
+{
+    const BoardFileRead read = readBoardFile(path);
+    if (!read.content) {
+        return false;
+    }
+    const BoardFileContent& content = *read.content;
+    if (marker == ModuleMarker::Follow && content.module != 0) {
+        switchModule(state, content.module == 2 ? Module::Mathematics : Module::French);
+    }
+    ExerciseState& exercise = state.exercise;
+    exercise.editorText = content.boardText;
+    exercise.fixedExercise = content.fixedExercise;
+    if (state.module.puzzleMode) {
+        return true;
+    }
+    applyText(state, exercise.editorText);
+    if (!state.module.listMode) {
+        fixExercise(state, exercise.fixedExercise != 0);
+    }
+    state.damage += boardArea(state.board);
+    return true;
+}

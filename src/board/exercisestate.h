@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QRect>
+#include <string>
+
+// The board's text form and the exercise flags. `editorText` is what the exercise editor shows
+// and edits; the board keeps it current (syncText) so the editor only has to mirror it.
+struct ExerciseState {
+    std::string editorText;  // Windows-1252; line ends LF or CR LF
+    std::string instruction; // the text between the first pair of double quotes
+    int fixedExercise = 0;   // "Fixer l'exercice" checked
+    int clearPending = 0;    // a clear waits for the last tiles to fly home
+    QRect cursorRect;        // where the cursor was last drawn, to repaint it when it moves
+};

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "board/glyphhandle.h"
+#include "board/keyboardstate.h"
+
+#include <QImage>
+
+// The prepared pictures the scene is drawn from, made once at start. Any of them may be missing
+// (a file that did not load): what would be drawn from it is then left out.
+class ScenePictures
+{
+public:
+    virtual ~ScenePictures() = default;
+
+    // The keyboard sheet of a zoom, colour scheme and variant: the keys are copied from it, and
+    // so are tiles without a glyph. Null when missing.
+    virtual const QImage* keyboardSheet(const KeyboardPictureChoice& choice) const = 0;
+
+    // One key image of the glyph table (`quarterTurns` is ignored); null when missing.
+    virtual QImage glyph(const GlyphRef& ref) const = 0;
+};

@@ -1,0 +1,257 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "view/scenerenderer.h"
+
+#include "app/programstate.h"
+#include "board/boardfile.h"
+#include "board/boardoperations.h"
+#include "board/glyphhandle.h"
+#include "board/keyboard.h"
+#include "view/drawinghelpers.h"
+#include "view/scenepictures.h"
+
+#include <algorithm>
+#include <QPainter>
+
+namespace
+{
+
+const QColor cursorRed(255, 0, 0);
+const QColor fixedMagenta(255, 0, 255);
+const QColor hiddenBlue(0, 0, 255);
+const QColor groupFrame(37, 188, 183);
+
+size_t at(int value)
+{
+    return static_cast<size_t>(value);
+}
+
+void drawCell(QPainter& target, const QRect& cell, const QColor& fill)
+{
+    target.fillRect(cell, fill);
+    drawEdge(target, cell, Edge::RaisedInner);
+}
+
+// Which cells are drawn and how the cursor looks depend on the module and the exercise.
+void drawBoard(QPainter& target, ProgramState& state)
+{
+    const BoardGeometry& board = state.board;
+    const BoardCells& cells = state.cells;
+    const QColor fill = toQColor(state.palette.cellColour);
+    const bool puzzle = state.module.puzzleMode != 0;
+    const bool list = !puzzle && state.module.listMode != 0;
+    const bool fixed = !puzzle && !list && state.exercise.fixedExercise != 0;
+    const bool cursorShown = !puzzle && state.panel.autoPlacement != 0;
+    const int columns = std::clamp(board.cellsPerLine, 0, BoardColumns);
+    const int lines = std::clamp(board.lineCount, 0, BoardLines);
+
+    PlacedBounds bounds;
+    for (int col = 0; col < columns; ++col) {
+        for (int line = 0; line < lines; ++line) {
+            if (list && !cells.targetCell[at(line)][at(col)]) {
+                continue;
+            }
+            if (fixed && cells.exerciseText[at(line)][at(col)] == ' ') {
+                continue;
+            }
+            const QRect cell = cellRect(board, col, line);
+            if (list) {
+                bounds.minX = std::min(bounds.minX, cell.left());
+                bounds.maxX = std::max(bounds.maxX, cell.left() + cell.width());
+                bounds.minY = std::min(bounds.minY, cell.top());
+                bounds.maxY = std::max(bounds.maxY, cell.top() + cell.height());
+                if (state.board.cursorPending) {
+                    state.board.cursorPending = 0;
+                    state.board.cursorCol = col;
+                    state.board.cursorLine = line;
+                }
+            }
+            const bool isCursor = cursorShown && col == board.cursorCol && line == board.cursorLine;
+            if (!isCursor) {
+                drawCell(target, cell, fill);
+                continue;
+            }
+            state.exercise.cursorRect = cell;
+            if (list) {
+                drawCell(target, cell, fill);
+                drawOutline(target, cell, cursorRed);
+            } else {
+                drawOutline(target, cell, cursorRed, fixed ? 2 : 1);
+            }
+        }
+    }
+    if (list) {
+        state.celebration.placedBounds = bounds;
+    }
+}
+
+void drawKeyboardPanel(QPainter& target, const ProgramState& state)
+{
+    const QPoint origin = state.keyboard.keyboardOrigin;
+    const float pitch = state.keyboard.keyScale * 47.0F + 2.0F;
+    const int right =
+        origin.x() + static_cast<int>(static_cast<float>(state.tileSet.keyColumns) * pitch);
+    const int bottom =
+        origin.y() + static_cast<int>(static_cast<float>(state.tileSet.keyRows) * pitch);
+    const bool mathematics = state.module.mathMode != 0;
+    // Exclusive right and bottom edges, as the panel's measures are given.
+    const QRect panel(
+        QPoint(origin.x() - 11, origin.y() - 4),
+        QPoint(right + (mathematics ? -8 : 7) - 1, bottom + (mathematics ? 2 : 4) - 1));
+    target.fillRect(panel, toQColor(state.palette.keyboardPanelColour));
+    drawEdge(target, panel, Edge::Raised);
+}
+
+class TilePainter
+{
+public:
+    TilePainter(QPainter& target, ProgramState& state, const ScenePictures& pictures)
+        : target(target), state(state), pictures(pictures),
+          sheet(state.module.puzzleMode ? nullptr : pictures.keyboardSheet(state.keys.picture))
+    {
+    }
+
+    void drawAll()
+    {
+        TileSet& tileSet = state.tileSet;
+        const int count = std::clamp(tileSet.tileCount, 0, MaxTiles);
+        for (int index = 0; index < count; ++index) {
+            const Tile& tile = tileSet.tiles[at(index)];
+            if (isBoardCell(tile.col, tile.line) &&
+                state.cells.cellFixed[at(tile.line)][at(tile.col)]) {
+                drawOutline(target, QRect(QPoint(tile.x, tile.y), state.board.cellSize),
+                            fixedMagenta);
+            }
+        }
+        const bool puzzle = state.module.puzzleMode != 0;
+        const int first = state.display.keyboardShown || puzzle ? 0 : tileSet.keyCount;
+        for (int position = std::max(first, 0); position < count; ++position) {
+            const int index = tileSet.drawOrder[at(position)];
+            if (index >= 0 && index < count) {
+                drawTile(index);
+            }
+        }
+    }
+
+private:
+    void drawTile(int index)
+    {
+        const TileSet& tileSet = state.tileSet;
+        Tile& tile = state.tileSet.tiles[at(index)];
+        if (!tile.visible) {
+            drawOutline(target, QRect(tile.x, tile.y, tile.width, tile.height), hiddenBlue);
+            return;
+        }
+        const bool grabbed = state.pointer.buttonDown && index == tileSet.grabbedTile;
+        const bool puzzle = state.module.puzzleMode != 0;
+        if (index < tileSet.keyCount || tile.col == -1) {
+            if (grabbed) {
+                drawGlyphOrCopy(tile, tile.glyphPressed);
+            } else if (!tile.glyph || tile.type != CharacterKey) {
+                copyFromSheet(tile);
+                if (puzzle) {
+                    drawEdge(target, QRect(QPoint(tile.x, tile.y), state.board.cellSize),
+                             Edge::RaisedOuter);
+                }
+            } else {
+                if (!puzzle && tile.spinning) {
+                    tile.glyph = turnedGlyph(tile.glyph);
+                }
+                drawGlyphOrCopy(tile, tile.glyph);
+            }
+            return;
+        }
+        const std::vector<int>& group = tileSet.dragGroup;
+        const bool dragged =
+            group.size() >= 2 && std::find(group.begin(), group.end(), index) != group.end();
+        drawGlyphOrCopy(tile, dragged || grabbed ? tile.glyphPressed : tile.glyph);
+    }
+
+    void drawGlyphOrCopy(const Tile& tile, int glyph)
+    {
+        const std::optional<GlyphRef> ref = decodeGlyph(glyph);
+        if (!ref) {
+            copyFromSheet(tile);
+            return;
+        }
+        QImage image = pictures.glyph(*ref);
+        for (int turn = 0; turn < ref->quarterTurns; ++turn) {
+            image = rotateBitmapQuarter(image);
+        }
+        drawBitmapCentred(target, image, QRect(QPoint(tile.x, tile.y), state.board.cellSize));
+    }
+
+    void copyFromSheet(const Tile& tile)
+    {
+        if (sheet && !sheet->isNull()) {
+            target.drawImage(QPoint(tile.x, tile.y), *sheet,
+                             QRect(tile.sourceX, tile.sourceY, tile.width, tile.height));
+        }
+    }
+
+    QPainter& target;
+    ProgramState& state;
+    const ScenePictures& pictures;
+    const QImage* sheet;
+};
+
+void drawDragGroupFrame(QPainter& target, const ProgramState& state)
+{
+    const TileSet& tileSet = state.tileSet;
+    if (tileSet.dragGroup.size() < 2) {
+        return;
+    }
+    QRect corners;
+    for (const int member : tileSet.dragGroup) {
+        if (member >= 0 && member < tileSet.tileCount) {
+            const Tile& tile = tileSet.tiles[at(member)];
+            corners |= QRect(tile.x, tile.y, 1, 1);
+        }
+    }
+    if (corners.isNull()) {
+        return;
+    }
+    const QSize cell = state.board.cellSize;
+    const QRect frame(corners.left() - 1, corners.top() - 1, corners.width() - 1 + cell.width() + 2,
+                      corners.height() - 1 + cell.height() + 2);
+    drawOutline(target, frame, groupFrame);
+}
+
+void drawPuzzleStatus(QPainter& target, const ProgramState& state)
+{
+    if (!state.module.puzzleMode || state.puzzle.piecesPlaced == 0) {
+        return;
+    }
+    const QString status = QStringLiteral(" %1 pièces placées dont %2 avec aide ")
+                               .arg(state.puzzle.piecesPlaced)
+                               .arg(state.puzzle.piecesPlacedWithHelp);
+    target.setPen(Qt::black);
+    target.drawText(QRect(500, 12, 1000, 40), Qt::AlignLeft | Qt::AlignTop, status);
+}
+
+} // namespace
+
+void renderScene(QPainter& target, ProgramState& state, const ScenePictures& pictures)
+{
+    if (state.display.boardRestorePending) {
+        state.display.boardRestorePending = 0;
+        loadBoardFile(state, state.paths.letterBoardFilePath, ModuleMarker::Ignore);
+    }
+    target.fillRect(QRect(QPoint(0, 0), state.board.clientSize),
+                    toQColor(state.palette.backgroundColour));
+    drawPuzzleStatus(target, state);
+    drawBoard(target, state);
+
+    const bool puzzle = state.module.puzzleMode != 0;
+    if (!puzzle && !state.keys.picture.chosen) {
+        if (state.module.mathMode) {
+            setMathCharacters(state);
+        } else {
+            setFrenchCharacters(state, state.keys.shiftOn, state.keys.secondPage);
+        }
+    }
+    if (!puzzle && state.display.keyboardShown) {
+        drawKeyboardPanel(target, state);
+    }
+    TilePainter(target, state, pictures).drawAll();
+    drawDragGroupFrame(target, state);
+}

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/boardfixture.h"
+
+#include "board/keyboard.h"
+#include "board/keyboardchanges.h"
+#include "board/moduleswitch.h"
+#include "platform/charactercase.h"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <utility>
+
+std::unique_ptr<ProgramState> makeBoardState(const std::filesystem::path& folder, bool mathematics,
+                                             int zoomIndex)
+{
+    auto state = std::make_unique<ProgramState>();
+    state->paths = makePaths(folder, folder);
+    state->module.mathMode = mathematics ? 1 : 0;
+    state->panel.zoomIndex = zoomIndex;
+    buildActiveKeyboard(*state);
+    changeKeyboardZoom(*state, zoomIndex, state->panel.colourIndex, BoardOnScreen::Restore);
+    state->display.boardRestorePending = 0;
+    state->damage = QRegion();
+    return state;
+}
+
+std::string boardLine(const ProgramState& state, int line)
+{
+    const auto& row = state.cells.cellText[static_cast<size_t>(line)];
+    return std::string(row.begin(), row.begin() + state.board.cellsPerLine);
+}
+
+void expectBoardInvariants(const ProgramState& state)
+{
+    std::set<std::pair<int, int>> unfixedCells;
+    for (int i = state.tileSet.keyCount; i < state.tileSet.tileCount; ++i) {
+        const Tile& tile = state.tileSet.tiles[static_cast<size_t>(i)];
+        if (tile.col < 0) {
+            continue;
+        }
+        ASSERT_TRUE(isBoardCell(tile.col, tile.line)) << "tile " << i;
+        const auto line = static_cast<size_t>(tile.line);
+        const auto col = static_cast<size_t>(tile.col);
+        EXPECT_EQ(state.cells.cellOccupied[line][col], 1) << "tile " << i;
+        EXPECT_EQ(state.cells.cellTileChar[line][col], static_cast<char>(tile.ch)) << "tile " << i;
+        // A capital found in lower case on the keyboard (É) keeps its cell text until the
+        // board text is next written back.
+        EXPECT_EQ(platform::toLowerWindows1252(state.cells.cellText[line][col]),
+                  platform::toLowerWindows1252(static_cast<char>(tile.ch)))
+            << "tile " << i;
+        EXPECT_EQ(state.cells.cellVisible[line][col], tile.visible) << "tile " << i;
+        if (!tile.fixed) {
+            EXPECT_TRUE(unfixedCells.insert({tile.col, tile.line}).second) << "tile " << i;
+        }
+    }
+}

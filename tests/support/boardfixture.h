@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/programstate.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+// A program state as the view sets it up at start (1200 x 850 client area, keyboard built at a
+// zoom, saved board of `folder` restored), without a window.
+std::unique_ptr<ProgramState> makeBoardState(const std::filesystem::path& folder,
+                                             bool mathematics = false, int zoomIndex = 0);
+
+// One line of the board as text (the cells in play), spaces for empty cells.
+std::string boardLine(const ProgramState& state, int line);
+
+// The invariants every board operation keeps: each placed tile on a cell is recorded in the
+// cell arrays with its character and visibility; no cell holds two unfixed tiles.
+void expectBoardInvariants(const ProgramState& state);

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "support/countingmessageboxes.h"
+#include "support/faketimerhost.h"
+#include "view/clexiblocview.h"
+
+#include <filesystem>
+#include <memory>
+
+// A view set-up for tests: one folder for assets and writable files, timers on a fake clock,
+// message boxes counted instead of shown, no bubble unless the test sets one.
+inline ViewSetup testViewSetup(const std::filesystem::path& folder,
+                               std::unique_ptr<FakeTimerHost> timers = nullptr)
+{
+    ViewSetup setup;
+    setup.programFolder = folder;
+    setup.dataFolder = folder;
+    setup.timers = timers ? std::move(timers) : std::make_unique<FakeTimerHost>();
+    setup.messages = std::make_unique<CountingMessageBoxes>();
+    return setup;
+}
