@@ -33,7 +33,7 @@ void KeyboardSheets(benchmark::State& state)
 }
 BENCHMARK(KeyboardSheets)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
-void IconPicturesAtFirstZoom(benchmark::State& state)
+void CommandIconsAtFirstZoom(benchmark::State& state)
 {
     CommandBar commandBar;
     for (auto _ : state) {
@@ -42,7 +42,7 @@ void IconPicturesAtFirstZoom(benchmark::State& state)
         benchmark::DoNotOptimize(icons[IconPicture::Quit].constBits());
     }
 }
-BENCHMARK(IconPicturesAtFirstZoom)
+BENCHMARK(CommandIconsAtFirstZoom)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
