@@ -20,7 +20,6 @@ public:
     QtSoundPlayer();
     ~QtSoundPlayer() override;
     void play(const std::filesystem::path& file) override;
-    bool hasAudioOutput() const { return audioOutput; }
 
 private:
     bool audioOutput = false;
