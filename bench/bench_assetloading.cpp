@@ -7,14 +7,16 @@
 #include "view/fireworkframes.h"
 #include "view/keyboardpictures.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
+#include <QGuiApplication>
 
-namespace {
+namespace
+{
 
 const std::filesystem::path AppFolder = LEXIBLOC_APP_DIR;
 
-class NoMessages final : public platform::MessageBoxes {
+class NoMessages final : public platform::MessageBoxes
+{
 public:
     void showMessage(const QString&) override {}
     bool askYesNo(const QString&, const QString&) override { return false; }

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/picture.h"
 
+#include <algorithm>
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
-#include <algorithm>
 
-namespace platform {
+namespace platform
+{
 
 QImage decodePicture(QIODevice& file)
 {

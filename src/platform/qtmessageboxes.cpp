@@ -4,7 +4,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
-namespace platform {
+namespace platform
+{
 
 void QtMessageBoxes::showMessage(const QString& text)
 {

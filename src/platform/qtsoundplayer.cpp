@@ -6,9 +6,11 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 QtMessageHandler previousHandler = nullptr;
 

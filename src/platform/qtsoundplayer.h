@@ -8,17 +8,18 @@
 
 class QSoundEffect;
 
-namespace platform {
+namespace platform
+{
 
 // Qt Multimedia's low-latency effects: each file is decoded once, on its first play, and kept.
 // Without an audio output (no sound server, a school machine with sound disabled) every play is
 // silent: the outputs are looked up once, at construction.
-class QtSoundPlayer final : public SoundPlayer {
+class QtSoundPlayer final : public SoundPlayer
+{
 public:
     QtSoundPlayer();
     ~QtSoundPlayer() override;
     void play(const std::filesystem::path& file) override;
-    bool hasAudioOutput() const { return audioOutput; }
 
 private:
     bool audioOutput = false;

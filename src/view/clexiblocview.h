@@ -43,7 +43,8 @@ struct ViewSetup {
 
 // The one view: it owns the program state and the whole screen, draws everything itself and
 // takes every mouse action.
-class CLexiBlocView : public QWidget {
+class CLexiBlocView : public QWidget
+{
 public:
     // Timer ids, kept from the program's history: settings and traces refer to them.
     enum TimerId {

@@ -8,7 +8,8 @@
 #include <initializer_list>
 #include <QString>
 
-namespace {
+namespace
+{
 
 using enum CommandIcon;
 

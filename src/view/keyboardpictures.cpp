@@ -4,9 +4,13 @@
 #include "platform/messageboxes.h"
 #include "platform/picture.h"
 
+#include <future>
+#include <optional>
+#include <QBuffer>
 #include <QFile>
 
-namespace {
+namespace
+{
 
 using keyboardsheet::LetterPositions;
 using keyboardsheet::ZoomStepCount;
@@ -123,24 +127,55 @@ void KeyboardPictures::cutGlyphs()
 KeyboardPictures loadKeyboardSheets(const std::filesystem::path& programFolder,
                                     platform::MessageBoxes& messages)
 {
-    KeyboardPictures pictures;
+    using ScaledSheet = std::array<QImage, ZoomStepCount>;
     const std::filesystem::path folder = programFolder / "resb";
+    // Decoding and scaling run side by side, one task per sheet, while this thread opens the
+    // files in their order and reports the missing ones: the child waits for the slowest sheet
+    // rather than for all fourteen in a row. QImage work is reentrant.
+    auto decodeAndScale = [](QByteArray bytes) {
+        return std::async(std::launch::async, [bytes = std::move(bytes)]() mutable {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::ReadOnly);
+            return scaleForEveryZoom(platform::decodePicture(buffer));
+        });
+    };
+    // The files are read here, so only plain bytes cross to the tasks.
+    auto readSheet = [&folder](const char* name) -> std::optional<QByteArray> {
+        QFile file(QString::fromStdString((folder / name).string()));
+        if (!file.open(QIODevice::ReadOnly)) {
+            return std::nullopt;
+        }
+        return file.readAll();
+    };
 
-    const auto keypadN = scaleForEveryZoom(platform::decodePictureFile(folder / "MathN.bmp"));
-    const auto keypad = scaleForEveryZoom(platform::decodePictureFile(folder / "Math.bmp"));
-    pictures.keypadSheets = {keypad, keypad, keypadN};
-
+    std::future<ScaledSheet> keypads[2];
+    for (const int scheme : {0, 2}) {
+        if (auto bytes = readSheet(KeyboardPictures::keypadSheetFileName(scheme))) {
+            keypads[scheme / 2] = decodeAndScale(std::move(*bytes));
+        }
+    }
+    std::future<ScaledSheet> letters[KeyboardPictures::ColourSchemes][KeyboardPictures::Variants];
     for (int variant = 0; variant < KeyboardPictures::Variants; ++variant) {
         for (int scheme = 0; scheme < KeyboardPictures::ColourSchemes; ++scheme) {
-            const std::filesystem::path path = folder / LetterSheetNames[scheme][variant];
-            QFile file(QString::fromStdString(path.string()));
-            if (!file.open(QIODevice::ReadOnly)) {
+            const char* name = LetterSheetNames[scheme][variant];
+            if (auto bytes = readSheet(name)) {
+                letters[scheme][variant] = decodeAndScale(std::move(*bytes));
+            } else {
                 messages.showMessage(QStringLiteral(" Problème d'ouverture du fichier : %1")
-                                         .arg(QString::fromStdString(path.string())));
-                continue;
+                                         .arg(QString::fromStdString((folder / name).string())));
             }
-            pictures.letterSheets[scheme][variant] =
-                scaleForEveryZoom(platform::decodePicture(file));
+        }
+    }
+
+    auto collect = [](std::future<ScaledSheet>& task) {
+        return task.valid() ? task.get() : ScaledSheet{};
+    };
+    KeyboardPictures pictures;
+    const ScaledSheet keypad = collect(keypads[0]);
+    pictures.keypadSheets = {keypad, keypad, collect(keypads[1])};
+    for (int scheme = 0; scheme < KeyboardPictures::ColourSchemes; ++scheme) {
+        for (int variant = 0; variant < KeyboardPictures::Variants; ++variant) {
+            pictures.letterSheets[scheme][variant] = collect(letters[scheme][variant]);
         }
     }
     pictures.cutGlyphs();

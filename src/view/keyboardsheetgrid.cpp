@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <functional>
 
-namespace keyboardsheet {
+namespace keyboardsheet
+{
 
-namespace {
+namespace
+{
 
 int scaled(int width, double zoom)
 {

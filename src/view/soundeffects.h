@@ -3,7 +3,8 @@
 
 struct ProgramState;
 
-namespace platform {
+namespace platform
+{
 class SoundPlayer;
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "view/iconpictures.h"
 #include "view/fireworkframes.h"
+#include "view/iconpictures.h"
 #include "view/keyboardpictures.h"
 
 #include <QSize>

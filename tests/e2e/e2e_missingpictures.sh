@@ -18,17 +18,18 @@ for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
 pid=$!
 trap 'kill "$pid" "$wm" 2>/dev/null; rm -rf "$program"' EXIT
 
-width_of() { xwininfo -id "$1" | awk '/Width:/ {print $2}'; }
+is_dialog() { xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG; }
+is_visible() { xdotool search --onlyvisible --name '^Lexi-Bloc$' | grep -qx "$1"; }
 
 messages=0
 while :; do
     window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Lexi-Bloc$' | head -n 1)
     [ -n "$window" ] || { echo "FAIL: nothing shown after $messages messages"; exit 1; }
-    [ "$(width_of "$window")" -lt 1000 ] || break # the main window: the messages are over
+    is_dialog "$window" || break # the main window: the messages are over
     messages=$((messages + 1))
     [ "$messages" -le 12 ] || { echo "FAIL: more than twelve messages"; exit 1; }
     xdotool windowactivate --sync "$window" key Return
-    for _ in $(seq 50); do xwininfo -id "$window" >/dev/null 2>&1 || break; sleep 0.1; done
+    for _ in $(seq 100); do is_visible "$window" || break; sleep 0.1; done
 done
 [ "$messages" -eq 12 ] || { echo "FAIL: $messages messages instead of twelve"; exit 1; }
 for _ in $(seq 300); do

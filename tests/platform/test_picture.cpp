@@ -3,11 +3,12 @@
 
 #include "support/tempfolder.h"
 
+#include <gtest/gtest.h>
 #include <QBuffer>
 #include <QPainter>
-#include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 QImage solid(int width, int height, QColor colour)
 {

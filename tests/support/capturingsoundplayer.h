@@ -8,7 +8,8 @@
 
 // Records the files it is asked to play. The list is shared, so a test keeps reading it after
 // handing the player to a view.
-class CapturingSoundPlayer final : public platform::SoundPlayer {
+class CapturingSoundPlayer final : public platform::SoundPlayer
+{
 public:
     void play(const std::filesystem::path& file) override { played->push_back(file); }
     std::shared_ptr<std::vector<std::filesystem::path>> played =

@@ -5,13 +5,14 @@
 #include "view/iconpictures.h"
 #include "view/keyboardpictures.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
-#include <gtest/gtest.h>
 #include <set>
 
-namespace {
+namespace
+{
 
 const std::filesystem::path AppFolder = LEXIBLOC_APP_DIR;
 

@@ -7,7 +7,8 @@
 #include <gtest/gtest.h>
 #include <set>
 
-namespace {
+namespace
+{
 
 using keyboardsheet::LetterKeyCount;
 using keyboardsheet::LetterPositions;

@@ -5,10 +5,11 @@
 #include "platform/qtsoundplayer.h"
 #include "support/capturingsoundplayer.h"
 
-#include <QStringList>
 #include <gtest/gtest.h>
+#include <QStringList>
 
-namespace {
+namespace
+{
 
 const std::filesystem::path AppFolder = LEXIBLOC_APP_DIR;
 

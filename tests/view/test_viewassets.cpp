@@ -10,7 +10,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const std::filesystem::path AppFolder = LEXIBLOC_APP_DIR;
 

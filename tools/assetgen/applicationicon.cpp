@@ -4,7 +4,8 @@
 
 #include <QPainter>
 
-namespace assetgen {
+namespace assetgen
+{
 
 void writeApplicationIcon(const std::filesystem::path& iconFile)
 {

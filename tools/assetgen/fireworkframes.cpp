@@ -10,9 +10,11 @@
 #include <random>
 #include <string>
 
-namespace assetgen {
+namespace assetgen
+{
 
-namespace {
+namespace
+{
 
 constexpr int Width = 1200;
 constexpr int Height = 850;

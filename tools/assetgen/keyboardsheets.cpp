@@ -5,14 +5,16 @@
 
 #include "view/keyboardpictures.h"
 
+#include <array>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-#include <array>
 
-namespace assetgen {
+namespace assetgen
+{
 
-namespace {
+namespace
+{
 
 using keyboardsheet::LetterColumns;
 

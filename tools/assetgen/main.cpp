@@ -4,12 +4,13 @@
 // the program folder.
 #include "assetgen.h"
 
-#include <QFontDatabase>
-#include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <QFontDatabase>
+#include <QGuiApplication>
 
-namespace assetgen {
+namespace assetgen
+{
 
 QFont letterFont(int pixelSize)
 {
