@@ -42,6 +42,8 @@ struct DisplayToggles {
     int puzzleModelShown = 0;
     int boardRestorePending = 1;
     int traceEnabled = 1;
+    int effectsMuted = 0;       // "Supprimer les bruitages" (1008) of the configuration panel
+    int puzzleEffectsMuted = 0; // "Supprimer les bruitages" (1003) of the puzzle panel
 };
 
 struct Palette {

@@ -8,6 +8,7 @@
 #include "board/keyboardchanges.h"
 #include "board/moduleswitch.h"
 #include "platform/qtmessageboxes.h"
+#include "platform/qtsoundplayer.h"
 #include "platform/qttimerhost.h"
 #include "platform/shell.h"
 #include "platform/textencoding.h"
@@ -18,6 +19,7 @@
 #include "view/layout.h"
 #include "view/loadedscenepictures.h"
 #include "view/scenerenderer.h"
+#include "view/soundeffects.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -29,7 +31,7 @@
 CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
     : QWidget(parent), timers(std::move(setup.timers)), messages(std::move(setup.messages)),
       bubbleHost(std::move(setup.showBubble)), colourChooser(std::move(setup.chooseColour)),
-      quitProgram(std::move(setup.quit))
+      quitProgram(std::move(setup.quit)), sounds(std::move(setup.sounds))
 {
     if (!timers) {
         timers = std::make_unique<platform::QtTimerHost>();
@@ -45,6 +47,9 @@ CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
     }
     if (!quitProgram) {
         quitProgram = [](int status) { QCoreApplication::exit(status); };
+    }
+    if (!sounds) {
+        sounds = std::make_unique<platform::QtSoundPlayer>();
     }
     timers->setTickHandler([this](int id) { OnTimer(id); });
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -121,6 +126,11 @@ void CLexiBlocView::OnTimer(int id)
     }
     runEveryTickSteps();
     repaintDamage();
+}
+
+void CLexiBlocView::playSound(int number)
+{
+    ::playSound(programState, *sounds, number);
 }
 
 void CLexiBlocView::runDeferredStartup()

@@ -4,6 +4,7 @@
 #include "app/programstate.h"
 #include "board/tileplacement.h"
 #include "platform/messageboxes.h"
+#include "platform/soundplayer.h"
 #include "platform/timerhost.h"
 #include "view/commandicons.h"
 #include "view/viewpictures.h"
@@ -34,12 +35,12 @@ struct ViewSetup {
     // null: real message boxes, which block until answered; a test with a program folder
     // lacking "resb" passes a counting one (twelve messages).
     std::unique_ptr<platform::MessageBoxes> messages{};
+    std::unique_ptr<platform::SoundPlayer> sounds{}; // null: Qt Multimedia
 };
 
 // The one view: it owns the program state and the whole screen, draws everything itself and
 // takes every mouse action.
-class CLexiBlocView : public QWidget
-{
+class CLexiBlocView : public QWidget {
 public:
     // Timer ids, kept from the program's history: settings and traces refer to them.
     enum TimerId {
@@ -72,6 +73,8 @@ public:
     void fitFrameToContent();
     // Repaints what model operations changed since the last repaint.
     void repaintDamage();
+    // A numbered effect of the "sons" folder, subject to the sound switches.
+    void playSound(int number);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -101,6 +104,7 @@ private:
     std::function<void(QWidget*, int, int, const QString&)> bubbleHost;
     std::function<std::optional<QColor>(const QColor&)> colourChooser;
     std::function<void(int)> quitProgram;
+    std::unique_ptr<platform::SoundPlayer> sounds;
     ViewPictures viewPictures;
     QImage backBuffer; // client size; dropped on resize, recreated by the next paint
     std::vector<QWidget*> modelessDialogs; // shown and hidden, never destroyed before the view
