@@ -10,7 +10,7 @@ required_packages=(
     libespeak-ng-dev espeak-ng-data
     fonts-liberation libgif-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool x11-utils wmctrl openbox imagemagick
+    xvfb xauth xdotool x11-utils wmctrl openbox imagemagick pulseaudio pulseaudio-utils sox
 )
 
 install_missing_packages() {

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A child types "chat" on the real program: each letter pressed on the on-screen keyboard and
+# dragged to the first line of the board. A screenshot shows four tiles there, and a recording
+# of the sound server holds the speech. The test runs its own PulseAudio server with a null
+# sink and records its monitor. Usage: e2e_typeword.sh <program folder> <keypositions tool>
+set -euo pipefail
+app_dir=$1
+keypositions=$2
+work=$(mktemp -d)
+program=$work/program
+mkdir "$program"
+cp -r "$app_dir"/. "$program"/
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+pids=()
+cleanup() {
+    kill "${pids[@]}" 2>/dev/null || true
+    pulseaudio --kill 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+pulseaudio --daemonize=yes --exit-idle-time=-1 --disallow-exit -n \
+    --load=module-native-protocol-unix \
+    --load="module-null-sink sink_name=lexibloc_capture" \
+    --load=module-always-sink >/dev/null 2>&1
+for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+pactl set-default-sink lexibloc_capture
+parec -d lexibloc_capture.monitor --format=s16le --rate=22050 --channels=1 >"$work/speech.raw" &
+pids+=($!)
+
+openbox >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+"$program/Lexi-Bloc" &
+pid=$!
+pids+=($pid)
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Lexi-Bloc$' | head -n 1)
+[ -n "$window" ] || { echo "FAIL: no window named Lexi-Bloc"; exit 1; }
+for _ in $(seq 300); do
+    grep -q "End populate voice" "$program/debug.txt" 2>/dev/null && break
+    sleep 0.1
+done
+sleep 1
+
+read -r left top width height < <(xwininfo -id "$window" |
+    awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2}
+         /Height:/ {h=$2} END {print x, y, w, h}')
+"$keypositions" "$width" "$height" >"$work/positions"
+key() { awk -v c="$1" '$1 == "key" && $2 == c {print $3, $4}' "$work/positions"; }
+cell() { awk -v c="$1" '$1 == "cell" && $2 == c {print $4, $5}' "$work/positions"; }
+
+col=0
+for letter in c h a t; do
+    read -r kx ky < <(key "$letter")
+    read -r cx cy < <(cell "$col")
+    xdotool mousemove $((left + kx)) $((top + ky)) mousedown 1
+    sleep 0.15
+    xdotool mousemove $((left + (kx + cx) / 2)) $((top + (ky + cy) / 2))
+    sleep 0.1
+    xdotool mousemove $((left + cx)) $((top + cy))
+    sleep 0.1
+    xdotool mouseup 1
+    sleep 1.2 # the word is spoken
+    col=$((col + 1))
+done
+sleep 1
+import -window "$window" "$work/shot.png"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+
+pixel() {
+    convert "$work/shot.png" -format \
+        "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:
+}
+cell_colour=57,208,203
+for col in 0 1 2 3; do
+    read -r cx cy < <(cell "$col")
+    [ "$(pixel "$cx" "$((cy - 12))")" != "$cell_colour" ] || { echo "FAIL: no tile on cell $col"; exit 1; }
+done
+read -r cx cy < <(cell 4)
+[ "$(pixel "$cx" "$((cy - 12))")" = "$cell_colour" ] || { echo "FAIL: cell 4 is not empty"; exit 1; }
+
+rms=$(sox -t raw -r 22050 -e signed -b 16 -c 1 "$work/speech.raw" -n stat 2>&1 |
+    awk '/RMS *amplitude/ {print $3}')
+echo "recorded speech RMS amplitude: ${rms:-none}"
+awk -v r="${rms:-0}" 'BEGIN {exit !(r > 0.005)}' || { echo "FAIL: no speech recorded"; exit 1; }
+echo "four tiles on the first line, the words spoken"
