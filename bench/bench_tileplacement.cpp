@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a child's click costs: the two animation steps every 50 ms tick runs with many tiles
+// flying, and one press on a key through to the repainted window. Run from the build tree:
+// build/bench/bench_tileplacement
+#include "board/keyboardchanges.h"
+#include "board/moduleswitch.h"
+#include "board/tileplacement.h"
+#include "platform/messageboxes.h"
+#include "platform/soundplayer.h"
+#include "platform/timerhost.h"
+#include "speech/speechengine.h"
+#include "view/clexiblocview.h"
+
+#include <QApplication>
+#include <QWindow>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class IdleTimers final : public platform::TimerHost {
+public:
+    void setTickHandler(TickHandler) override {}
+    void start(int, int) override {}
+    void kill(int) override {}
+    bool isRunning(int) const override { return false; }
+};
+
+// 300 tiles flying home from far above the keyboard, put back before each step so that every
+// step moves all of them.
+void animationStepWith300TilesFlying(benchmark::State& run)
+{
+    auto state = std::make_unique<ProgramState>();
+    state->board.clientSize = QSize(1200, 850);
+    buildActiveKeyboard(*state);
+    changeKeyboardZoom(*state, 0, 0, BoardOnScreen::Restore);
+    TileSet& tileSet = state->tileSet;
+    for (int i = 0; i < 300; ++i) {
+        tileSet.tiles[static_cast<size_t>(tileSet.tileCount)] = tileSet.tiles[static_cast<size_t>(i % 30)];
+        ++tileSet.tileCount;
+    }
+    IdleTimers timers;
+    PlacementServices services{timers, {}};
+    for (auto _ : run) {
+        for (int i = tileSet.keyCount; i < tileSet.tileCount; ++i) {
+            Tile& tile = tileSet.tiles[static_cast<size_t>(i)];
+            tile.y = tile.homeY - 600;
+            tile.atHome = 0;
+        }
+        benchmark::DoNotOptimize(animateReturns(*state));
+        benchmark::DoNotOptimize(animatePlacement(*state, services));
+        state->damage = QRegion();
+    }
+}
+BENCHMARK(animationStepWith300TilesFlying)->Unit(benchmark::kMicrosecond);
+
+class SilentMessages final : public platform::MessageBoxes {
+public:
+    void showMessage(const QString&) override {}
+    bool askYesNo(const QString&, const QString&) override { return false; }
+};
+
+class SilentSounds final : public platform::SoundPlayer {
+public:
+    void play(const std::filesystem::path&) override {}
+};
+
+class SilentSpeech final : public SpeechEngine {
+public:
+    void speak(std::string_view) override {}
+    void purge() override {}
+    void waitUntilDone() override {}
+    std::vector<VoiceInfo> voices() const override { return {{"French (France)", "roa/fr", "fr-fr"}}; }
+    void selectVoice(std::string_view) override {}
+    void setRate(int) override {}
+    void setVolume(int) override {}
+};
+
+// A press on the "a" key makes a tile that is painted at once; the release on the keyboard
+// throws it away again, so every round starts from the same board.
+void pressToRepaint(benchmark::State& run)
+{
+    QTemporaryDir data;
+    ViewSetup setup;
+    setup.programFolder = LEXIBLOC_APP_DIR;
+    setup.dataFolder = data.path().toStdString();
+    setup.timers = std::make_unique<IdleTimers>();
+    setup.messages = std::make_unique<SilentMessages>();
+    setup.sounds = std::make_unique<SilentSounds>();
+    setup.speechEngine = std::make_unique<SilentSpeech>();
+    CLexiBlocView view(std::move(setup));
+    view.resize(1200, 850);
+    view.show();
+    for (int i = 0; i < 20 && !view.windowHandle()->isExposed(); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    if (!view.windowHandle()->isExposed()) {
+        run.SkipWithError("the window was never shown");
+        return;
+    }
+    view.repaint();
+    const Tile& keyA = view.state().tileSet.tiles[0];
+    const QPoint onKey(keyA.x + keyA.width / 2, keyA.y + keyA.height / 2);
+    const int tilesBefore = view.state().tileSet.tileCount;
+    for (auto _ : run) {
+        view.OnLButtonDown(onKey);
+        view.repaint();
+        view.OnLButtonUp(onKey);
+    }
+    if (view.state().tileSet.tileCount != tilesBefore) {
+        run.SkipWithError("the typed tiles were not thrown away");
+    }
+}
+BENCHMARK(pressToRepaint)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
