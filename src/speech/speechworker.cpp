@@ -18,6 +18,11 @@ SpeechWorker::~SpeechWorker()
         pending.clear();
     }
     wakeEvent.notify_one();
+    // The engine synthesises on this worker's thread: a purge cuts a long text short, so the
+    // thread ends at once.
+    if (voice) {
+        voice->purge();
+    }
     workerThread.join();
 }
 
