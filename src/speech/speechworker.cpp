@@ -62,11 +62,13 @@ void SpeechWorker::WorkerLoop()
     }
 }
 
+// The purge itself guarantees silence: no sample of a purged text reaches the device after it
+// returns. Waiting for the engine as well would also wait for the next text of the queue, which
+// may already be under way, and keep the child waiting for nothing.
 void SpeechWorker::StopSpeech()
 {
     if (voice) {
         voice->purge();
-        voice->waitUntilDone();
     }
 }
 
