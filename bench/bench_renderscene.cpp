@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One full paint of the French screen (1200 x 850) with a full board of 8 x 40 tiles, drawn from
-// the generated keyboard sheets and glyph table as the program draws it.
+// the generated keyboard sheets, glyph table and command icons as the program draws it.
 #include "app/programstate.h"
 #include "board/boardtext.h"
 #include "board/keyboardchanges.h"
 #include "board/moduleswitch.h"
 #include "platform/messageboxes.h"
 #include "view/draworder.h"
-#include "view/keyboardpictures.h"
-#include "view/keyboardscenepictures.h"
+#include "view/loadedscenepictures.h"
 #include "view/scenerenderer.h"
 
 #include <benchmark/benchmark.h>
@@ -28,10 +27,13 @@ public:
 void renderFullFrenchScreen(benchmark::State& run)
 {
     SilentMessages messages;
-    const KeyboardPictures keyboard = loadKeyboardSheets(LEXIBLOC_APP_DIR, messages);
-    const KeyboardScenePictures pictures(keyboard);
-
     auto state = std::make_unique<ProgramState>();
+    ViewPictures loaded;
+    loaded.keyboard = loadKeyboardSheets(LEXIBLOC_APP_DIR, messages);
+    loadCommandIcons(loaded.commandIcons, state->commandBar, LEXIBLOC_APP_DIR,
+                     state->keyboard.iconScale);
+    const LoadedScenePictures pictures(loaded);
+
     state->board.clientSize = QSize(1200, 850);
     state->panel.lineCountIndex = 7;
     state->panel.cellsPerLineIndex = 19;

@@ -2,12 +2,12 @@
 // Usage: lexibloc_contactsheet <output.png> <column width> <picture>...
 // Lays the pictures out in a grid, each reduced to the column width and captioned with its file
 // name, so a person can look at a whole asset set at once.
-#include <algorithm>
-#include <cstdio>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
+#include <algorithm>
+#include <cstdio>
 #include <vector>
 
 int main(int argc, char** argv)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/boardcells.h"
+#include "board/dragstate.h"
 #include "board/exercisestate.h"
 #include "board/keyboardstate.h"
 #include "board/tile.h"
@@ -41,6 +42,8 @@ struct DisplayToggles {
     int puzzleModelShown = 0;
     int boardRestorePending = 1;
     int traceEnabled = 1;
+    int effectsMuted = 0;       // "Supprimer les bruitages" (1008) of the configuration panel
+    int puzzleEffectsMuted = 0; // "Supprimer les bruitages" (1003) of the puzzle panel
 };
 
 struct Palette {
@@ -208,6 +211,7 @@ struct ProgramState {
     ExerciseState exercise;
     KeyboardState keys;
     PanelChoices panel;
+    DragState drag;
     QRegion damage; // client area changed by model operations, still to be repainted
     VoiceTable voices;
     SpeechSettings speech;

@@ -270,3 +270,40 @@ void resetBoardWithoutAnimation(ProgramState& state)
     state.board.cursorLine = 0;
     state.damage += boardArea(state.board);
 }
+
+void clearBoard(ProgramState& state)
+{
+    state.exercise.clearPending = 1;
+    state.board.cursorCol = 0;
+    state.board.cursorLine = 0;
+    state.cells.clearAll();
+    state.exercise.editorText.clear();
+    TileSet& tileSet = state.tileSet;
+    for (int i = tileSet.keyCount; i < tileSet.tileCount; ++i) {
+        Tile& tile = tileAt(state, i);
+        tile.atHome = 0;
+        tile.spinning = 1;
+        tile.col = tile.line = -1;
+    }
+    state.exercise.fixedExercise = 0;
+    state.damage += QRect(QPoint(0, 0), state.board.clientSize);
+}
+
+bool completePendingClear(ProgramState& state)
+{
+    if (!state.exercise.clearPending) {
+        return false;
+    }
+    const TileSet& tileSet = state.tileSet;
+    for (int i = tileSet.keyCount; i < tileSet.tileCount; ++i) {
+        if (!tileSet.tiles[at(i)].atHome) {
+            return false;
+        }
+    }
+    state.exercise.clearPending = 0;
+    state.tileSet.tileCount = state.tileSet.keyCount;
+    state.exercise.editorText.clear();
+    applyText(state, "");
+    state.damage += boardArea(state.board);
+    return true;
+}

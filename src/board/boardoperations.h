@@ -39,6 +39,13 @@ int exerciseSolved(const ProgramState& state);
 // (unless quiet) and returns their union; the snapshot is then brought up to date.
 QRect invalidateChangedCells(ProgramState& state, bool quiet);
 
+// "Effacer tout": the board and its text are emptied at once and every placed tile flies back to
+// its key, spinning; the clear stays pending until they have all landed. (The caller plays the
+// sound.)
+void clearBoard(ProgramState& state);
+// Ends a pending clear once no tile is flying home any more; true when it did.
+bool completePendingClear(ProgramState& state);
+
 // Empties the board at once: cells to their defaults, no placed tile, empty text, cursor at the
 // first cell, exercise no longer fixed.
 void resetBoardWithoutAnimation(ProgramState& state);

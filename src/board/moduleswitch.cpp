@@ -30,9 +30,11 @@ void switchModule(ProgramState& state, Module target)
         saveBoardFile(state, state.paths.letterBoardFilePath);
     }
     resetBoardWithoutAnimation(state);
+    state.damage += keyboardRect(state);
     state.module.mathMode = toMathematics ? 1 : 0;
     state.module.listMode = 0;
     buildActiveKeyboard(state);
+    state.damage += keyboardRect(state);
     loadBoardFile(state,
                   toMathematics ? state.paths.mathBoardFilePath : state.paths.letterBoardFilePath,
                   ModuleMarker::Ignore);

@@ -3,13 +3,11 @@
 
 #include <QString>
 
-namespace platform
-{
+namespace platform {
 
 // The program's few modal messages go through here: the product shows a message box with an OK
 // button and the program's name as caption; tests count the messages instead of blocking on them.
-class MessageBoxes
-{
+class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
     virtual void showMessage(const QString& text) = 0;

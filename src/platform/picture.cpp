@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/picture.h"
 
-#include <algorithm>
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <algorithm>
 
-namespace platform
-{
+namespace platform {
 
 QImage decodePicture(QIODevice& file)
 {
@@ -39,6 +38,11 @@ QImage renderPicture(const QImage& picture, int width, int height)
 {
     if (picture.isNull() || width <= 0 || height <= 0) {
         return {};
+    }
+    if (picture.size() == QSize(width, height) && !picture.hasAlphaChannel()) {
+        // Already opaque at its size: at most a format change, usually none (BMP and JPEG
+        // decode to 32-bit already).
+        return picture.convertToFormat(QImage::Format_RGB32);
     }
     // QImage::scaled with smooth transformation averages every source pixel when reducing;
     // a painter's smooth transform only interpolates and would make thin strokes shimmer.

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <filesystem>
 #include <QImage>
 #include <QSize>
+#include <filesystem>
 
 class QIODevice;
 
 // Pictures are decoded once into QImage and rendered into opaque 32-bit bitmaps of the size the
 // screen needs; drawing later only copies those bitmaps. A null QImage stands for "no picture".
-namespace platform
-{
+namespace platform {
 
 // Reads the rest of an open file and decodes it with Qt's image readers (BMP, JPEG, GIF, PNG,
 // TIFF, ICO ...), whatever its extension says. Null when the data is no picture Qt can read.

@@ -4,8 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-namespace platform
-{
+namespace platform {
 
 void QtMessageBoxes::showMessage(const QString& text)
 {

@@ -3,11 +3,9 @@
 
 #include "platform/messageboxes.h"
 
-namespace platform
-{
+namespace platform {
 
-class QtMessageBoxes final : public MessageBoxes
-{
+class QtMessageBoxes final : public MessageBoxes {
 public:
     void showMessage(const QString& text) override;
     bool askYesNo(const QString& text, const QString& caption) override;

@@ -2,9 +2,13 @@
 #include "view/clexiblocview.h"
 
 #include "app/hovertick.h"
+#include "board/boardfile.h"
+#include "board/boardoperations.h"
 #include "board/keyboard.h"
 #include "board/keyboardchanges.h"
+#include "board/moduleswitch.h"
 #include "platform/qtmessageboxes.h"
+#include "platform/qtsoundplayer.h"
 #include "platform/qttimerhost.h"
 #include "platform/shell.h"
 #include "platform/textencoding.h"
@@ -16,9 +20,10 @@
 #include "view/commandicons.h"
 #include "view/drawinghelpers.h"
 #include "view/draworder.h"
-#include "view/keyboardscenepictures.h"
 #include "view/layout.h"
+#include "view/loadedscenepictures.h"
 #include "view/scenerenderer.h"
+#include "view/soundeffects.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -44,7 +49,7 @@ CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
     : QWidget(parent), speechWorker(speechEngineFor(setup)), timers(std::move(setup.timers)),
       messages(std::move(setup.messages)),
       bubbleHost(std::move(setup.showBubble)), colourChooser(std::move(setup.chooseColour)),
-      quitProgram(std::move(setup.quit))
+      quitProgram(std::move(setup.quit)), sounds(std::move(setup.sounds))
 {
     if (!timers) {
         timers = std::make_unique<platform::QtTimerHost>();
@@ -60,6 +65,9 @@ CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
     }
     if (!quitProgram) {
         quitProgram = [](int status) { QCoreApplication::exit(status); };
+    }
+    if (!sounds) {
+        sounds = std::make_unique<platform::QtSoundPlayer>();
     }
     timers->setTickHandler([this](int id) { OnTimer(id); });
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -114,6 +122,17 @@ void CLexiBlocView::OnTimer(int id)
             endIconFeedback();
         }
         break;
+    case WordPickupTimer:
+        timers->kill(WordPickupTimer);
+        if (!programState.exercise.fixedExercise) {
+            pickUpWord(programState);
+        }
+        break;
+    case HiddenWordEffectTimer:
+    case FixedExerciseEffectTimer:
+    case DictationEffectTimer:
+        timers->kill(id); // the reward effects have no picture yet: the timers end quietly
+        break;
     case HoverTimer:
         if (hoverTick(programState.pointer, anyDialogVisible())) {
             const QPoint at = programState.pointer.mousePosition;
@@ -125,6 +144,11 @@ void CLexiBlocView::OnTimer(int id)
     }
     runEveryTickSteps();
     repaintDamage();
+}
+
+void CLexiBlocView::playSound(int number)
+{
+    ::playSound(programState, *sounds, number);
 }
 
 void CLexiBlocView::runDeferredStartup()
@@ -171,20 +195,54 @@ void CLexiBlocView::OnMouseMove(QPoint point)
         pointer.bubbleText.clear();
         showBubble(0, 0, {});
     }
+    const TileSet& tileSet = programState.tileSet;
+    if (tileSet.grabbedTile < 0 || programState.module.puzzleMode) {
+        return;
+    }
+    const Tile& grabbed = tileSet.tiles[static_cast<size_t>(tileSet.grabbedTile)];
+    if (programState.panel.autoPlacement && grabbed.placed == 0) {
+        return;
+    }
+    onBoardDrag(programState, pointerButtons, point);
+    repaintDamage();
 }
 
-void CLexiBlocView::OnLButtonDown(QPoint point)
+void CLexiBlocView::OnLButtonDown(QPoint point, int buttons)
 {
     programState.pointer.buttonDown = 1;
+    pointerButtons = buttons;
     iconPressFeedback(point);
-    for (const CommandIcon icon : iconsPressedAt(programState, hiddenIcons, point)) {
+    const std::vector<CommandIcon> commands = iconsPressedAt(programState, hiddenIcons, point);
+    if (commands.empty()) {
+        // Hit-testing walks the drawing order: bring it up to date with tiles made since the
+        // last paint, so that quick clicks find what is really on top.
+        TileSet& tileSet = programState.tileSet;
+        updateDrawOrder(tileSet, programState.module.puzzleMode != 0,
+                        tileSet.grabbedTile >= 0 ? tileSet.grabbedTile : tileSet.tileCount - 1);
+        PlacementServices services = placementServices();
+        onBoardPress(programState, services, buttons, point);
+    }
+    for (const CommandIcon icon : commands) {
         carryOutCommand(icon);
     }
+    repaintDamage();
 }
 
-void CLexiBlocView::OnLButtonUp(QPoint)
+void CLexiBlocView::OnLButtonUp(QPoint point)
 {
     programState.pointer.buttonDown = 0;
+    pointerButtons = 0;
+    if (programState.tileSet.grabbedTile >= 0) {
+        PlacementServices services = placementServices();
+        onBoardRelease(programState, services, point);
+    }
+    programState.tileSet.dragGroup.clear();
+    repaintDamage();
+}
+
+PlacementServices CLexiBlocView::placementServices()
+{
+    return PlacementServices{*timers, [this](int col, int line) { SpeakWordAt(col, line); }};
 }
 
 // The pressed icon is drawn one pixel in for 200 ms, over the screen rather than in the back
@@ -236,6 +294,7 @@ void CLexiBlocView::carryOutCommand(CommandIcon icon)
 {
     switch (icon) {
     case CommandIcon::Quit:
+        saveActiveBoard();
         if (messages->askYesNo(QStringLiteral("Voulez-vous quitter Lexi-Bloc ?"),
                                QStringLiteral("Confirmation"))) {
             quitProgram(0);
@@ -250,6 +309,26 @@ void CLexiBlocView::carryOutCommand(CommandIcon icon)
     case CommandIcon::Keyboard:
         update();
         break;
+    case CommandIcon::ModuleFrench:
+        programState.exercise.fixedExercise = 0;
+        switchModule(programState, Module::French);
+        break;
+    case CommandIcon::ModuleMath:
+        programState.exercise.fixedExercise = 0;
+        switchModule(programState, Module::Mathematics);
+        break;
+    case CommandIcon::ModuleList:
+        programState.exercise.fixedExercise = 0;
+        break;
+    case CommandIcon::ClearAll:
+        playSound(TrashSound);
+        clearBoard(programState);
+        break;
+    case CommandIcon::RepeatInstruction:
+        if (programState.display.soundOn) {
+            speechWorker.SpeakText("%s", programState.exercise.instruction);
+        }
+        break;
     case CommandIcon::ReadAloud:
         SpeakBoard();
         break;
@@ -258,6 +337,21 @@ void CLexiBlocView::carryOutCommand(CommandIcon icon)
         break;
     default:
         break;
+    }
+}
+
+// The board the child was working on is kept when the program ends from the quit icon; the
+// list module's board is the dictation's and is not kept.
+void CLexiBlocView::saveActiveBoard()
+{
+    if (programState.module.listMode || programState.module.puzzleMode) {
+        return;
+    }
+    const auto& path = programState.module.mathMode ? programState.paths.mathBoardFilePath
+                                                    : programState.paths.letterBoardFilePath;
+    const platform::WriteResult saved = saveBoardFile(programState, path);
+    if (!saved.ok) {
+        messages->showMessage(QString::fromStdString(saved.error));
     }
 }
 
@@ -292,6 +386,9 @@ void CLexiBlocView::SpeakBoard()
 
 void CLexiBlocView::runEveryTickSteps()
 {
+    animateReturns(programState);
+    PlacementServices services = placementServices();
+    animatePlacement(programState, services);
 }
 
 bool CLexiBlocView::anyDialogVisible() const
@@ -314,14 +411,14 @@ void CLexiBlocView::OnDraw(const QRegion& area)
     if (backBuffer.size() != size()) {
         backBuffer = QImage(size(), QImage::Format_RGB32);
     }
-    const KeyboardScenePictures pictures(viewPictures.keyboard);
+    const LoadedScenePictures pictures(viewPictures);
     QPainter screen(this);
     if (backBuffer.isNull()) {
-        renderScene(screen, programState, pictures); // no memory for the back buffer
+        renderScene(screen, programState, pictures, hiddenIcons); // no memory for the back buffer
     } else {
         {
             QPainter scene(&backBuffer);
-            renderScene(scene, programState, pictures);
+            renderScene(scene, programState, pictures, hiddenIcons);
         }
         for (const QRect& rect : area) {
             screen.drawImage(rect, backBuffer, rect);
@@ -338,13 +435,14 @@ void CLexiBlocView::OnDraw(const QRegion& area)
 
 void CLexiBlocView::mouseMoveEvent(QMouseEvent* event)
 {
+    pointerButtons = static_cast<int>(event->buttons());
     OnMouseMove(event->position().toPoint());
 }
 
 void CLexiBlocView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
-        OnLButtonDown(event->position().toPoint());
+        OnLButtonDown(event->position().toPoint(), static_cast<int>(event->buttons()));
     }
 }
 

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "app/programstate.h"
+#include "board/tileplacement.h"
 #include "platform/messageboxes.h"
+#include "platform/soundplayer.h"
 #include "platform/timerhost.h"
 #include "speech/speechworker.h"
 #include "view/commandicons.h"
@@ -34,14 +36,14 @@ struct ViewSetup {
     // null: real message boxes, which block until answered; a test with a program folder
     // lacking "resb" passes a counting one (twelve messages).
     std::unique_ptr<platform::MessageBoxes> messages{};
+    std::unique_ptr<platform::SoundPlayer> sounds{}; // null: Qt Multimedia
     // null: espeak-ng on the default audio output.
     std::unique_ptr<SpeechEngine> speechEngine{};
 };
 
 // The one view: it owns the program state and the whole screen, draws everything itself and
 // takes every mouse action.
-class CLexiBlocView : public QWidget
-{
+class CLexiBlocView : public QWidget {
 public:
     // Timer ids, kept from the program's history: settings and traces refer to them.
     enum TimerId {
@@ -62,7 +64,7 @@ public:
     void OnCreate();
     void OnTimer(int id);
     void OnMouseMove(QPoint point);
-    void OnLButtonDown(QPoint point);
+    void OnLButtonDown(QPoint point, int buttons = Qt::LeftButton);
     void OnLButtonUp(QPoint point);
 
     ProgramState& state() { return programState; }
@@ -74,6 +76,8 @@ public:
     void fitFrameToContent();
     // Repaints what model operations changed since the last repaint.
     void repaintDamage();
+    // A numbered effect of the "sons" folder, subject to the sound switches.
+    void playSound(int number);
 
     SpeechWorker& speech() { return speechWorker; }
     // Speak board content, as a placed tile and the read-aloud command do.
@@ -96,6 +100,8 @@ private:
     void endIconFeedback();
     void paintIconFeedback(QPainter& screen) const;
     void carryOutCommand(CommandIcon icon);
+    void saveActiveBoard();
+    PlacementServices placementServices();
     void chooseBackgroundColour();
     void runEveryTickSteps();
     bool anyDialogVisible() const;
@@ -107,6 +113,7 @@ private:
     std::function<void(QWidget*, int, int, const QString&)> bubbleHost;
     std::function<std::optional<QColor>(const QColor&)> colourChooser;
     std::function<void(int)> quitProgram;
+    std::unique_ptr<platform::SoundPlayer> sounds;
     ViewPictures viewPictures;
     QImage backBuffer; // client size; dropped on resize, recreated by the next paint
     std::vector<QWidget*> modelessDialogs; // shown and hidden, never destroyed before the view
@@ -115,4 +122,5 @@ private:
     std::vector<CommandIcon> pressedIcons;
     int feedbackTicksLeft = 0; // ticks of the 50 ms animation timer
     HiddenIcons hiddenIcons;   // set by the list manager and the puzzle panel
+    int pointerButtons = 0;    // Qt::MouseButtons held now
 };

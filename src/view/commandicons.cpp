@@ -8,8 +8,7 @@
 #include <initializer_list>
 #include <QString>
 
-namespace
-{
+namespace {
 
 using enum CommandIcon;
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QImage>
 #include <array>
 #include <filesystem>
-#include <QImage>
 
 constexpr int FireworkFrameCount = 11;
 using FireworkFrames = std::array<QImage, FireworkFrameCount>;

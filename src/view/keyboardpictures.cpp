@@ -6,8 +6,7 @@
 
 #include <QFile>
 
-namespace
-{
+namespace {
 
 using keyboardsheet::LetterPositions;
 using keyboardsheet::ZoomStepCount;

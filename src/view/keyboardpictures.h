@@ -3,13 +3,12 @@
 
 #include "view/keyboardsheetgrid.h"
 
+#include <QImage>
 #include <array>
 #include <filesystem>
-#include <QImage>
 #include <vector>
 
-namespace platform
-{
+namespace platform {
 class MessageBoxes;
 }
 
@@ -27,8 +26,7 @@ class MessageBoxes;
 // - A missing file leaves null images: draw nothing for them.
 // Glyph images share the pixels of the sheets (no copies), so an object of this class is moved,
 // never copied, and the sheets are never painted on.
-class KeyboardPictures
-{
+class KeyboardPictures {
 public:
     static constexpr int ColourSchemes = 3;
     static constexpr int Variants = 4;

@@ -4,11 +4,9 @@
 #include <algorithm>
 #include <functional>
 
-namespace keyboardsheet
-{
+namespace keyboardsheet {
 
-namespace
-{
+namespace {
 
 int scaled(int width, double zoom)
 {

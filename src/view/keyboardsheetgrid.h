@@ -7,8 +7,7 @@
 // The grid of the keyboard sheet files: drawn at 80 px per key (keyboard zoom 2), the keys of a
 // row side by side at their own widths, rows 80 px apart. The generator draws the sheets from it
 // and the program cuts keys and glyphs out of the scaled sheets with it, so both always agree.
-namespace keyboardsheet
-{
+namespace keyboardsheet {
 
 constexpr int LetterColumns = 11;
 constexpr int LetterRows = 4;

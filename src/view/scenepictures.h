@@ -3,6 +3,7 @@
 
 #include "board/glyphhandle.h"
 #include "board/keyboardstate.h"
+#include "view/iconpictures.h"
 
 #include <QImage>
 
@@ -19,4 +20,7 @@ public:
 
     // One key image of the glyph table (`quarterTurns` is ignored); null when missing.
     virtual QImage glyph(const GlyphRef& ref) const = 0;
+
+    // A command icon's picture at the icon size; null when missing.
+    virtual QImage commandIcon(IconPicture icon) const = 0;
 };

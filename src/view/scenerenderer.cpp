@@ -216,6 +216,17 @@ void drawDragGroupFrame(QPainter& target, const ProgramState& state)
     drawOutline(target, frame, groupFrame);
 }
 
+void drawCommandIcons(QPainter& target, ProgramState& state, const ScenePictures& pictures,
+                      const HiddenIcons& hidden)
+{
+    const QSize client = state.board.clientSize;
+    layoutCommandIcons(state.commandBar, state.keyboard.iconScale, client.width(), client.height());
+    for (const CommandIcon icon : iconsInDrawingOrder(state.module, hidden)) {
+        drawBitmapCentred(target, pictures.commandIcon(iconPicture(icon, state.display)),
+                          state.commandBar.iconRects[static_cast<size_t>(icon)]);
+    }
+}
+
 void drawPuzzleStatus(QPainter& target, const ProgramState& state)
 {
     if (!state.module.puzzleMode || state.puzzle.piecesPlaced == 0) {
@@ -230,7 +241,8 @@ void drawPuzzleStatus(QPainter& target, const ProgramState& state)
 
 } // namespace
 
-void renderScene(QPainter& target, ProgramState& state, const ScenePictures& pictures)
+void renderScene(QPainter& target, ProgramState& state, const ScenePictures& pictures,
+                 const HiddenIcons& hidden)
 {
     if (state.display.boardRestorePending) {
         state.display.boardRestorePending = 0;
@@ -240,6 +252,7 @@ void renderScene(QPainter& target, ProgramState& state, const ScenePictures& pic
                     toQColor(state.palette.backgroundColour));
     drawPuzzleStatus(target, state);
     drawBoard(target, state);
+    drawCommandIcons(target, state, pictures, hidden);
 
     const bool puzzle = state.module.puzzleMode != 0;
     if (!puzzle && !state.keys.picture.chosen) {

@@ -149,4 +149,27 @@ TEST_F(BoardOperations, CellRectanglesFollowTheGeometry)
               QRect(board.board.boardOrigin, QSize(22 * 40, 6 * 40 + 5 * 25)));
 }
 
+TEST_F(BoardOperations, ClearSendsTilesHomeAndCompletesOnceTheyLanded)
+{
+    board.exercise.editorText = "ab";
+    applyText(board, "ab");
+    board.exercise.fixedExercise = 1;
+    clearBoard(board);
+    EXPECT_EQ(board.exercise.editorText, "");
+    EXPECT_EQ(board.exercise.fixedExercise, 0);
+    EXPECT_EQ(board.cells.cellOccupied[0][0], 0);
+    EXPECT_EQ(board.tileSet.tiles[41].spinning, 1);
+    EXPECT_EQ(board.tileSet.tiles[41].col, -1);
+    applyText(board, "xyz"); // the editor cannot refill the board while tiles fly home
+    EXPECT_EQ(board.tileSet.tileCount, 43);
+
+    EXPECT_FALSE(completePendingClear(board));
+    board.tileSet.tiles[41].atHome = 1;
+    board.tileSet.tiles[42].atHome = 1;
+    EXPECT_TRUE(completePendingClear(board));
+    EXPECT_EQ(board.tileSet.tileCount, 41);
+    EXPECT_EQ(board.exercise.clearPending, 0);
+    EXPECT_FALSE(completePendingClear(board));
+}
+
 } // namespace

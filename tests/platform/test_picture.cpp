@@ -3,12 +3,11 @@
 
 #include "support/tempfolder.h"
 
-#include <gtest/gtest.h>
 #include <QBuffer>
 #include <QPainter>
+#include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 QImage solid(int width, int height, QColor colour)
 {

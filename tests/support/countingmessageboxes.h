@@ -3,13 +3,12 @@
 
 #include "platform/messageboxes.h"
 
-#include <memory>
 #include <QStringList>
+#include <memory>
 
 // Records every message and question instead of showing it. The list is shared, so a test keeps reading it
 // after handing the object to a view.
-class CountingMessageBoxes final : public platform::MessageBoxes
-{
+class CountingMessageBoxes final : public platform::MessageBoxes {
 public:
     void showMessage(const QString& text) override { shown->append(text); }
     bool askYesNo(const QString& text, const QString& caption) override

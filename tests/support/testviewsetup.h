@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "support/capturingsoundplayer.h"
 #include "support/countingmessageboxes.h"
 #include "support/faketimerhost.h"
+#include "support/recordingspeechengine.h"
 #include "view/clexiblocview.h"
 
 #include <filesystem>
 #include <memory>
 
 // A view set-up for tests: one folder for assets and writable files, timers on a fake clock,
-// message boxes counted instead of shown, no bubble unless the test sets one.
+// message boxes counted, sounds and speech captured, no bubble unless the test sets one.
 inline ViewSetup testViewSetup(const std::filesystem::path& folder,
                                std::unique_ptr<FakeTimerHost> timers = nullptr)
 {
@@ -18,5 +20,7 @@ inline ViewSetup testViewSetup(const std::filesystem::path& folder,
     setup.dataFolder = folder;
     setup.timers = timers ? std::move(timers) : std::make_unique<FakeTimerHost>();
     setup.messages = std::make_unique<CountingMessageBoxes>();
+    setup.sounds = std::make_unique<CapturingSoundPlayer>();
+    setup.speechEngine = std::make_unique<RecordingSpeechEngine>();
     return setup;
 }

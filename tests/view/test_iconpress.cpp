@@ -47,7 +47,8 @@ struct PressedView {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
     }
 
-    // Plain squares stand for the keyboard switch's two pictures.
+    // Squares with a white top edge stand for the keyboard switch's two pictures: the edge shows
+    // whether the picture lies in its place or one pixel in.
     void paintIconFixtures() const
     {
         std::filesystem::create_directory(program.path() / "resb");
@@ -56,6 +57,10 @@ struct PressedView {
         for (const auto& [name, colour] : pictures) {
             QImage square(72, 72, QImage::Format_RGB32);
             square.fill(colour);
+            for (int x = 0; x < 72; ++x) {
+                square.setPixel(x, 0, qRgb(255, 255, 255));
+                square.setPixel(x, 1, qRgb(255, 255, 255));
+            }
             square.save(QString::fromStdString((program.path() / "resb" / name).string()));
         }
     }
@@ -79,13 +84,20 @@ TEST(IconPress, SwitchesToggleAndThePressedIconShowsForTwoHundredMilliseconds)
     const QRect keyboard = pressed.rectOf(CommandIcon::Keyboard);
     const QImage before = pressed.screen().copy(keyboard);
 
+    // The top edge of the picture (two rows at icon scale 0.5: one row) is white in its place.
+    const QPoint secondRow = keyboard.topLeft() + QPoint(keyboard.width() / 2, 1);
+    const auto shows = [&](QColor colour) { return pressed.screen().pixelColor(secondRow) == colour; };
+    EXPECT_EQ(before.pixelColor(keyboard.center() - keyboard.topLeft()), QColor(Qt::darkGreen));
+
     pressed.press(CommandIcon::Keyboard);
     EXPECT_EQ(pressed.view->state().display.keyboardShown, 0);
-    EXPECT_NE(pressed.screen().copy(keyboard), before) << "the pressed picture is drawn";
+    EXPECT_TRUE(shows(Qt::white)) << "the pressed picture is drawn one pixel in";
     pressed.timers->advance(150);
-    EXPECT_NE(pressed.screen().copy(keyboard), before) << "still pressed after 150 ms";
+    EXPECT_TRUE(shows(Qt::white)) << "still pressed after 150 ms";
     pressed.timers->advance(50);
-    EXPECT_EQ(pressed.screen().copy(keyboard), before) << "released after 200 ms";
+    EXPECT_TRUE(shows(Qt::darkRed)) << "released after 200 ms, in its place";
+    EXPECT_EQ(pressed.screen().pixelColor(keyboard.center()), QColor(Qt::darkRed))
+        << "the switch shows its new state";
 
     pressed.press(CommandIcon::Sound);
     pressed.press(CommandIcon::Keyboard);

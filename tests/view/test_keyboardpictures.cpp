@@ -7,8 +7,7 @@
 #include <gtest/gtest.h>
 #include <set>
 
-namespace
-{
+namespace {
 
 using keyboardsheet::LetterKeyCount;
 using keyboardsheet::LetterPositions;

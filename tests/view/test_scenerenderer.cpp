@@ -18,6 +18,7 @@ namespace
 const QRgb letterSheetColour = qRgb(200, 0, 0);
 const QRgb keypadSheetColour = qRgb(0, 150, 0);
 const QRgb glyphColour = qRgb(0, 0, 200);
+const QRgb iconColour = qRgb(90, 60, 30);
 
 // Solid pictures, so that a pixel tells where it was copied from; the glyph's first column is
 // marked so a quarter turn shows.
@@ -43,6 +44,13 @@ public:
         for (int y = 0; y < size; ++y) {
             image.setPixel(0, y, qRgb(255, 255, 0));
         }
+        return image;
+    }
+
+    QImage commandIcon(IconPicture) const override
+    {
+        QImage image(36, 36, QImage::Format_RGB32);
+        image.fill(iconColour);
         return image;
     }
 
@@ -117,6 +125,15 @@ TEST(SceneRenderer, FrenchScreenWithARestoredBoard)
     EXPECT_EQ(scene.at(scene.keyCentre(0)), letterSheetColour);
     EXPECT_EQ(scene.at(scene.keyCentre(36)), letterSheetColour); // the space bar
     EXPECT_EQ(scene.at(origin + QPoint(-20, 30)), colourOf(palette.backgroundColour));
+    // The command icons of the French screen, laid out for the client area.
+    const CommandBar& bar = scene.state->commandBar;
+    for (const CommandIcon icon :
+         {CommandIcon::Quit, CommandIcon::ClearAll, CommandIcon::Keyboard}) {
+        EXPECT_EQ(scene.at(bar.iconRects[static_cast<size_t>(icon)].center()), iconColour);
+    }
+    EXPECT_EQ(bar.iconRects[static_cast<size_t>(CommandIcon::Quit)].right(), 1200 - 6);
+    EXPECT_NE(scene.at(bar.iconRects[static_cast<size_t>(CommandIcon::NextWord)].center()),
+              iconColour); // a list module icon
 }
 
 TEST(SceneRenderer, HiddenKeyboardHidesKeysAndPanelButNotTiles)

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/cmainframe.h"
 #include "board/boardoperations.h"
-#include "support/countingmessageboxes.h"
-#include "support/faketimerhost.h"
 #include "support/tempfolder.h"
+#include "support/testviewsetup.h"
 #include "view/drawinghelpers.h"
 
 #include <gtest/gtest.h>
@@ -24,11 +23,8 @@ struct StartedFrame {
         data.write("defautabc", "$1\r\n$X10\r\n$Y5\r\n#0\r\nchat\r\n[lit]");
         auto fake = std::make_unique<FakeTimerHost>();
         timers = fake.get();
-        ViewSetup setup;
+        ViewSetup setup = testViewSetup(data.path(), std::move(fake));
         setup.programFolder = LEXIBLOC_APP_DIR;
-        setup.dataFolder = data.path();
-        setup.timers = std::move(fake);
-        setup.messages = std::make_unique<CountingMessageBoxes>();
         frame = std::make_unique<CMainFrame>(std::move(setup));
     }
 

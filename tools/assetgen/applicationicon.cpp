@@ -4,8 +4,7 @@
 
 #include <QPainter>
 
-namespace assetgen
-{
+namespace assetgen {
 
 void writeApplicationIcon(const std::filesystem::path& iconFile)
 {

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <filesystem>
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <filesystem>
 
 // The asset generator: every picture, sound and word list the program ships is made here, from
 // code and from the texts under resources/, so a clean clone rebuilds the same files.
-namespace assetgen
-{
+namespace assetgen {
 
 // The letters' font: Liberation Sans Bold, loaded from the Debian package's file so the result
 // does not depend on the fonts a machine prefers.

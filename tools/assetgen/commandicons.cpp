@@ -3,17 +3,15 @@
 // nominal 72 x 72 so that a child who cannot read yet still knows what each one does.
 #include "assetgen.h"
 
-#include <functional>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
+#include <functional>
 #include <vector>
 
-namespace assetgen
-{
+namespace assetgen {
 
-namespace
-{
+namespace {
 
 constexpr int IconSize = 72;
 

@@ -10,11 +10,9 @@
 #include <random>
 #include <string>
 
-namespace assetgen
-{
+namespace assetgen {
 
-namespace
-{
+namespace {
 
 constexpr int Width = 1200;
 constexpr int Height = 850;

@@ -5,16 +5,14 @@
 
 #include "view/keyboardpictures.h"
 
-#include <array>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <array>
 
-namespace assetgen
-{
+namespace assetgen {
 
-namespace
-{
+namespace {
 
 using keyboardsheet::LetterColumns;
 
@@ -177,10 +175,18 @@ void drawPageSymbol(QPainter& painter, const QRectF& cell, bool secondPage)
     drawCharacter(painter, cell.adjusted(0, 15, 0, 15), QStringLiteral("123"), SymbolInk, 28);
 }
 
-// What the key face shows for a character: the multiplication key wears the school's sign.
+// What the key face shows for a character: the school's signs for times and minus, which a
+// font's "*" and "-" only hint at.
 QString faceText(QChar character)
 {
-    return character == u'*' ? QStringLiteral("×") : QString(character);
+    switch (character.unicode()) {
+    case u'*':
+        return QStringLiteral("×");
+    case u'-':
+        return QStringLiteral("−");
+    default:
+        return QString(character);
+    }
 }
 
 QImage letterSheet(int colourScheme, int variant)

@@ -4,13 +4,12 @@
 // the program folder.
 #include "assetgen.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
 
-namespace assetgen
-{
+namespace assetgen {
 
 QFont letterFont(int pixelSize)
 {

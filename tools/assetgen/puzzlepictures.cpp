@@ -3,20 +3,18 @@
 // piece, in the three formats the puzzle opens (JPEG, BMP, GIF), landscape and portrait.
 #include "assetgen.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <gif_lib.h>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
+#include <cstdio>
+#include <cstdlib>
+#include <gif_lib.h>
 #include <random>
 #include <vector>
 
-namespace assetgen
-{
+namespace assetgen {
 
-namespace
-{
+namespace {
 
 const QColor Ink(0x2A, 0x22, 0x1C);
 

@@ -3,29 +3,26 @@
 // effect startles a child more than another. 44.1 kHz mono 16-bit PCM WAV.
 #include "assetgen.h"
 
+#include <QtMath>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <QtMath>
 #include <random>
 #include <vector>
 
-namespace assetgen
-{
+namespace assetgen {
 
-namespace
-{
+namespace {
 
 constexpr int Rate = 44100;
 constexpr double PeakLevel = 0.84; // about -1.5 dBFS
 
 using Samples = std::vector<double>;
 
-class Noise
-{
+class Noise {
 public:
     explicit Noise(unsigned seed) : random(seed) {}
     // Uniform in [-1, 1), identical on every standard library.
@@ -42,8 +39,7 @@ Samples silence(double seconds)
 }
 
 // Band-pass biquad (constant peak gain), the usual audio cookbook form.
-class BandPass
-{
+class BandPass {
 public:
     BandPass(double centre, double q)
     {
@@ -70,8 +66,7 @@ private:
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
 };
 
-class LowPass
-{
+class LowPass {
 public:
     explicit LowPass(double cutoff) : k(1 - std::exp(-2 * M_PI * cutoff / Rate)) {}
     double step(double x) { return state += k * (x - state); }

@@ -5,14 +5,13 @@
 
 #include "platform/textencoding.h"
 
+#include <QFile>
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <QFile>
-#include <QStringList>
 
-namespace assetgen
-{
+namespace assetgen {
 
 void writeWordLists(const std::filesystem::path& sourceFolder,
                     const std::filesystem::path& listFolder)

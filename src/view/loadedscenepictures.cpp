@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "view/keyboardscenepictures.h"
+#include "view/loadedscenepictures.h"
 
 #include "board/keyboard.h"
 
-const QImage* KeyboardScenePictures::keyboardSheet(const KeyboardPictureChoice& choice) const
+const QImage* LoadedScenePictures::keyboardSheet(const KeyboardPictureChoice& choice) const
 {
+    const KeyboardPictures& keyboard = loaded.keyboard;
     const QImage& sheet =
         choice.variant == MathematicsKind
             ? keyboard.keypadSheet(choice.zoomIndex, choice.colourScheme)
@@ -12,8 +13,14 @@ const QImage* KeyboardScenePictures::keyboardSheet(const KeyboardPictureChoice& 
     return sheet.isNull() ? nullptr : &sheet;
 }
 
-QImage KeyboardScenePictures::glyph(const GlyphRef& ref) const
+QImage LoadedScenePictures::glyph(const GlyphRef& ref) const
 {
+    const KeyboardPictures& keyboard = loaded.keyboard;
     return keyboard.glyph(
         keyboard.glyphHandle(ref.zoomIndex, ref.colourScheme, ref.variant, ref.key));
+}
+
+QImage LoadedScenePictures::commandIcon(IconPicture icon) const
+{
+    return loaded.commandIcons[icon];
 }

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Start-up picture loading from the generated program folder: what a child waits for before
+// the window appears. Run from the build tree: build/bench/bench_assetloading
+#include "app/programstate.h"
+#include "platform/messageboxes.h"
+#include "view/iconpictures.h"
+#include "view/fireworkframes.h"
+#include "view/keyboardpictures.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const std::filesystem::path AppFolder = LEXIBLOC_APP_DIR;
+
+class NoMessages final : public platform::MessageBoxes {
+public:
+    void showMessage(const QString&) override {}
+    bool askYesNo(const QString&, const QString&) override { return false; }
+};
+
+// Decode the 14 sheets, scale each to the 5 zoom steps, cut the 2,640-entry glyph table.
+void KeyboardSheets(benchmark::State& state)
+{
+    NoMessages messages;
+    for (auto _ : state) {
+        KeyboardPictures pictures = loadKeyboardSheets(AppFolder, messages);
+        benchmark::DoNotOptimize(pictures.glyphHandle(4, 2, 3, 40));
+    }
+}
+BENCHMARK(KeyboardSheets)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+
+void CommandIconsAtFirstZoom(benchmark::State& state)
+{
+    CommandBar commandBar;
+    for (auto _ : state) {
+        IconPictures icons;
+        loadCommandIcons(icons, commandBar, AppFolder, 0.5F);
+        benchmark::DoNotOptimize(icons[IconPicture::Quit].constBits());
+    }
+}
+BENCHMARK(CommandIconsAtFirstZoom)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+void FireworkFrames(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto frames = loadFireworkFrames(AppFolder);
+        benchmark::DoNotOptimize(frames[10].constBits());
+    }
+}
+BENCHMARK(FireworkFrames)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+
+// Everything the view's construction loads, in its order.
+void AllStartupPictures(benchmark::State& state)
+{
+    NoMessages messages;
+    CommandBar commandBar;
+    for (auto _ : state) {
+        auto frames = loadFireworkFrames(AppFolder);
+        KeyboardPictures pictures = loadKeyboardSheets(AppFolder, messages);
+        IconPictures icons;
+        loadCommandIcons(icons, commandBar, AppFolder, 0.5F);
+        benchmark::DoNotOptimize(frames[0].constBits());
+        benchmark::DoNotOptimize(pictures.glyphHandle(0, 0, 0, 0));
+    }
+}
+BENCHMARK(AllStartupPictures)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The pictures and sounds as the view loads and plays them at start.
+#include "support/capturingsoundplayer.h"
+#include "support/countingmessageboxes.h"
+#include "support/faketimerhost.h"
+#include "support/tempfolder.h"
+#include "support/testviewsetup.h"
+#include "view/clexiblocview.h"
+#include "view/soundeffects.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::filesystem::path AppFolder = LEXIBLOC_APP_DIR;
+
+struct StartedView {
+    TempFolder data;
+    FakeTimerHost* timers = nullptr;
+    std::shared_ptr<QStringList> messages;
+    std::shared_ptr<std::vector<std::filesystem::path>> played;
+    std::unique_ptr<CLexiBlocView> view;
+
+    explicit StartedView(const std::filesystem::path& programFolder)
+    {
+        auto fakeTimers = std::make_unique<FakeTimerHost>();
+        auto fakeMessages = std::make_unique<CountingMessageBoxes>();
+        auto fakeSounds = std::make_unique<CapturingSoundPlayer>();
+        timers = fakeTimers.get();
+        messages = fakeMessages->shown;
+        played = fakeSounds->played;
+        ViewSetup setup = testViewSetup(data.path(), std::move(fakeTimers));
+        setup.programFolder = programFolder;
+        setup.messages = std::move(fakeMessages);
+        setup.sounds = std::move(fakeSounds);
+        view = std::make_unique<CLexiBlocView>(std::move(setup));
+        view->resize(1200, 850);
+        view->show();
+        view->OnCreate();
+    }
+};
+
+TEST(ViewAssets, StartLoadsEveryPictureWithoutAMessage)
+{
+    StartedView started(AppFolder);
+    EXPECT_TRUE(started.messages->isEmpty()) << started.messages->join(u'\n').toStdString();
+    const ViewPictures& pictures = started.view->pictures();
+    for (const QImage& frame : pictures.fireworkFrames) {
+        EXPECT_EQ(frame.size(), QSize(1200, 850));
+    }
+    // The first zoom step: 72 x 72 icons at icon scale 0.5.
+    EXPECT_EQ(started.view->state().commandBar.iconSize, 36);
+    for (int index = 0; index < IconPictureCount; ++index) {
+        EXPECT_EQ(pictures.commandIcons[static_cast<IconPicture>(index)].size(), QSize(36, 36))
+            << IconPictures::fileName(static_cast<IconPicture>(index));
+    }
+    EXPECT_EQ(pictures.commandIcons[IconPicture::RepeatInstruction],
+              pictures.commandIcons[IconPicture::ListRepeat]);
+    EXPECT_FALSE(pictures.keyboard.letterSheet(0, 0, 0).isNull());
+    EXPECT_NE(pictures.keyboard.glyphHandle(0, 0, 0, 0), 0);
+}
+
+TEST(ViewAssets, MissingPictureFolderGivesTwelveMessagesAndTheProgramRuns)
+{
+    TempFolder empty;
+    StartedView started(empty.path());
+    ASSERT_EQ(started.messages->size(), 12);
+    for (const QString& message : *started.messages) {
+        EXPECT_TRUE(message.startsWith(QStringLiteral(" Problème d'ouverture du fichier : ")));
+    }
+    const ViewPictures& pictures = started.view->pictures();
+    EXPECT_TRUE(pictures.fireworkFrames[0].isNull());
+    EXPECT_TRUE(pictures.commandIcons[IconPicture::Quit].isNull());
+    EXPECT_TRUE(pictures.keyboard.keypadSheet(0, 0).isNull());
+    started.timers->advance(2000);
+    EXPECT_TRUE(started.view->deferredStartupDone());
+    started.view->repaint();
+    EXPECT_EQ(started.messages->size(), 12); // nothing is reported again later
+}
+
+TEST(ViewAssets, PlaySoundGoesThroughTheSwitchesToTheSoundFolder)
+{
+    StartedView started(AppFolder);
+    started.view->playSound(TrashSound);
+    started.view->state().display.soundOn = 0;
+    started.view->playSound(ApplauseSound);
+    ASSERT_EQ(started.played->size(), 1U);
+    EXPECT_EQ(started.played->front(), AppFolder / "sons" / "trash.wav");
+}
+
+} // namespace
