@@ -7,7 +7,7 @@ build_dir="$repo_root/build"
 required_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins qt6-qpa-plugins libgl-dev
-    libespeak-ng-dev espeak-ng-data
+    libespeak-ng-dev espeak-ng-data pulseaudio pulseaudio-utils
     fonts-liberation libgif-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils wmctrl openbox imagemagick pulseaudio pulseaudio-utils sox

@@ -21,6 +21,7 @@ public:
 
     virtual void speak(std::string_view utf8Text) = 0;
     // Silences the voice: the text being spoken and everything queued, buffered audio included.
+    // Once it returns, nothing handed over before it is heard any more.
     virtual void purge() = 0;
     // Returns once everything handed to speak() so far has been heard.
     virtual void waitUntilDone() = 0;

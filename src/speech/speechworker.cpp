@@ -18,6 +18,11 @@ SpeechWorker::~SpeechWorker()
         pending.clear();
     }
     wakeEvent.notify_one();
+    // The engine synthesises on this worker's thread: a purge cuts a long text short, so the
+    // thread ends at once.
+    if (voice) {
+        voice->purge();
+    }
     workerThread.join();
 }
 
@@ -57,11 +62,13 @@ void SpeechWorker::WorkerLoop()
     }
 }
 
+// The purge itself guarantees silence: no sample of a purged text reaches the device after it
+// returns. Waiting for the engine as well would also wait for the next text of the queue, which
+// may already be under way, and keep the child waiting for nothing.
 void SpeechWorker::StopSpeech()
 {
     if (voice) {
         voice->purge();
-        voice->waitUntilDone();
     }
 }
 

@@ -46,7 +46,8 @@ std::unique_ptr<SpeechEngine> speechEngineFor(ViewSetup& setup)
 } // namespace
 
 CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
-    : QWidget(parent), speechWorker(speechEngineFor(setup)), timers(std::move(setup.timers)), messages(std::move(setup.messages)),
+    : QWidget(parent), speechWorker(speechEngineFor(setup)), timers(std::move(setup.timers)),
+      messages(std::move(setup.messages)),
       bubbleHost(std::move(setup.showBubble)), colourChooser(std::move(setup.chooseColour)),
       quitProgram(std::move(setup.quit)), sounds(std::move(setup.sounds))
 {

@@ -149,9 +149,11 @@ TEST(SpeechWorker, ShutdownDiscardsPendingTextsAndReturns)
         std::this_thread::sleep_for(100ms);
         engine->release();
     });
+    const auto log = engine->log;
     speech->worker.reset(); // returns once the held text is let through and the thread ends
     opener.join();
-    EXPECT_LT(engine->waitForTexts(0).size(), 50U);
+    std::lock_guard guard(log->lock);
+    EXPECT_LT(log->handed.size(), 50U);
 }
 
 TEST(SpeechWorker, WithoutAVoiceEverythingIsSilentAndHarmless)

@@ -11,10 +11,10 @@ RecordingSpeechEngine::RecordingSpeechEngine(std::unique_ptr<SpeechEngine> real)
 void RecordingSpeechEngine::speak(std::string_view utf8Text)
 {
     {
-        std::unique_lock guard(lock);
-        handed.emplace_back(utf8Text);
-        changed.notify_all();
-        changed.wait(guard, [&] { return utf8Text != heldText; });
+        std::unique_lock guard(log->lock);
+        log->handed.emplace_back(utf8Text);
+        log->changed.notify_all();
+        log->changed.wait(guard, [&] { return utf8Text != log->heldText; });
     }
     if (real) {
         real->speak(utf8Text);
@@ -66,26 +66,27 @@ void RecordingSpeechEngine::setVolume(int value)
 
 void RecordingSpeechEngine::hold(std::string text)
 {
-    std::lock_guard guard(lock);
-    heldText = std::move(text);
+    std::lock_guard guard(log->lock);
+    log->heldText = std::move(text);
 }
 
 void RecordingSpeechEngine::release()
 {
-    std::lock_guard guard(lock);
-    heldText.reset();
-    changed.notify_all();
+    std::lock_guard guard(log->lock);
+    log->heldText.reset();
+    log->changed.notify_all();
 }
 
 std::vector<std::string> RecordingSpeechEngine::waitForTexts(std::size_t count)
 {
-    std::unique_lock guard(lock);
-    changed.wait_for(guard, std::chrono::seconds(20), [&] { return handed.size() >= count; });
-    return handed;
+    std::unique_lock guard(log->lock);
+    log->changed.wait_for(guard, std::chrono::seconds(20),
+                          [&] { return log->handed.size() >= count; });
+    return log->handed;
 }
 
 std::vector<std::string> RecordingSpeechEngine::texts()
 {
-    std::lock_guard guard(lock);
-    return handed;
+    std::lock_guard guard(log->lock);
+    return log->handed;
 }

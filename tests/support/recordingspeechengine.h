@@ -29,14 +29,19 @@ public:
     std::vector<std::string> waitForTexts(std::size_t count);
     std::vector<std::string> texts();
 
+    // What reached the engine, readable after the engine is gone.
+    struct Log {
+        std::mutex lock;
+        std::condition_variable changed;
+        std::vector<std::string> handed;
+        std::optional<std::string> heldText;
+    };
+    std::shared_ptr<Log> log = std::make_shared<Log>();
+
     std::string voice;
     int rate = 0;
     int volume = 100;
 
 private:
     std::unique_ptr<SpeechEngine> real;
-    std::mutex lock;
-    std::condition_variable changed;
-    std::vector<std::string> handed;
-    std::optional<std::string> heldText;
 };

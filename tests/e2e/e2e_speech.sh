@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real program speaks into a PulseAudio null sink: the read-aloud icon reads the board aloud,
+# and switching the sound off cuts the voice short. Usage: e2e_speech.sh <program folder>
+set -euo pipefail
+app_dir=$1
+scratch=$(mktemp -d)
+program=$scratch/program
+mkdir "$program"
+cp -r "$app_dir"/. "$program"/
+# Two lines of the board: read whole, about five seconds at the start-up rate.
+printf '$1\r\n$X10\r\n$Y5\r\n#0\r\nbonjour les enfants\r\nnous allons lire une histoire\r\n' \
+    >"$program/defautabc"
+
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+export PULSE_SERVER=unix:$scratch/pulse.socket
+XDG_RUNTIME_DIR=$scratch pulseaudio -n --daemonize=no --use-pid-file=no --exit-idle-time=-1 \
+    --disallow-exit \
+    --load="module-null-sink sink_name=lexibloc" \
+    --load="module-native-protocol-unix auth-anonymous=1 socket=$scratch/pulse.socket" \
+    >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+pactl info >/dev/null 2>&1 || { echo "FAIL: no PulseAudio server"; exit 1; }
+
+openbox >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+"$program/Lexi-Bloc" &
+pids+=($!)
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Lexi-Bloc$' | head -n 1)
+for _ in $(seq 300); do
+    grep -q "End populate voice" "$program/debug.txt" 2>/dev/null && break
+    sleep 0.1
+done
+grep -q "combo voice10 roa/fr" "$program/debug.txt" || { echo "FAIL: French voice not chosen"; exit 1; }
+sleep 0.5
+left=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
+top=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
+width=$(xwininfo -id "$window" | awk '/Width:/ {print $2}')
+
+# The monitor delivers only what is played: its length is the length of the speech heard.
+parec -d lexibloc.monitor --rate=22050 --channels=1 --format=s16le >"$scratch/heard.raw" &
+recorder=$!
+pids+=($recorder)
+sleep 0.3
+xdotool mousemove $((left + 292)) $((top + 23)) click 1 # read aloud
+sleep 1.5
+xdotool mousemove $((left + width - 379)) $((top + 23)) click 1 # sound off
+sleep 1.5
+xdotool mousemove $((left + 292)) $((top + 23)) click 1 # read aloud, sound off: silence
+sleep 1
+kill "$recorder"
+wait "$recorder" 2>/dev/null || true
+
+# Fifty-millisecond windows holding a sample louder than 500.
+voiced=$(od -An -v -t d2 -w2 "$scratch/heard.raw" | awk '
+    { level = $1 < 0 ? -$1 : $1; if (level > loudest) loudest = level }
+    NR % 1102 == 0 { if (loudest > 500) voiced++; loudest = 0 }
+    END { print voiced + 0 }')
+echo "speech heard in $voiced windows of 50 ms"
+[ "$voiced" -ge 10 ] || { echo "FAIL: the board was not read aloud"; exit 1; }
+[ "$voiced" -le 50 ] || { echo "FAIL: the voice went on after the sound was switched off"; exit 1; }
+echo "board read aloud in French and silenced by the sound switch"
