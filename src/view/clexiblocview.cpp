@@ -453,6 +453,10 @@ void CLexiBlocView::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
+void CLexiBlocView::mouseDoubleClickEvent(QMouseEvent*)
+{
+}
+
 void CLexiBlocView::resizeEvent(QResizeEvent* event)
 {
     backBuffer = QImage();

@@ -85,6 +85,22 @@ TEST(PointerScenarios, AKeyPressMakesATileThatADragPutsOnTheBoardAndSpeaks)
     EXPECT_NE(screen.pixelColor(cell.center()), screen.pixelColor(cellRect(child.state().board, 9, 1).center()));
 }
 
+TEST(PointerScenarios, ADoubleClickOnAKeyLeavesNoLooseTile)
+{
+    ChildAtTheBoard child;
+    const int before = child.state().tileSet.tileCount;
+    // What a desktop delivers for a double click: the second press comes with a double click.
+    const QPoint key = child.keyCentre('e');
+    QTest::mousePress(child.view.get(), Qt::LeftButton, {}, key);
+    QTest::mouseRelease(child.view.get(), Qt::LeftButton, {}, key);
+    QTest::mousePress(child.view.get(), Qt::LeftButton, {}, key);
+    QTest::mouseDClick(child.view.get(), Qt::LeftButton, {}, key);
+    QTest::mouseRelease(child.view.get(), Qt::LeftButton, {}, key);
+    // Both letters were let go on the keyboard: thrown away, none left lying on the key.
+    EXPECT_EQ(child.state().tileSet.tileCount, before);
+    EXPECT_EQ(child.state().tileSet.grabbedTile, -1);
+}
+
 TEST(PointerScenarios, SwitchingModulesKeepsEachModulesBoard)
 {
     ChildAtTheBoard child;
