@@ -453,10 +453,6 @@ void CLexiBlocView::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
-void CLexiBlocView::mouseDoubleClickEvent(QMouseEvent*)
-{
-}
-
 void CLexiBlocView::resizeEvent(QResizeEvent* event)
 {
     backBuffer = QImage();

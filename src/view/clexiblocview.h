@@ -91,9 +91,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    // The second press of a double click: only the puzzle uses it, so a quick double click on
-    // a key makes one letter, not two.
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     // Draws the whole scene into the back buffer and copies `area` of it to the screen.
