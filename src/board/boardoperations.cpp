@@ -71,6 +71,33 @@ int hitTile(const TileSet& tileSet, QPoint point)
     return -1;
 }
 
+Tile newTileForKey(const ProgramState& state, int key, int kind)
+{
+    const Tile& source = state.tileSet.tiles[at(key)];
+    Tile tile;
+    tile.ch = source.ch;
+    tile.x = tile.homeX = source.homeX;
+    tile.y = tile.homeY = source.homeY;
+    tile.sourceX = source.sourceX;
+    tile.sourceY = source.sourceY;
+    tile.homeRelX = source.homeRelX;
+    tile.homeRelY = source.homeRelY;
+    tile.width = source.width;
+    tile.height = source.height;
+    tile.col = tile.line = -1;
+    tile.placed = 1;
+    tile.atHome = 1;
+    tile.visible = 1;
+    tile.group = -1;
+    tile.sourceKey = key;
+    tile.kind = kind;
+    tile.glyph = tile.glyphPressed =
+        kind == MathematicsKind
+            ? 0
+            : glyphHandle(state.keys.zoomIndex, state.keys.colourScheme, kind, key);
+    return tile;
+}
+
 int addTileForKey(ProgramState& state, int key, int kind, int col, int line)
 {
     TileSet& tileSet = state.tileSet;
@@ -78,11 +105,10 @@ int addTileForKey(ProgramState& state, int key, int kind, int col, int line)
         key >= tileSet.keyCount) {
         return -1;
     }
-    const Tile& source = tileAt(state, key);
     BoardCells& cells = state.cells;
     const int index = tileSet.tileCount;
     Tile& tile = tileAt(state, index);
-    tile = Tile{};
+    tile = newTileForKey(state, key, kind);
     const QRect cell = cellRect(state.board, col, line);
     tile.x = cell.x();
     tile.y = cell.y();
@@ -93,25 +119,9 @@ int addTileForKey(ProgramState& state, int key, int kind, int col, int line)
         kind == MathematicsKind ? mathCharacters() : frenchCharacters(kind);
     const char ch = static_cast<size_t>(key) < page.size() ? page[static_cast<size_t>(key)] : ' ';
     tile.ch = static_cast<unsigned char>(ch);
-    tile.sourceX = source.sourceX;
-    tile.sourceY = source.sourceY;
-    tile.homeRelX = source.homeRelX;
-    tile.homeRelY = source.homeRelY;
-    tile.homeX = source.homeX;
-    tile.homeY = source.homeY;
-    tile.width = source.width;
-    tile.height = source.height;
-    tile.placed = 1;
-    tile.atHome = 1;
     tile.visible = cells.cellVisible[at(line)][at(col)];
     tile.group = cells.cellGroup[at(line)][at(col)];
-    tile.sourceKey = key;
     tile.fixed = state.exercise.fixedExercise;
-    tile.kind = kind;
-    tile.glyph = tile.glyphPressed =
-        kind == MathematicsKind
-            ? 0
-            : glyphHandle(state.keys.zoomIndex, state.keys.colourScheme, kind, key);
     cells.cellOccupied[at(line)][at(col)] = 1;
     cells.cellTileChar[at(line)][at(col)] = ch;
     tileSet.grabbedTile = -1;

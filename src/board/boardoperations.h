@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "board/tile.h"
+
 #include <QPoint>
 #include <QRect>
 
@@ -15,6 +17,10 @@ QRect boardArea(const BoardGeometry& board);
 
 // Topmost tile whose rectangle holds the point, walking the drawing order down; -1 for none.
 int hitTile(const TileSet& tileSet, QPoint point);
+
+// A letter tile made from key `key` (a key index) for a tile kind, lying on its key: the key's
+// character, picture place, home and size, the glyph of the kind; not on the board.
+Tile newTileForKey(const ProgramState& state, int key, int kind);
 
 // Appends a placed tile made from key `key` on cell (col, line), as the board text lays it out;
 // returns its index, or -1 when the cell is off the arrays or the tile table is full.

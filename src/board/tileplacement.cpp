@@ -4,7 +4,6 @@
 #include "app/programstate.h"
 #include "board/boardoperations.h"
 #include "board/boardtext.h"
-#include "board/glyphhandle.h"
 #include "board/keyboard.h"
 
 #include <algorithm>
@@ -157,30 +156,10 @@ void typeKey(ProgramState& state, int key, int buttons)
     if (tileSet.tileCount >= MaxTiles) {
         return; // the table is full: a key press makes nothing rather than overwrite a tile
     }
-    const Tile& source = tileAt(state, key);
     const int index = tileSet.tileCount;
     Tile& tile = tileAt(state, index);
-    tile = Tile{};
-    tile.ch = source.ch;
-    tile.x = tile.homeX = source.homeX;
-    tile.y = tile.homeY = source.homeY;
-    tile.sourceX = source.sourceX;
-    tile.sourceY = source.sourceY;
-    tile.homeRelX = source.homeRelX;
-    tile.homeRelY = source.homeRelY;
-    tile.width = source.width;
-    tile.height = source.height;
-    tile.col = tile.line = -1;
-    tile.atHome = 1;
+    tile = newTileForKey(state, key, tileKindForNewTile(state));
     tile.placed = state.panel.autoPlacement ? 0 : 1;
-    tile.group = -1;
-    tile.visible = 1;
-    tile.sourceKey = key;
-    tile.kind = tileKindForNewTile(state);
-    tile.glyph = tile.glyphPressed =
-        tile.kind == MathematicsKind
-            ? 0
-            : glyphHandle(state.keys.zoomIndex, state.keys.colourScheme, tile.kind, key);
     state.drag.dragButtons = buttons;
     tileSet.grabbedTile = index;
     ++tileSet.tileCount;
