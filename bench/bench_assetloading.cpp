@@ -2,7 +2,7 @@
 // Start-up picture loading from the generated program folder: what a child waits for before
 // the window appears. Run from the build tree: build/bench/bench_assetloading
 #include "app/programstate.h"
-#include "platform/messageboxes.h"
+#include "silentservices.h"
 #include "view/iconpictures.h"
 #include "view/fireworkframes.h"
 #include "view/keyboardpictures.h"
@@ -15,17 +15,10 @@ namespace
 
 const std::filesystem::path AppFolder = LEXIBLOC_APP_DIR;
 
-class NoMessages final : public platform::MessageBoxes
-{
-public:
-    void showMessage(const QString&) override {}
-    bool askYesNo(const QString&, const QString&) override { return false; }
-};
-
 // Decode the 14 sheets, scale each to the 5 zoom steps, cut the 2,640-entry glyph table.
 void KeyboardSheets(benchmark::State& state)
 {
-    NoMessages messages;
+    SilentMessages messages;
     for (auto _ : state) {
         KeyboardPictures pictures = loadKeyboardSheets(AppFolder, messages);
         benchmark::DoNotOptimize(pictures.glyphHandle(4, 2, 3, 40));
@@ -59,7 +52,7 @@ BENCHMARK(FireworkFrames)->Unit(benchmark::kMillisecond)->Repetitions(5)->Report
 // Everything the view's construction loads, in its order.
 void AllStartupPictures(benchmark::State& state)
 {
-    NoMessages messages;
+    SilentMessages messages;
     CommandBar commandBar;
     for (auto _ : state) {
         auto frames = loadFireworkFrames(AppFolder);

@@ -5,7 +5,7 @@
 #include "board/boardtext.h"
 #include "board/keyboardchanges.h"
 #include "board/moduleswitch.h"
-#include "platform/messageboxes.h"
+#include "silentservices.h"
 #include "view/draworder.h"
 #include "view/loadedscenepictures.h"
 #include "view/scenerenderer.h"
@@ -16,13 +16,6 @@
 
 namespace
 {
-
-class SilentMessages final : public platform::MessageBoxes
-{
-public:
-    void showMessage(const QString&) override {}
-    bool askYesNo(const QString&, const QString&) override { return false; }
-};
 
 void renderFullFrenchScreen(benchmark::State& run)
 {

@@ -5,10 +5,7 @@
 #include "board/keyboardchanges.h"
 #include "board/moduleswitch.h"
 #include "board/tileplacement.h"
-#include "platform/messageboxes.h"
-#include "platform/soundplayer.h"
-#include "platform/timerhost.h"
-#include "speech/speechengine.h"
+#include "silentservices.h"
 #include "view/clexiblocview.h"
 
 #include <QApplication>
@@ -17,14 +14,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class IdleTimers final : public platform::TimerHost {
-public:
-    void setTickHandler(TickHandler) override {}
-    void start(int, int) override {}
-    void kill(int) override {}
-    bool isRunning(int) const override { return false; }
-};
 
 // 300 tiles flying home from far above the keyboard, put back before each step so that every
 // step moves all of them.
@@ -53,28 +42,6 @@ void animationStepWith300TilesFlying(benchmark::State& run)
     }
 }
 BENCHMARK(animationStepWith300TilesFlying)->Unit(benchmark::kMicrosecond);
-
-class SilentMessages final : public platform::MessageBoxes {
-public:
-    void showMessage(const QString&) override {}
-    bool askYesNo(const QString&, const QString&) override { return false; }
-};
-
-class SilentSounds final : public platform::SoundPlayer {
-public:
-    void play(const std::filesystem::path&) override {}
-};
-
-class SilentSpeech final : public SpeechEngine {
-public:
-    void speak(std::string_view) override {}
-    void purge() override {}
-    void waitUntilDone() override {}
-    std::vector<VoiceInfo> voices() const override { return {{"French (France)", "roa/fr", "fr-fr"}}; }
-    void selectVoice(std::string_view) override {}
-    void setRate(int) override {}
-    void setVolume(int) override {}
-};
 
 // A press on the "a" key makes a tile that is painted at once; the release on the keyboard
 // throws it away again, so every round starts from the same board.
