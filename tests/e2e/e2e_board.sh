@@ -3,23 +3,21 @@
 # The real program restores a saved French board: its letters show as tiles on their cells, the
 # empty cells and the keyboard panel in their colours. Usage: e2e_board.sh <program folder>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 app_dir=$1
 program=$(mktemp -d)
 shot=$(mktemp --suffix=.png)
 cp -r "$app_dir"/. "$program"/
 printf '$1\r\n$X10\r\n$Y5\r\n#0\r\nchat\r\n' > "$program/defautabc"
 
-openbox >/dev/null 2>&1 &
-wm=$!
+start_window_manager
+wm=$wm_pid
 "$program/Lexi-Bloc" &
 pid=$!
 trap 'kill "$pid" "$wm" 2>/dev/null; rm -rf "$program" "$shot"' EXIT
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Lexi-Bloc$' | head -n 1)
+window=$(wait_for_window)
 [ -n "$window" ] || { echo "FAIL: no window named Lexi-Bloc"; exit 1; }
-for _ in $(seq 300); do
-    grep -q "End populate voice" "$program/debug.txt" 2>/dev/null && break
-    sleep 0.1
-done
+wait_for_startup "$program"
 sleep 1
 import -window "$window" "$shot"
 

@@ -4,16 +4,16 @@
 # each closed with OK, then the main window opens and runs.
 # Usage: e2e_missingpictures.sh <program folder>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 app_dir=$1
 program=$(mktemp -d)
 trap 'rm -rf "$program"' EXIT
 cp -r "$app_dir"/. "$program"/
 rm -rf "$program/resb"
 
-openbox >/dev/null 2>&1 &
-wm=$!
+start_window_manager
+wm=$wm_pid
 trap 'kill "$wm" 2>/dev/null; rm -rf "$program"' EXIT
-for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
 "$program/Lexi-Bloc" &
 pid=$!
 trap 'kill "$pid" "$wm" 2>/dev/null; rm -rf "$program"' EXIT
@@ -32,10 +32,6 @@ while :; do
     for _ in $(seq 100); do is_visible "$window" || break; sleep 0.1; done
 done
 [ "$messages" -eq 12 ] || { echo "FAIL: $messages messages instead of twelve"; exit 1; }
-for _ in $(seq 300); do
-    grep -q "End populate voice" "$program/debug.txt" 2>/dev/null && break
-    sleep 0.1
-done
-grep -q "End populate voice" "$program/debug.txt" || { echo "FAIL: no deferred start-up"; exit 1; }
+wait_for_startup "$program"
 kill -0 "$pid" || { echo "FAIL: the program ended"; exit 1; }
 echo "twelve messages, then the program runs"

@@ -3,6 +3,7 @@
 # The real program speaks into a PulseAudio null sink: the read-aloud icon reads the board aloud,
 # and switching the sound off cuts the voice short. Usage: e2e_speech.sh <program folder>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 app_dir=$1
 scratch=$(mktemp -d)
 program=$scratch/program
@@ -29,16 +30,12 @@ pids+=($!)
 for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
 pactl info >/dev/null 2>&1 || { echo "FAIL: no PulseAudio server"; exit 1; }
 
-openbox >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+start_window_manager
+pids+=("$wm_pid")
 "$program/Lexi-Bloc" &
 pids+=($!)
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Lexi-Bloc$' | head -n 1)
-for _ in $(seq 300); do
-    grep -q "End populate voice" "$program/debug.txt" 2>/dev/null && break
-    sleep 0.1
-done
+window=$(wait_for_window)
+wait_for_startup "$program"
 grep -q "combo voice10 roa/fr" "$program/debug.txt" || { echo "FAIL: French voice not chosen"; exit 1; }
 sleep 0.5
 left=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')

@@ -5,6 +5,7 @@
 # of the sound server holds the speech. The test runs its own PulseAudio server with a null
 # sink and records its monitor. Usage: e2e_typeword.sh <program folder> <keypositions tool>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 app_dir=$1
 keypositions=$2
 work=$(mktemp -d)
@@ -30,18 +31,14 @@ pactl set-default-sink lexibloc_capture
 parec -d lexibloc_capture.monitor --format=s16le --rate=22050 --channels=1 >"$work/speech.raw" &
 pids+=($!)
 
-openbox >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+start_window_manager
+pids+=("$wm_pid")
 "$program/Lexi-Bloc" &
 pid=$!
 pids+=($pid)
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Lexi-Bloc$' | head -n 1)
+window=$(wait_for_window)
 [ -n "$window" ] || { echo "FAIL: no window named Lexi-Bloc"; exit 1; }
-for _ in $(seq 300); do
-    grep -q "End populate voice" "$program/debug.txt" 2>/dev/null && break
-    sleep 0.1
-done
+wait_for_startup "$program"
 sleep 1
 
 read -r left top width height < <(xwininfo -id "$window" |

@@ -3,6 +3,7 @@
 # The real program under Xvfb: one window "Lexi-Bloc" fitted to its board, and closing it ends the
 # process with status 0. Usage: e2e_window.sh <program folder>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 app_dir=$1
 program=$(mktemp -d)
 trap 'rm -rf "$program"' EXIT
@@ -10,24 +11,19 @@ trap 'rm -rf "$program"' EXIT
 cp -r "$app_dir"/. "$program"/
 
 # A window manager delivers the close request exactly as a user's close box does.
-openbox >/dev/null 2>&1 &
-wm=$!
+start_window_manager
+wm=$wm_pid
 trap 'kill "$wm" 2>/dev/null; rm -rf "$program"' EXIT
-for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
 "$program/Lexi-Bloc" &
 pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Lexi-Bloc$' | head -n 1)
+window=$(wait_for_window)
 [ -n "$window" ] || { echo "FAIL: no window named Lexi-Bloc"; exit 1; }
 count=$(xdotool search --onlyvisible --name '^Lexi-Bloc$' | wc -l)
 [ "$count" -eq 1 ] || { echo "FAIL: $count windows named Lexi-Bloc"; exit 1; }
 
 # Wait for the deferred start-up, which fits the frame to the default board (22 cells of 40 px,
 # 6 lines, 4 key rows: at least 1200 wide, 840 high), then close the window as the close box would.
-for _ in $(seq 300); do
-    grep -q "End populate voice" "$program/debug.txt" 2>/dev/null && break
-    sleep 0.1
-done
-grep -q "End populate voice" "$program/debug.txt" || { echo "FAIL: no deferred start-up"; exit 1; }
+wait_for_startup "$program"
 for _ in $(seq 50); do
     geometry=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
     [ "$geometry" = "1200x840" ] && break
