@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up picture loading from the generated program folder: what a child waits for before
 // the window appears. Run from the build tree: build/bench/bench_assetloading
-#include "app/programstate.h"
+#include "state/programstate.h"
 #include "silentservices.h"
 #include "view/iconpictures.h"
 #include "view/fireworkframes.h"

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One full paint of the French screen (1200 x 850) with a full board of 8 x 40 tiles, drawn from
 // the generated keyboard sheets, glyph table and command icons as the program draws it.
-#include "app/programstate.h"
+#include "app/startstate.h"
 #include "board/boardtext.h"
-#include "board/keyboardchanges.h"
 #include "board/moduleswitch.h"
 #include "silentservices.h"
 #include "view/draworder.h"
@@ -13,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QTemporaryDir>
 
 namespace
 {
@@ -20,18 +20,14 @@ namespace
 void renderFullFrenchScreen(benchmark::State& run)
 {
     SilentMessages messages;
-    auto state = std::make_unique<ProgramState>();
     ViewPictures loaded;
-    loaded.keyboard = loadKeyboardSheets(LEXIBLOC_APP_DIR, messages);
-    loadCommandIcons(loaded.commandIcons, state->commandBar, LEXIBLOC_APP_DIR,
-                     state->keyboard.iconScale);
+    PictureLoading loading{loaded, messages};
+    const QTemporaryDir dataFolder;
+    auto state = buildStartState({LEXIBLOC_APP_DIR, dataFolder.path().toStdString()}, {}, &loading);
     const LoadedScenePictures pictures(loaded);
 
-    state->board.clientSize = QSize(1200, 850);
     state->panel.lineCountIndex = 7;
     state->panel.cellsPerLineIndex = 19;
-    state->display.boardRestorePending = 0;
-    applyZoomScales(*state, 0);
     buildActiveKeyboard(*state);
     std::string text;
     for (int line = 0; line < 8; ++line) {
@@ -43,8 +39,8 @@ void renderFullFrenchScreen(benchmark::State& run)
         return;
     }
     QImage backBuffer(state->board.clientSize, QImage::Format_RGB32);
+    updateDrawOrder(state->tileSet, false, state->tileSet.tileCount - 1);
     for (auto _ : run) {
-        updateDrawOrder(state->tileSet, false, state->tileSet.tileCount - 1);
         QPainter painter(&backBuffer);
         renderScene(painter, *state, pictures);
         benchmark::DoNotOptimize(backBuffer.constBits());

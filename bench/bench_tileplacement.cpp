@@ -2,8 +2,7 @@
 // What a child's click costs: the two animation steps every 50 ms tick runs with many tiles
 // flying, and one press on a key through to the repainted window. Run from the build tree:
 // build/bench/bench_tileplacement
-#include "board/keyboardchanges.h"
-#include "board/moduleswitch.h"
+#include "app/startstate.h"
 #include "board/tileplacement.h"
 #include "silentservices.h"
 #include "view/clexiblocview.h"
@@ -19,10 +18,9 @@ namespace {
 // step moves all of them.
 void animationStepWith300TilesFlying(benchmark::State& run)
 {
-    auto state = std::make_unique<ProgramState>();
-    state->board.clientSize = QSize(1200, 850);
-    buildActiveKeyboard(*state);
-    changeKeyboardZoom(*state, 0, 0, BoardOnScreen::Restore);
+    const QTemporaryDir folder;
+    const std::filesystem::path path = folder.path().toStdString();
+    auto state = buildStartState({path, path});
     TileSet& tileSet = state->tileSet;
     for (int i = 0; i < 300; ++i) {
         tileSet.tiles[static_cast<size_t>(tileSet.tileCount)] = tileSet.tiles[static_cast<size_t>(i % 30)];

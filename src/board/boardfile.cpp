@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/boardfile.h"
 
-#include "app/programstate.h"
+#include "state/programstate.h"
 #include "board/boardoperations.h"
 #include "board/boardtext.h"
-#include "board/moduleswitch.h"
 #include "platform/textencoding.h"
 
 #include <fstream>
@@ -98,7 +97,7 @@ BoardFileContent parseBoardFile(std::string_view bytes)
 
 std::string formatBoardFile(const ProgramState& state)
 {
-    std::string bytes = state.module.mathMode ? "$2\r\n" : "$1\r\n";
+    std::string bytes = state.module == Module::Mathematics ? "$2\r\n" : "$1\r\n";
     bytes += "$X" + std::to_string(state.panel.cellsPerLineIndex) + "\r\n";
     bytes += "$Y" + std::to_string(state.panel.lineCountIndex) + "\r\n";
     bytes += state.exercise.fixedExercise ? "#1\r\n" : "#0\r\n";
@@ -129,26 +128,38 @@ platform::WriteResult saveBoardFile(const ProgramState& state, const std::filesy
     return platform::writeFileAtomically(path, formatBoardFile(state));
 }
 
-bool loadBoardFile(ProgramState& state, const std::filesystem::path& path, ModuleMarker marker)
+void putBoardOnScreen(ProgramState& state, const BoardFileContent& content)
 {
-    const BoardFileRead read = readBoardFile(path);
-    if (!read.content) {
-        return false;
-    }
-    const BoardFileContent& content = *read.content;
-    if (marker == ModuleMarker::Follow && content.module != 0) {
-        switchModule(state, content.module == 2 ? Module::Mathematics : Module::French);
-    }
     ExerciseState& exercise = state.exercise;
     exercise.editorText = content.boardText;
     exercise.fixedExercise = content.fixedExercise;
-    if (state.module.puzzleMode) {
-        return true;
+    if (state.module == Module::Puzzle) {
+        return;
     }
     applyText(state, exercise.editorText);
-    if (!state.module.listMode) {
+    if (state.module != Module::List) {
         fixExercise(state, exercise.fixedExercise != 0);
     }
     state.damage += boardArea(state.board);
-    return true;
+}
+
+std::optional<int> loadBoardFile(ProgramState& state, const std::filesystem::path& path)
+{
+    const BoardFileRead read = readBoardFile(path);
+    if (!read.content) {
+        return std::nullopt;
+    }
+    putBoardOnScreen(state, *read.content);
+    return read.content->module;
+}
+
+const std::filesystem::path* moduleBoardFile(const ProgramState& state)
+{
+    switch (state.module) {
+    case Module::French: return &state.paths.letterBoardFilePath;
+    case Module::Mathematics: return &state.paths.mathBoardFilePath;
+    case Module::List:
+    case Module::Puzzle: return nullptr;
+    }
+    return nullptr;
 }

@@ -41,14 +41,18 @@ std::string formatBoardFile(const ProgramState& state);
 
 BoardFileRead readBoardFile(const std::filesystem::path& path);
 
-platform::WriteResult saveBoardFile(const ProgramState& state, const std::filesystem::path& path);
+[[nodiscard]] platform::WriteResult saveBoardFile(const ProgramState& state,
+                                                  const std::filesystem::path& path);
 
-// Whether the module named by the file is entered before its text is applied. A module's own
-// saved board is read without following it, so two saved boards naming each other's module
-// cannot send the program back and forth.
-enum class ModuleMarker { Follow, Ignore };
+// Puts read content on the board of the active module: editor text, "Fixer l'exercice", tiles.
+// The module marker is the caller's to follow (switch first) or ignore.
+void putBoardOnScreen(ProgramState& state, const BoardFileContent& content);
 
-// Reads a board file and puts it on the board: module, editor text, "Fixer l'exercice", tiles.
-// A file that cannot be read leaves the board as it is and returns false.
-bool loadBoardFile(ProgramState& state, const std::filesystem::path& path,
-                   ModuleMarker marker = ModuleMarker::Follow);
+// Reads a board file and puts it on the board. Returns the file's module marker (1 French,
+// 2 mathematics, 0 none), or nothing when the file cannot be read; the board is then left as
+// it is.
+std::optional<int> loadBoardFile(ProgramState& state, const std::filesystem::path& path);
+
+// The file that keeps the active module's board between runs; the list and puzzle modules
+// keep none here.
+const std::filesystem::path* moduleBoardFile(const ProgramState& state);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/boardoperations.h"
 
-#include "app/programstate.h"
+#include "state/programstate.h"
 #include "board/boardtext.h"
 #include "board/glyphhandle.h"
 #include "board/keyboard.h"
@@ -178,7 +178,7 @@ void cursorForward(ProgramState& state)
             ++board.cursorLine;
         }
     }
-    if (!state.module.listMode || board.cursorPending) {
+    if (state.module != Module::List || board.cursorPending) {
         return;
     }
     // The dictation only accepts letters on the word's cells: skip to the next one.
@@ -316,4 +316,32 @@ bool completePendingClear(ProgramState& state)
     applyText(state, "");
     state.damage += boardArea(state.board);
     return true;
+}
+
+void placeCursorOnTargetCells(ProgramState& state)
+{
+    BoardGeometry& board = state.board;
+    PlacedBounds bounds;
+    const int columns = std::clamp(board.cellsPerLine, 0, BoardColumns);
+    const int lines = std::clamp(board.lineCount, 0, BoardLines);
+    // Columns outer, lines inner: the order the cells are drawn in.
+    for (int col = 0; col < columns; ++col) {
+        for (int line = 0; line < lines; ++line) {
+            if (!state.cells.targetCell[at(line)][at(col)]) {
+                continue;
+            }
+            const QRect cell = cellRect(board, col, line);
+            bounds.minX = std::min(bounds.minX, cell.left());
+            bounds.maxX = std::max(bounds.maxX, cell.left() + cell.width());
+            bounds.minY = std::min(bounds.minY, cell.top());
+            bounds.maxY = std::max(bounds.maxY, cell.top() + cell.height());
+            if (board.cursorPending) {
+                board.cursorPending = 0;
+                board.cursorCol = col;
+                board.cursorLine = line;
+                state.damage += cell;
+            }
+        }
+    }
+    state.celebration.placedBounds = bounds;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "board/tile.h"
+#include "state/tile.h"
 
 #include <QPoint>
 #include <QRect>
@@ -51,6 +51,10 @@ QRect invalidateChangedCells(ProgramState& state, bool quiet);
 void clearBoard(ProgramState& state);
 // Ends a pending clear once no tile is flying home any more; true when it did.
 bool completePendingClear(ProgramState& state);
+
+// The dictation's target cells: `placedBounds` round them, and the cursor on the first one
+// (columns outer, lines inner) while a new word waits for it (`cursorPending`).
+void placeCursorOnTargetCells(ProgramState& state);
 
 // Empties the board at once: cells to their defaults, no placed tile, empty text, cursor at the
 // first cell, exercise no longer fixed.

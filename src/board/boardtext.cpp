@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/boardtext.h"
 
-#include "app/programstate.h"
+#include "state/programstate.h"
 #include "board/boardoperations.h"
 #include "board/keyboard.h"
 #include "platform/charactercase.h"
@@ -45,7 +45,7 @@ void createTileForCell(ProgramState& state, int col, int line)
     if (ch == ' ') {
         return;
     }
-    if (state.module.mathMode) {
+    if (state.module == Module::Mathematics) {
         const int key = keyOf(mathCharacters(), MathKeyCount, platform::toLowerWindows1252(ch));
         if (key >= 0) {
             addTileForKey(state, key, MathematicsKind, col, line);

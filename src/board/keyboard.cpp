@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/keyboard.h"
 
-#include "app/programstate.h"
+#include "state/programstate.h"
 #include "board/boardoperations.h"
-#include "view/layout.h"
+#include "board/boardlayout.h"
 
 #include <algorithm>
 #include <array>
@@ -93,7 +93,7 @@ int rowTop(int row, float zoom)
 
 bool mathematicsActive(const ProgramState& state)
 {
-    return state.module.mathMode != 0;
+    return state.module == Module::Mathematics;
 }
 
 void resetTileTable(TileSet& tileSet)
@@ -237,8 +237,8 @@ void buildKeyboard(ProgramState& state)
     board.lineCount = state.panel.lineCountIndex + 1;
     board.cellGap = 0;
     board.lineGap = 25;
-    computeLayout(state, false);
-    if (state.module.puzzleMode) {
+    applyLayout(state, computeLayout(state), false);
+    if (state.module == Module::Puzzle) {
         return; // the puzzle builds its pieces in these records
     }
     TileSet& tileSet = state.tileSet;
@@ -278,9 +278,18 @@ void setMathCharacters(ProgramState& state)
     selectPicture(state, MathematicsKind);
 }
 
+void writeKeyCharacters(ProgramState& state)
+{
+    if (state.module == Module::Mathematics) {
+        setMathCharacters(state);
+    } else if (state.module != Module::Puzzle) {
+        setFrenchCharacters(state, state.keys.shiftOn, state.keys.secondPage);
+    }
+}
+
 void placeKeys(ProgramState& state, QPoint origin)
 {
-    if (state.module.puzzleMode) {
+    if (state.module == Module::Puzzle) {
         return;
     }
     state.keyboard.keyboardOrigin = origin;

@@ -68,6 +68,9 @@ void buildKeyboard(ProgramState& state);
 // Writes a French variant's characters into the 41 keys and selects its keyboard picture.
 void setFrenchCharacters(ProgramState& state, int shift, int page);
 void setMathCharacters(ProgramState& state);
+// The characters and picture of the active module's keyboard, in its current case and page.
+// The puzzle has no keyboard: its records are pieces.
+void writeKeyCharacters(ProgramState& state);
 
 // Moves every key to a new keyboard origin, keeping characters and types.
 void placeKeys(ProgramState& state, QPoint origin);

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/keyboardchanges.h"
 
-#include "app/programstate.h"
 #include "board/boardfile.h"
+#include "board/boardlayout.h"
 #include "board/boardoperations.h"
 #include "board/keyboard.h"
-#include "view/layout.h"
+#include "state/programstate.h"
 
 #include <algorithm>
 #include <array>
@@ -15,39 +15,27 @@ namespace
 
 constexpr std::array<float, 5> iconScales = {0.5F, 0.625F, 0.67F, 0.67F, 0.67F};
 
-// The saved board of the active module; the list module keeps none.
-const std::filesystem::path* moduleBoardFile(const ProgramState& state)
-{
-    if (state.module.listMode || state.module.puzzleMode) {
-        return nullptr;
-    }
-    return state.module.mathMode ? &state.paths.mathBoardFilePath
-                                 : &state.paths.letterBoardFilePath;
-}
-
-void writeKeyCharacters(ProgramState& state)
-{
-    if (state.module.mathMode) {
-        setMathCharacters(state);
-    } else {
-        setFrenchCharacters(state, state.keys.shiftOn, state.keys.secondPage);
-    }
-}
-
-// Empties the board, writes the keys again in the chosen pictures and brings back the module's
-// saved board.
-void reloadBoard(ProgramState& state, BoardOnScreen board)
+platform::WriteResult saveBeforeRebuild(const ProgramState& state, BoardOnScreen board)
 {
     const std::filesystem::path* file = moduleBoardFile(state);
     if (file && board == BoardOnScreen::Keep) {
-        saveBoardFile(state, *file);
+        return saveBoardFile(state, *file);
     }
+    return {true, {}};
+}
+
+// Empties the board, writes the keys again in the chosen pictures and brings back the module's
+// saved board. When that board could not be saved first, the board as it was is put back
+// instead of an older file: the child's work stays on screen.
+void reloadBoard(ProgramState& state, const platform::WriteResult& saved)
+{
+    const BoardFileContent onScreen{0, state.exercise.fixedExercise, state.exercise.editorText};
     resetBoardWithoutAnimation(state);
-    if (!state.module.puzzleMode) {
-        writeKeyCharacters(state);
-    }
-    if (file) {
-        loadBoardFile(state, *file, ModuleMarker::Ignore);
+    writeKeyCharacters(state);
+    if (!saved.ok) {
+        putBoardOnScreen(state, onScreen);
+    } else if (const std::filesystem::path* file = moduleBoardFile(state)) {
+        loadBoardFile(state, *file); // without a saved board yet the board stays empty
     }
     state.damage += QRect(QPoint(0, 0), state.board.clientSize);
 }
@@ -61,27 +49,30 @@ void applyZoomScales(ProgramState& state, int zoomIndex)
     state.keyboard.iconScale = iconScales[static_cast<size_t>(index)];
     const int cell = static_cast<int>(40.0F * state.keyboard.keyScale);
     state.board.cellSize = QSize(cell, cell);
-    computeLayout(state, false);
+    applyLayout(state, computeLayout(state), false);
 }
 
-void changeColourScheme(ProgramState& state, int colourScheme, BoardOnScreen board)
+platform::WriteResult changeColourScheme(ProgramState& state, int colourScheme,
+                                         BoardOnScreen board)
 {
     state.keys.colourScheme = std::clamp(colourScheme, 0, 2);
-    reloadBoard(state, board);
+    platform::WriteResult saved = saveBeforeRebuild(state, board);
+    reloadBoard(state, saved);
+    return saved;
 }
 
-void changeKeyboardZoom(ProgramState& state, int zoomIndex, int colourScheme, BoardOnScreen board)
+platform::WriteResult changeKeyboardZoom(ProgramState& state, int zoomIndex, int colourScheme,
+                                         BoardOnScreen board)
 {
-    if (state.module.puzzleMode) {
-        return;
+    if (state.module == Module::Puzzle) {
+        return {true, {}};
     }
     applyZoomScales(state, zoomIndex);
     state.keys.zoomIndex = std::clamp(zoomIndex, 0, 4);
     state.keys.colourScheme = std::clamp(colourScheme, 0, 2);
-    const std::filesystem::path* file = moduleBoardFile(state);
-    if (file && board == BoardOnScreen::Keep) {
-        saveBoardFile(state, *file); // before the rebuild drops the placed tiles
-    }
+    // Before the rebuild drops the placed tiles.
+    platform::WriteResult saved = saveBeforeRebuild(state, board);
     buildKeyboard(state);
-    reloadBoard(state, BoardOnScreen::Restore);
+    reloadBoard(state, saved);
+    return saved;
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/moduleswitch.h"
 
-#include "app/programstate.h"
 #include "board/boardfile.h"
 #include "board/boardoperations.h"
 #include "board/keyboard.h"
@@ -11,31 +10,45 @@ void buildActiveKeyboard(ProgramState& state)
     state.keys.shiftOn = 0;
     state.keys.secondPage = 0;
     buildKeyboard(state);
-    if (state.module.mathMode) {
-        setMathCharacters(state);
-    } else {
-        setFrenchCharacters(state, 0, 0);
-    }
+    writeKeyCharacters(state);
 }
 
-void switchModule(ProgramState& state, Module target)
+platform::WriteResult switchModule(ProgramState& state, Module target)
 {
-    const bool toMathematics = target == Module::Mathematics;
-    if (state.module.puzzleMode || (state.module.mathMode != 0) == toMathematics) {
-        return;
+    if (state.module == Module::Puzzle || state.module == target) {
+        return {true, {}};
     }
-    if (state.module.mathMode) {
-        saveBoardFile(state, state.paths.mathBoardFilePath);
-    } else if (!state.module.listMode) {
-        saveBoardFile(state, state.paths.letterBoardFilePath);
+    if (const std::filesystem::path* file = moduleBoardFile(state)) {
+        platform::WriteResult saved = saveBoardFile(state, *file);
+        if (!saved.ok) {
+            return saved; // the child's board stays on screen rather than being lost
+        }
     }
     resetBoardWithoutAnimation(state);
     state.damage += keyboardRect(state);
-    state.module.mathMode = toMathematics ? 1 : 0;
-    state.module.listMode = 0;
+    state.module = target;
     buildActiveKeyboard(state);
     state.damage += keyboardRect(state);
-    loadBoardFile(state,
-                  toMathematics ? state.paths.mathBoardFilePath : state.paths.letterBoardFilePath,
-                  ModuleMarker::Ignore);
+    if (const std::filesystem::path* file = moduleBoardFile(state)) {
+        loadBoardFile(state, *file);
+    }
+    return {true, {}};
+}
+
+std::string openExerciseFile(ProgramState& state, const std::filesystem::path& path)
+{
+    const BoardFileRead read = readBoardFile(path);
+    if (!read.content) {
+        return read.error;
+    }
+    const int marker = read.content->module;
+    if (marker == 1 || marker == 2) {
+        const platform::WriteResult saved =
+            switchModule(state, marker == 2 ? Module::Mathematics : Module::French);
+        if (!saved.ok) {
+            return saved.error;
+        }
+    }
+    putBoardOnScreen(state, *read.content);
+    return {};
 }

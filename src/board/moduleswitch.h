@@ -1,14 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-struct ProgramState;
+#include "platform/atomicfile.h"
+#include "state/programstate.h"
 
-enum class Module { French, Mathematics };
+#include <filesystem>
+#include <string>
 
-// Leaves the active letter module for another: its board is saved to its own file, the board is
-// emptied, the keyboard of the new module is built and that module's saved board is restored.
-// Nothing happens when the module is already active.
-void switchModule(ProgramState& state, Module target);
+// Leaves the active letter module for French or mathematics: its board is saved to its own
+// file, the board is emptied, the keyboard of the new module is built and that module's saved
+// board is restored. Nothing happens when the module is already active, nor in the puzzle. The
+// result is that of the save (ok when nothing needed saving); when it failed the module stays.
+[[nodiscard]] platform::WriteResult switchModule(ProgramState& state, Module target);
 
 // The keyboard of the active module with its characters and picture, shift and page off.
 void buildActiveKeyboard(ProgramState& state);
+
+// Opens an exercise or saved board the user chose: a file naming the other letter module
+// switches to it first (the board being left is saved), then its text goes on the board.
+// Returns an empty text when done, else the French message saying why not; the board is then
+// left as it was.
+[[nodiscard]] std::string openExerciseFile(ProgramState& state, const std::filesystem::path& path);

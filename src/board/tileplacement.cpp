@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/tileplacement.h"
 
-#include "app/programstate.h"
+#include "state/programstate.h"
 #include "board/boardoperations.h"
 #include "board/boardtext.h"
+#include "board/glyphhandle.h"
+#include "state/timerid.h"
 #include "board/keyboard.h"
 
 #include <algorithm>
@@ -143,7 +145,7 @@ void deleteTilesDescending(ProgramState& state, std::vector<int> indices)
 
 int tileKindForNewTile(const ProgramState& state)
 {
-    if (state.module.mathMode) {
+    if (state.module == Module::Mathematics) {
         return MathematicsKind;
     }
     return (state.keys.secondPage ? LowerSecondPage : LowerFirstPage) +
@@ -201,7 +203,7 @@ void pressPlacedTile(ProgramState& state, PlacementServices& services, int index
     if (tile.group > 0) {
         pickUpLinkedGroup(state);
     } else {
-        services.timers.start(WordPickupTimerId, 700);
+        services.timers.start(WordPickupTimer, 700);
     }
     if (tile.col >= 0) {
         emptyCell(state, tile.col, tile.line);
@@ -227,7 +229,7 @@ bool nearestCell(const ProgramState& state, const Tile& tile, int& targetCol, in
         for (int line = 0; line < state.board.lineCount; ++line) {
             const QPoint corner = cellRect(state.board, col, line).topLeft();
             const double distance = std::hypot(tile.x - corner.x(), tile.y - corner.y());
-            if (state.module.listMode &&
+            if (state.module == Module::List &&
                 (state.cells.targetCell[at(line)][at(col)] == 0 || distance >= reach)) {
                 continue;
             }
@@ -327,7 +329,7 @@ void cleanUpAfterDrop(ProgramState& state, PlacementServices& services, std::vec
     }
     deleteTilesDescending(state, doomed);
     if (state.exercise.fixedExercise && exerciseSolved(state) != 0) {
-        services.timers.start(FixedExerciseRewardTimerId, 1500);
+        services.timers.start(FixedExerciseEffectTimer, 1500);
     }
 }
 
@@ -448,7 +450,7 @@ void onBoardRelease(ProgramState& state, PlacementServices& services, QPoint)
 {
     TileSet& tileSet = state.tileSet;
     state.drag.dictationComplete = 0;
-    if (state.module.listMode) {
+    if (state.module == Module::List) {
         state.exercise.fixedExercise = 0;
     }
     const int grabbed = tileSet.grabbedTile;
@@ -456,7 +458,7 @@ void onBoardRelease(ProgramState& state, PlacementServices& services, QPoint)
         tileAt(state, grabbed).placed == 0) {
         return; // still flying to the cursor: it lands by itself
     }
-    services.timers.kill(WordPickupTimerId);
+    services.timers.kill(WordPickupTimer);
     if (grabbed < tileSet.keyCount || grabbed >= tileSet.tileCount) {
         tileSet.grabbedTile = -1;
         tileSet.dragGroup.clear();
@@ -528,7 +530,7 @@ void onBoardRelease(ProgramState& state, PlacementServices& services, QPoint)
     tileSet.dragGroup.clear();
     syncText(state);
     if (state.drag.dictationComplete) {
-        services.timers.start(DictationRewardTimerId, 50);
+        services.timers.start(DictationEffectTimer, 50);
     }
 }
 
@@ -545,6 +547,9 @@ QRect animateReturns(ProgramState& state)
         Tile& tile = tileAt(state, i);
         if (tile.atHome) {
             continue;
+        }
+        if (tile.spinning && tile.glyph) {
+            tile.glyph = turnedGlyph(tile.glyph);
         }
         repaint |= cellSizedRect(state, tile);
         const QPoint target = state.keyboard.keyboardOrigin + QPoint(tile.homeRelX, tile.homeRelY);

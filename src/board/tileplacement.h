@@ -14,15 +14,10 @@ struct ProgramState;
 // animation steps of every timer tick. Everything that changes on screen is added to
 // `state.damage`; the functions that return a rectangle also return their own repaint area.
 struct PlacementServices {
-    platform::TimerHost& timers; // word pickup (25) and reward timers (998, 999)
+    platform::TimerHost& timers; // word pickup and the exercise and dictation rewards
     std::function<void(int col, int line)>
         speakWordAt; // the word around a landed tile; may be null
 };
-
-// Timer ids this file starts.
-constexpr int WordPickupTimerId = 25;
-constexpr int FixedExerciseRewardTimerId = 998;
-constexpr int DictationRewardTimerId = 999;
 
 // A press that no command icon took: a key makes a tile, a placed tile is picked up, an empty
 // cell takes the cursor. `buttons` are the pointer's button flags.
@@ -39,7 +34,8 @@ QRect onBoardDrag(ProgramState& state, int buttons, QPoint point);
 // otherwise.
 void onBoardRelease(ProgramState& state, PlacementServices& services, QPoint point);
 
-// One step of the tiles flying back to their keys; completes a pending clear once all are home.
+// One step of the tiles flying back to their keys, spinning ones turning a quarter; completes a
+// pending clear once all are home.
 QRect animateReturns(ProgramState& state);
 
 // One step of the freshly typed tiles flying to the cursor (automatic placement).

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-struct WriteResult {
+struct [[nodiscard]] WriteResult {
     bool ok = false;
     std::string error; // French, for a message box; empty when ok
 };

@@ -18,20 +18,10 @@ char cellAt(const ProgramState& state, int col, int line)
     return state.cells.cellText[static_cast<std::size_t>(line)][static_cast<std::size_t>(col)];
 }
 
-void widen(EffectArea& area, const QRect& cell)
-{
-    area.left = std::min(area.left, cell.left());
-    area.top = std::min(area.top, cell.top());
-    area.right = std::max(area.right, cell.left() + cell.width());
-    area.bottom = std::max(area.bottom, cell.top() + cell.height());
-}
-
 // The word from the exercise's point of view: empty while one of its cells lacks its letter.
-std::string exerciseWord(ProgramState& state, const std::vector<int>& columns, int line,
+std::string exerciseWord(const ProgramState& state, const std::vector<int>& columns, int line,
                          bool& foundHiddenWord)
 {
-    EffectArea& area = state.celebration.effectArea;
-    area = EffectArea{};
     std::string text;
     bool holdsHiddenCell = false;
     for (const int col : columns) {
@@ -42,7 +32,6 @@ std::string exerciseWord(ProgramState& state, const std::vector<int>& columns, i
         holdsHiddenCell =
             holdsHiddenCell || state.cells.exerciseHidden[static_cast<std::size_t>(line)]
                                                          [static_cast<std::size_t>(col)] != 0;
-        widen(area, cellRect(state.board, col, line));
     }
     if (text.find(Unheard) != std::string::npos) {
         return {};
@@ -53,10 +42,11 @@ std::string exerciseWord(ProgramState& state, const std::vector<int>& columns, i
 
 } // namespace
 
-bool SpeakWordAt(ProgramState& state, SpeechWorker& speechWorker, int col, int line)
+std::optional<SpokenWord> SpeakWordAt(const ProgramState& state, SpeechWorker& speechWorker,
+                                      int col, int line)
 {
     if (state.display.soundOn == 0 || !isBoardCell(col, line)) {
-        return false;
+        return std::nullopt;
     }
     int start = col;
     while (start >= 0 && cellAt(state, start, line) != ' ') {
@@ -72,15 +62,15 @@ bool SpeakWordAt(ProgramState& state, SpeechWorker& speechWorker, int col, int l
         text.push_back(visible ? cellAt(state, at, line) : Unheard);
         columns.push_back(at);
     }
-    bool foundHiddenWord = false;
+    SpokenWord word{columns, line, false};
     if (state.exercise.fixedExercise) {
-        text = exerciseWord(state, columns, line, foundHiddenWord);
+        text = exerciseWord(state, columns, line, word.hiddenWordFound);
     }
     if (!text.empty()) {
-        speechWorker.SpeakText(
-            "%s", ApplySpokenNames(text, SpokenNamesFor::Word, state.module.mathMode != 0));
+        speechWorker.SpeakText("%s", ApplySpokenNames(text, SpokenNamesFor::Word,
+                                                      state.module == Module::Mathematics));
     }
-    return foundHiddenWord;
+    return word;
 }
 
 void SpeakBoard(ProgramState& state, SpeechWorker& speechWorker)
@@ -99,6 +89,6 @@ void SpeakBoard(ProgramState& state, SpeechWorker& speechWorker)
     }
     if (!text.empty()) {
         speechWorker.SpeakText(
-            "%s", ApplySpokenNames(text, SpokenNamesFor::Board, state.module.mathMode != 0));
+            "%s", ApplySpokenNames(text, SpokenNamesFor::Board, state.module == Module::Mathematics));
     }
 }

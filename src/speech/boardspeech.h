@@ -1,16 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/programstate.h"
+#include "state/programstate.h"
+
+#include <optional>
+#include <vector>
 
 class SpeechWorker;
 
+// The word a cell belongs to, as it was examined for speaking.
+struct SpokenWord {
+    std::vector<int> columns; // its cells on `line`, left to right
+    int line = 0;
+    // A word the child found among hidden cells while the exercise goes on: its reward is due.
+    bool hiddenWordFound = false;
+};
+
 // Speaks the word holding cell (col, line), or the word starting just after it when the cell is
 // empty; hidden letters are not heard. In a fixed exercise only a word whose cells all hold
-// their letters is spoken, and `effectArea` is set round it. True when that word is one the
-// child found among hidden cells while the exercise goes on: its reward effect is due.
-// Nothing at all happens while the sound is off.
-bool SpeakWordAt(ProgramState& state, SpeechWorker& speechWorker, int col, int line);
+// their letters is spoken. Nothing at all happens while the sound is off or off the board.
+std::optional<SpokenWord> SpeakWordAt(const ProgramState& state, SpeechWorker& speechWorker,
+                                      int col, int line);
 
 // Speaks the whole board as it is written, hidden words included; drops any dragged tile.
 void SpeakBoard(ProgramState& state, SpeechWorker& speechWorker);

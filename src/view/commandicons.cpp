@@ -23,14 +23,14 @@ const QRect& rectOf(const CommandBar& bar, CommandIcon icon)
     return bar.iconRects[static_cast<size_t>(icon)];
 }
 
-bool outsidePuzzle(const ModuleState& module)
+bool outsidePuzzle(Module module)
 {
-    return module.puzzleMode == 0;
+    return module != Module::Puzzle;
 }
 
-bool inList(const ModuleState& module)
+bool inList(Module module)
 {
-    return module.listMode != 0;
+    return module == Module::List;
 }
 
 // The texts are written here in UTF-8 and kept in Windows-1252 like every text of the program.
@@ -81,7 +81,7 @@ void layoutCommandIcons(CommandBar& bar, float iconScale, int clientRight, int c
     place(PuzzleModel, 554, 5);
 }
 
-bool isIconShown(CommandIcon icon, const ModuleState& module, const HiddenIcons& hidden)
+bool isIconShown(CommandIcon icon, Module module, const HiddenIcons& hidden)
 {
     switch (icon) {
     case Quit:
@@ -114,15 +114,14 @@ bool isIconShown(CommandIcon icon, const ModuleState& module, const HiddenIcons&
     case PuzzleSave:
     case PuzzleScatter:
     case PuzzleModel:
-        return module.puzzleMode != 0;
+        return module == Module::Puzzle;
     case PuzzleSolution:
-        return module.puzzleMode != 0 && hidden.puzzleSolution == 0;
+        return module == Module::Puzzle && hidden.puzzleSolution == 0;
     }
     return false;
 }
 
-std::vector<CommandIcon> iconsPressedAt(const ProgramState& state, const HiddenIcons& hidden,
-                                        QPoint point)
+std::vector<CommandIcon> iconsPressedAt(const ProgramState& state, QPoint point)
 {
     static constexpr std::array feedbackOrder = {
         ModuleFrench, ModuleMath,  ModulePuzzle, ModuleList,    ClearAll,
@@ -132,7 +131,7 @@ std::vector<CommandIcon> iconsPressedAt(const ProgramState& state, const HiddenI
         PuzzleModel,  Editor,      ReadAloud,    StopReading,   RepeatInstruction};
     std::vector<CommandIcon> pressed;
     for (const CommandIcon icon : feedbackOrder) {
-        if (isIconShown(icon, state.module, hidden) &&
+        if (isIconShown(icon, state.module, state.commandBar.hidden) &&
             rectOf(state.commandBar, icon).contains(point)) {
             pressed.push_back(icon);
         }
@@ -140,7 +139,7 @@ std::vector<CommandIcon> iconsPressedAt(const ProgramState& state, const HiddenI
     return pressed;
 }
 
-std::vector<CommandIcon> iconsInDrawingOrder(const ModuleState& module, const HiddenIcons& hidden)
+std::vector<CommandIcon> iconsInDrawingOrder(Module module, const HiddenIcons& hidden)
 {
     std::vector<CommandIcon> order = {Background,   Manual,       Quit,       ModuleMath,
                                       ModuleFrench, ModulePuzzle, ModuleList, Sound};
@@ -163,7 +162,7 @@ std::vector<CommandIcon> iconsInDrawingOrder(const ModuleState& module, const Hi
 
 std::string hoverTextAt(const ProgramState& state, QPoint point)
 {
-    const ModuleState& module = state.module;
+    const Module module = state.module;
     const DisplayToggles& display = state.display;
     std::string text;
     const auto test = [&](CommandIcon icon, const char* utf8) {

@@ -1,34 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/programstate.h"
+#include "state/programstate.h"
 #include "view/iconpictures.h"
 
 #include <QPoint>
 #include <string>
 #include <vector>
 
-// Check boxes of the list manager and of the puzzle panel that hide an icon: the icon is then
-// neither drawn nor pressed, but it keeps its hover text.
-struct HiddenIcons {
-    int listHelp = 0;       // "Cacher le bouton aide"
-    int listSolution = 0;   // "Cacher le bouton Solution"
-    int puzzleSolution = 0; // "Cache le bouton solution"
-};
-
 // Sets `iconSize` (72 * iconScale, truncated) and every icon's rectangle. The right-anchored
 // icons follow the client area's right edge and bottom edge (client pixels).
 void layoutCommandIcons(CommandBar& bar, float iconScale, int clientRight, int clientBottom);
 
-// Whether the icon belongs to the current screen (French, mathematics, list or puzzle).
-bool isIconShown(CommandIcon icon, const ModuleState& module, const HiddenIcons& hidden);
+// Whether the icon belongs to the screen of a module (French, mathematics, list or puzzle).
+bool isIconShown(CommandIcon icon, Module module, const HiddenIcons& hidden);
 
 // Icons under the point that react to a press, in the order their feedback is given.
-std::vector<CommandIcon> iconsPressedAt(const ProgramState& state, const HiddenIcons& hidden,
-                                        QPoint point);
+std::vector<CommandIcon> iconsPressedAt(const ProgramState& state, QPoint point);
 
-// Icons in the order they are drawn, limited to those shown on the current screen.
-std::vector<CommandIcon> iconsInDrawingOrder(const ModuleState& module, const HiddenIcons& hidden);
+// Icons in the order they are drawn, limited to those shown on the screen of a module.
+std::vector<CommandIcon> iconsInDrawingOrder(Module module, const HiddenIcons& hidden);
 
 // Windows-1252 text of the icon under the point, empty off the icons. Where rectangles overlap
 // the icon tested last wins (the list module's repeat icon lies on the French one).

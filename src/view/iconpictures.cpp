@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/iconpictures.h"
 
-#include "app/programstate.h"
+#include "state/programstate.h"
 #include "platform/picture.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "board/glyphhandle.h"
-#include "board/keyboardstate.h"
+#include "state/keyboardstate.h"
 #include "view/iconpictures.h"
 
 #include <QImage>

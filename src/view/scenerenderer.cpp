@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/scenerenderer.h"
 
-#include "app/programstate.h"
-#include "board/boardfile.h"
+#include "state/programstate.h"
 #include "board/boardoperations.h"
 #include "board/glyphhandle.h"
 #include "board/keyboard.h"
@@ -32,19 +31,18 @@ void drawCell(QPainter& target, const QRect& cell, const QColor& fill)
 }
 
 // Which cells are drawn and how the cursor looks depend on the module and the exercise.
-void drawBoard(QPainter& target, ProgramState& state)
+void drawBoard(QPainter& target, const ProgramState& state)
 {
     const BoardGeometry& board = state.board;
     const BoardCells& cells = state.cells;
     const QColor fill = toQColor(state.palette.cellColour);
-    const bool puzzle = state.module.puzzleMode != 0;
-    const bool list = !puzzle && state.module.listMode != 0;
+    const bool puzzle = state.module == Module::Puzzle;
+    const bool list = state.module == Module::List;
     const bool fixed = !puzzle && !list && state.exercise.fixedExercise != 0;
     const bool cursorShown = !puzzle && state.panel.autoPlacement != 0;
     const int columns = std::clamp(board.cellsPerLine, 0, BoardColumns);
     const int lines = std::clamp(board.lineCount, 0, BoardLines);
 
-    PlacedBounds bounds;
     for (int col = 0; col < columns; ++col) {
         for (int line = 0; line < lines; ++line) {
             if (list && !cells.targetCell[at(line)][at(col)]) {
@@ -54,33 +52,16 @@ void drawBoard(QPainter& target, ProgramState& state)
                 continue;
             }
             const QRect cell = cellRect(board, col, line);
-            if (list) {
-                bounds.minX = std::min(bounds.minX, cell.left());
-                bounds.maxX = std::max(bounds.maxX, cell.left() + cell.width());
-                bounds.minY = std::min(bounds.minY, cell.top());
-                bounds.maxY = std::max(bounds.maxY, cell.top() + cell.height());
-                if (state.board.cursorPending) {
-                    state.board.cursorPending = 0;
-                    state.board.cursorCol = col;
-                    state.board.cursorLine = line;
-                }
-            }
             const bool isCursor = cursorShown && col == board.cursorCol && line == board.cursorLine;
             if (!isCursor) {
                 drawCell(target, cell, fill);
-                continue;
-            }
-            state.exercise.cursorRect = cell;
-            if (list) {
+            } else if (list) {
                 drawCell(target, cell, fill);
                 drawOutline(target, cell, cursorRed);
             } else {
                 drawOutline(target, cell, cursorRed, fixed ? 2 : 1);
             }
         }
-    }
-    if (list) {
-        state.celebration.placedBounds = bounds;
     }
 }
 
@@ -92,7 +73,7 @@ void drawKeyboardPanel(QPainter& target, const ProgramState& state)
         origin.x() + static_cast<int>(static_cast<float>(state.tileSet.keyColumns) * pitch);
     const int bottom =
         origin.y() + static_cast<int>(static_cast<float>(state.tileSet.keyRows) * pitch);
-    const bool mathematics = state.module.mathMode != 0;
+    const bool mathematics = state.module == Module::Mathematics;
     // Exclusive right and bottom edges, as the panel's measures are given.
     const QRect panel(
         QPoint(origin.x() - 11, origin.y() - 4),
@@ -104,15 +85,16 @@ void drawKeyboardPanel(QPainter& target, const ProgramState& state)
 class TilePainter
 {
 public:
-    TilePainter(QPainter& target, ProgramState& state, const ScenePictures& pictures)
+    TilePainter(QPainter& target, const ProgramState& state, const ScenePictures& pictures)
         : target(target), state(state), pictures(pictures),
-          sheet(state.module.puzzleMode ? nullptr : pictures.keyboardSheet(state.keys.picture))
+          sheet(state.module == Module::Puzzle ? nullptr
+                                               : pictures.keyboardSheet(state.keys.picture))
     {
     }
 
     void drawAll()
     {
-        TileSet& tileSet = state.tileSet;
+        const TileSet& tileSet = state.tileSet;
         const int count = std::clamp(tileSet.tileCount, 0, MaxTiles);
         for (int index = 0; index < count; ++index) {
             const Tile& tile = tileSet.tiles[at(index)];
@@ -122,7 +104,7 @@ public:
                             fixedMagenta);
             }
         }
-        const bool puzzle = state.module.puzzleMode != 0;
+        const bool puzzle = state.module == Module::Puzzle;
         const int first = state.display.keyboardShown || puzzle ? 0 : tileSet.keyCount;
         for (int position = std::max(first, 0); position < count; ++position) {
             const int index = tileSet.drawOrder[at(position)];
@@ -136,13 +118,13 @@ private:
     void drawTile(int index)
     {
         const TileSet& tileSet = state.tileSet;
-        Tile& tile = state.tileSet.tiles[at(index)];
+        const Tile& tile = state.tileSet.tiles[at(index)];
         if (!tile.visible) {
             drawOutline(target, QRect(tile.x, tile.y, tile.width, tile.height), hiddenBlue);
             return;
         }
         const bool grabbed = state.pointer.buttonDown && index == tileSet.grabbedTile;
-        const bool puzzle = state.module.puzzleMode != 0;
+        const bool puzzle = state.module == Module::Puzzle;
         if (index < tileSet.keyCount || tile.col == -1) {
             if (grabbed) {
                 drawGlyphOrCopy(tile, tile.glyphPressed);
@@ -153,9 +135,6 @@ private:
                              Edge::RaisedOuter);
                 }
             } else {
-                if (!puzzle && tile.spinning) {
-                    tile.glyph = turnedGlyph(tile.glyph);
-                }
                 drawGlyphOrCopy(tile, tile.glyph);
             }
             return;
@@ -189,7 +168,7 @@ private:
     }
 
     QPainter& target;
-    ProgramState& state;
+    const ProgramState& state;
     const ScenePictures& pictures;
     const QImage* sheet;
 };
@@ -216,12 +195,9 @@ void drawDragGroupFrame(QPainter& target, const ProgramState& state)
     drawOutline(target, frame, groupFrame);
 }
 
-void drawCommandIcons(QPainter& target, ProgramState& state, const ScenePictures& pictures,
-                      const HiddenIcons& hidden)
+void drawCommandIcons(QPainter& target, const ProgramState& state, const ScenePictures& pictures)
 {
-    const QSize client = state.board.clientSize;
-    layoutCommandIcons(state.commandBar, state.keyboard.iconScale, client.width(), client.height());
-    for (const CommandIcon icon : iconsInDrawingOrder(state.module, hidden)) {
+    for (const CommandIcon icon : iconsInDrawingOrder(state.module, state.commandBar.hidden)) {
         drawBitmapCentred(target, pictures.commandIcon(iconPicture(icon, state.display)),
                           state.commandBar.iconRects[static_cast<size_t>(icon)]);
     }
@@ -229,7 +205,7 @@ void drawCommandIcons(QPainter& target, ProgramState& state, const ScenePictures
 
 void drawPuzzleStatus(QPainter& target, const ProgramState& state)
 {
-    if (!state.module.puzzleMode || state.puzzle.piecesPlaced == 0) {
+    if (state.module != Module::Puzzle || state.puzzle.piecesPlaced == 0) {
         return;
     }
     const QString status = QStringLiteral(" %1 pièces placées dont %2 avec aide ")
@@ -241,30 +217,27 @@ void drawPuzzleStatus(QPainter& target, const ProgramState& state)
 
 } // namespace
 
-void renderScene(QPainter& target, ProgramState& state, const ScenePictures& pictures,
-                 const HiddenIcons& hidden)
+void renderScene(QPainter& target, const ProgramState& state, const ScenePictures& pictures)
 {
-    if (state.display.boardRestorePending) {
-        state.display.boardRestorePending = 0;
-        loadBoardFile(state, state.paths.letterBoardFilePath, ModuleMarker::Ignore);
-    }
     target.fillRect(QRect(QPoint(0, 0), state.board.clientSize),
                     toQColor(state.palette.backgroundColour));
     drawPuzzleStatus(target, state);
     drawBoard(target, state);
-    drawCommandIcons(target, state, pictures, hidden);
-
-    const bool puzzle = state.module.puzzleMode != 0;
-    if (!puzzle && !state.keys.picture.chosen) {
-        if (state.module.mathMode) {
-            setMathCharacters(state);
-        } else {
-            setFrenchCharacters(state, state.keys.shiftOn, state.keys.secondPage);
-        }
-    }
-    if (!puzzle && state.display.keyboardShown) {
+    drawCommandIcons(target, state, pictures);
+    if (state.module != Module::Puzzle && state.display.keyboardShown) {
         drawKeyboardPanel(target, state);
     }
     TilePainter(target, state, pictures).drawAll();
     drawDragGroupFrame(target, state);
+}
+
+void drawPressedIcons(QPainter& target, const ProgramState& state, const ScenePictures& pictures)
+{
+    for (const CommandIcon icon : state.commandBar.pressedIcons) {
+        const QImage picture = pictures.commandIcon(iconPicture(icon, state.display));
+        const QRect rect = state.commandBar.iconRects[static_cast<size_t>(icon)];
+        // The picture fills its icon; moved in by a pixel, its right and bottom edges are cut.
+        target.drawImage(rect.topLeft() + QPoint(1, 1), picture,
+                         QRect(0, 0, rect.width() - 1, rect.height() - 1));
+    }
 }

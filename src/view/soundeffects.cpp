@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/soundeffects.h"
 
-#include "app/programstate.h"
+#include "state/programstate.h"
 #include "platform/soundplayer.h"
 
 const char* soundEffectFileName(int number)
@@ -26,7 +26,7 @@ void playSound(const ProgramState& state, platform::SoundPlayer& player, int num
     if (fileName == nullptr || state.display.soundOn == 0) {
         return;
     }
-    const int effectsMuted = state.module.puzzleMode != 0 ? state.display.puzzleEffectsMuted
+    const int effectsMuted = state.module == Module::Puzzle ? state.display.puzzleEffectsMuted
                                                           : state.display.effectsMuted;
     if (effectsMuted != 0) {
         return;

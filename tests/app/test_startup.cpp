@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/faketimerhost.h"
 #include "support/tempfolder.h"
+#include "state/timerid.h"
 #include "support/testviewsetup.h"
 #include "view/clexiblocview.h"
 
@@ -65,16 +66,16 @@ TEST(Startup, TraceFileIsRecreatedAtEachStart)
 TEST(Startup, WindowCreationStartsTheThreeTimers)
 {
     StartedView started;
-    EXPECT_EQ(started.timers->intervalOf(CLexiBlocView::AnimationTimer), 50);
-    EXPECT_EQ(started.timers->intervalOf(CLexiBlocView::HoverTimer), 500);
-    EXPECT_EQ(started.timers->intervalOf(CLexiBlocView::DeferredStartupTimer), 600);
+    EXPECT_EQ(started.timers->intervalOf(AnimationTimer), 50);
+    EXPECT_EQ(started.timers->intervalOf(HoverTimer), 500);
+    EXPECT_EQ(started.timers->intervalOf(DeferredStartupTimer), 600);
 }
 
 TEST(Startup, FreshStateIsTheFrenchModuleReadyToPlay)
 {
     StartedView started;
     const ProgramState& state = started.view->state();
-    EXPECT_EQ(state.module.puzzleMode + state.module.mathMode + state.module.listMode, 0);
+    EXPECT_EQ(state.module, Module::French);
     EXPECT_EQ(state.display.keyboardShown, 1);
     EXPECT_EQ(state.display.soundOn, 1);
     EXPECT_EQ(state.tileSet.grabbedTile, -1);
@@ -89,19 +90,19 @@ TEST(Startup, DeferredStartupRunsOnceAtTheFirstTickOf222)
     EXPECT_FALSE(started.view->deferredStartupDone());
     started.timers->advance(1);
     EXPECT_TRUE(started.view->deferredStartupDone());
-    EXPECT_FALSE(started.timers->isRunning(CLexiBlocView::DeferredStartupTimer));
+    EXPECT_FALSE(started.timers->isRunning(DeferredStartupTimer));
     started.timers->advance(5000);
     EXPECT_EQ(started.traceCount("Init populate voice\n"), 1);
-    EXPECT_TRUE(started.timers->isRunning(CLexiBlocView::AnimationTimer));
-    EXPECT_TRUE(started.timers->isRunning(CLexiBlocView::HoverTimer));
+    EXPECT_TRUE(started.timers->isRunning(AnimationTimer));
+    EXPECT_TRUE(started.timers->isRunning(HoverTimer));
 }
 
 TEST(Startup, LateOrRepeatedTicksOf222DoNotRunTheStartupAgain)
 {
     StartedView started;
     started.timers->advance(3000); // a slow start: the first tick arrives late
-    started.timers->fire(CLexiBlocView::DeferredStartupTimer); // one more already queued
-    started.timers->fire(CLexiBlocView::DeferredStartupTimer);
+    started.timers->fire(DeferredStartupTimer); // one more already queued
+    started.timers->fire(DeferredStartupTimer);
     EXPECT_EQ(started.traceCount("Init populate voice\n"), 1);
     EXPECT_EQ(started.traceCount("End populate voice\n"), 1);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/boardfile.h"
 #include "board/boardtext.h"
+#include "board/moduleswitch.h"
 #include "support/boardfixture.h"
 #include "support/tempfolder.h"
 
@@ -37,8 +38,8 @@ TEST_P(BoardFileRoundTrip, SaveThenLoadRestoresTextModuleAndFixedState)
     ASSERT_TRUE(saveBoardFile(*writer, folder.path() / "exercice.txt").ok);
 
     auto reader = makeBoardState(folder.path());
-    ASSERT_TRUE(loadBoardFile(*reader, folder.path() / "exercice.txt"));
-    EXPECT_EQ(reader->module.mathMode, saved.mathematics ? 1 : 0);
+    ASSERT_EQ(openExerciseFile(*reader, folder.path() / "exercice.txt"), "");
+    EXPECT_EQ(reader->module, saved.mathematics ? Module::Mathematics : Module::French);
     EXPECT_EQ(reader->tileSet.keyCount, saved.mathematics ? 20 : 41);
     EXPECT_EQ(reader->exercise.fixedExercise, saved.fixed);
     EXPECT_EQ(reader->exercise.editorText, saved.text);
@@ -138,8 +139,8 @@ TEST(BoardFile, LoadingAnotherModulesFileSavesTheBoardBeingLeft)
     state->exercise.editorText = "chat";
     applyText(*state, "chat");
     folder.write("calcul.txt", "$2\r\n$X10\r\n$Y5\r\n#0\r\n1+2=3");
-    ASSERT_TRUE(loadBoardFile(*state, folder.path() / "calcul.txt"));
-    EXPECT_EQ(state->module.mathMode, 1);
+    ASSERT_EQ(openExerciseFile(*state, folder.path() / "calcul.txt"), "");
+    EXPECT_EQ(state->module, Module::Mathematics);
     EXPECT_EQ(boardLine(*state, 0).substr(0, 5), "1+2=3");
     EXPECT_EQ(parseBoardFile(folder.read("defautabc")).boardText, "chat");
 }

@@ -44,7 +44,7 @@ TEST_F(BoardOperations, CursorMovesStopAtTheBoardsEnds)
 
 TEST_F(BoardOperations, ForwardInTheListModuleSkipsToTheNextTargetCell)
 {
-    board.module.listMode = 1;
+    board.module = Module::List;
     board.cells.targetCell[1][5] = 1;
     board.board.cursorCol = 3;
     board.board.cursorLine = 0;

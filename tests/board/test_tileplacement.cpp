@@ -2,6 +2,7 @@
 #include "board/boardoperations.h"
 #include "board/boardtext.h"
 #include "board/tileplacement.h"
+#include "state/timerid.h"
 #include "support/boardfixture.h"
 #include "support/faketimerhost.h"
 #include "support/tempfolder.h"
@@ -35,7 +36,7 @@ protected:
 
     void tick(int id)
     {
-        if (id == WordPickupTimerId) {
+        if (id == WordPickupTimer) {
             timers.kill(id);
             if (!state.exercise.fixedExercise) {
                 pickUpWord(state);
@@ -292,7 +293,7 @@ TEST_F(TilePlacement, ReturnFlightsSpeedUpWithManyTiles)
 
 TEST_F(TilePlacement, ListModuleDropsOnlyNearADictationCell)
 {
-    state.module.listMode = 1;
+    state.module = Module::List;
     state.cells.targetCell[2][4] = 1;
     // 30 px from the dictation cell, within 0.7 x the cell diagonal (39.6 px): it lands there
     // although its corner is nearer another cell.

@@ -3,11 +3,10 @@
 // that a script can press them on the real window. Prints "key <char> <x> <y>" for every
 // character key and "cell <col> <line> <x> <y>" for the cells of the first line (centres,
 // client pixels). Usage: keypositions <client width> <client height>
-#include "app/programstate.h"
+#include "app/startstate.h"
 #include "board/boardoperations.h"
-#include "board/keyboardchanges.h"
-#include "board/moduleswitch.h"
 
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,20 +16,24 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: keypositions <client width> <client height>\n");
         return 2;
     }
-    ProgramState state;
-    state.board.clientSize = QSize(std::atoi(argv[1]), std::atoi(argv[2]));
-    // As the view does at start: the keyboard, then the zoom that sets the cell size.
-    buildActiveKeyboard(state);
-    changeKeyboardZoom(state, state.panel.zoomIndex, state.panel.colourIndex,
-                       BoardOnScreen::Restore);
-    for (int k = 0; k < state.tileSet.keyCount; ++k) {
-        const Tile& key = state.tileSet.tiles[static_cast<size_t>(k)];
+    // As the program starts, in a folder of its own so that no saved board or trace is touched.
+    const QTemporaryDir folder;
+    if (!folder.isValid()) {
+        std::fprintf(stderr, "keypositions: no temporary folder\n");
+        return 1;
+    }
+    const std::filesystem::path path = folder.path().toStdString();
+    StartOptions options;
+    options.clientSize = QSize(std::atoi(argv[1]), std::atoi(argv[2]));
+    const auto state = buildStartState({path, path}, options);
+    for (int k = 0; k < state->tileSet.keyCount; ++k) {
+        const Tile& key = state->tileSet.tiles[static_cast<size_t>(k)];
         if (key.type == 0 && key.ch > ' ' && key.ch < 0x7F) {
             std::printf("key %c %d %d\n", key.ch, key.x + key.width / 2, key.y + key.height / 2);
         }
     }
-    for (int col = 0; col < state.board.cellsPerLine; ++col) {
-        const QPoint centre = cellRect(state.board, col, 0).center();
+    for (int col = 0; col < state->board.cellsPerLine; ++col) {
+        const QPoint centre = cellRect(state->board, col, 0).center();
         std::printf("cell %d 0 %d %d\n", col, centre.x(), centre.y());
     }
     return 0;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/boardoperations.h"
+#include "effects/effectarea.h"
 #include "speech/boardspeech.h"
 #include "speech/speechworker.h"
 #include "support/recordingspeechengine.h"
@@ -90,7 +91,7 @@ TEST(BoardSpeech, WordAtACellIsSpokenWithoutItsHiddenLetters)
     for (const auto& row : cases) {
         SpokenBoard board;
         board.write(0, row.line);
-        EXPECT_FALSE(SpeakWordAt(board.state, *board.worker, row.col, 0));
+        EXPECT_FALSE(SpeakWordAt(board.state, *board.worker, row.col, 0)->hiddenWordFound);
         EXPECT_EQ(board.spoken(), row.spoken) << row.line << " at " << row.col;
     }
 }
@@ -100,7 +101,7 @@ TEST(BoardSpeech, MinusIsReadOnlyInTheMathematicsModule)
     SpokenBoard board;
     board.write(0, "6-2");
     SpeakWordAt(board.state, *board.worker, 0, 0);
-    board.state.module.mathMode = 1;
+    board.state.module = Module::Mathematics;
     SpeakWordAt(board.state, *board.worker, 0, 0);
     SpeakBoard(board.state, *board.worker);
     EXPECT_EQ(board.spoken(), (Texts{"6-2", "6 moins2", "6 moins2         "}));
@@ -113,20 +114,22 @@ TEST(BoardSpeech, FixedExerciseSpeaksOnlyFinishedWords)
     board.write(1, "[a]");
     board.fixAndFill(1, {});
     board.fixAndFill(0, {0, 2});
-    EXPECT_FALSE(SpeakWordAt(board.state, *board.worker, 0, 0)); // "u" still missing
+    EXPECT_FALSE(SpeakWordAt(board.state, *board.worker, 0, 0)->hiddenWordFound); // "u" missing
     EXPECT_EQ(board.spoken(), Texts{});
 
     board.fixAndFill(0, {0, 1, 2});
-    EXPECT_TRUE(SpeakWordAt(board.state, *board.worker, 2, 0)); // found; "a" still hidden
+    const std::optional<SpokenWord> found = SpeakWordAt(board.state, *board.worker, 2, 0);
+    EXPECT_TRUE(found->hiddenWordFound); // "a" still hidden
     EXPECT_EQ(board.spoken(), Texts{"mur"});
-    const EffectArea& area = board.state.celebration.effectArea;
+    EXPECT_EQ(found->columns, (std::vector<int>{0, 1, 2}));
+    const EffectArea area = effectAreaAround(board.state.board, found->columns, found->line);
     EXPECT_EQ(area.left, 100);
     EXPECT_EQ(area.right, 100 + 3 * 40);
     EXPECT_EQ(area.top, 90);
     EXPECT_EQ(area.bottom, 90 + 50);
 
     board.fixAndFill(1, {0}); // the whole exercise is done: its own reward follows elsewhere
-    EXPECT_FALSE(SpeakWordAt(board.state, *board.worker, 1, 0));
+    EXPECT_FALSE(SpeakWordAt(board.state, *board.worker, 1, 0)->hiddenWordFound);
     EXPECT_EQ(board.spoken(), Texts{"mur"});
 }
 

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/boardfixture.h"
 
-#include "board/keyboard.h"
-#include "board/keyboardchanges.h"
-#include "board/moduleswitch.h"
+#include "app/startstate.h"
 #include "platform/charactercase.h"
 
 #include <gtest/gtest.h>
@@ -13,15 +11,10 @@
 std::unique_ptr<ProgramState> makeBoardState(const std::filesystem::path& folder, bool mathematics,
                                              int zoomIndex)
 {
-    auto state = std::make_unique<ProgramState>();
-    state->paths = makePaths(folder, folder);
-    state->module.mathMode = mathematics ? 1 : 0;
-    state->panel.zoomIndex = zoomIndex;
-    buildActiveKeyboard(*state);
-    changeKeyboardZoom(*state, zoomIndex, state->panel.colourIndex, BoardOnScreen::Restore);
-    state->display.boardRestorePending = 0;
-    state->damage = QRegion();
-    return state;
+    StartOptions options;
+    options.module = mathematics ? Module::Mathematics : Module::French;
+    options.zoomIndex = zoomIndex;
+    return buildStartState({folder, folder}, options);
 }
 
 std::string boardLine(const ProgramState& state, int line)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/programstate.h"
+#include "state/programstate.h"
 
 #include <filesystem>
 #include <memory>

@@ -29,9 +29,8 @@ enum class Screen { French, Math, List, Puzzle };
 ProgramState stateOn(Screen screen)
 {
     ProgramState state;
-    state.module.mathMode = screen == Screen::Math;
-    state.module.listMode = screen == Screen::List;
-    state.module.puzzleMode = screen == Screen::Puzzle;
+    state.module = std::array{Module::French, Module::Mathematics, Module::List,
+                              Module::Puzzle}[static_cast<size_t>(screen)];
     layoutCommandIcons(state.commandBar, state.keyboard.iconScale, 1200, 850);
     return state;
 }
@@ -150,8 +149,9 @@ TEST(CommandIcons, OnlyIconsOfTheCurrentScreenTakeAPress)
         {Screen::Puzzle, {}, ModuleFrench, {ModuleFrench}},
     };
     for (const auto& [screen, hidden, pressedAt, pressed] : cases) {
-        const ProgramState state = stateOn(screen);
-        EXPECT_EQ(iconsPressedAt(state, hidden, centreOf(state, pressedAt)), pressed)
+        ProgramState state = stateOn(screen);
+        state.commandBar.hidden = hidden;
+        EXPECT_EQ(iconsPressedAt(state, centreOf(state, pressedAt)), pressed)
             << static_cast<int>(pressedAt);
     }
 }

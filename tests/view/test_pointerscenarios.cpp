@@ -107,12 +107,12 @@ TEST(PointerScenarios, SwitchingModulesKeepsEachModulesBoard)
     child.drag(child.keyCentre('o'), child.cellCentre(0, 0));
     child.drag(child.keyCentre('u'), child.cellCentre(1, 0));
     child.click(child.iconCentre(CommandIcon::ModuleMath));
-    EXPECT_EQ(child.state().module.mathMode, 1);
+    EXPECT_EQ(child.state().module, Module::Mathematics);
     EXPECT_EQ(child.state().tileSet.keyCount, 20);
     EXPECT_EQ(child.line(0).substr(0, 2), "  ");
     child.drag(child.keyCentre('7'), child.cellCentre(4, 2));
     child.click(child.iconCentre(CommandIcon::ModuleFrench));
-    EXPECT_EQ(child.state().module.mathMode, 0);
+    EXPECT_EQ(child.state().module, Module::French);
     EXPECT_EQ(child.line(0).substr(0, 2), "ou");
     child.click(child.iconCentre(CommandIcon::ModuleMath));
     EXPECT_EQ(child.line(2).substr(4, 1), "7");

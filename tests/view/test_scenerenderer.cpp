@@ -2,6 +2,7 @@
 #include "board/boardoperations.h"
 #include "board/boardtext.h"
 #include "board/keyboard.h"
+#include "board/tileplacement.h"
 #include "support/boardfixture.h"
 #include "support/tempfolder.h"
 #include "view/drawinghelpers.h"
@@ -181,25 +182,31 @@ TEST(SceneRenderer, CursorAndExerciseCells)
     scene.render();
     EXPECT_EQ(scene.at(scene.cellCorner(2, 0)), qRgb(255, 0, 0));
     EXPECT_EQ(scene.at(scene.cellCorner(2, 0) + QPoint(1, 1)), colourOf(palette.backgroundColour));
-    EXPECT_EQ(scene.state->exercise.cursorRect, cellRect(scene.state->board, 2, 0));
 }
 
-TEST(SceneRenderer, SpinningTileTurnsAQuarterAtEachPaint)
+TEST(SceneRenderer, SpinningTileTurnsWithTheAnimationStepNotWithPainting)
 {
     RenderedScene scene("");
     applyText(*scene.state, "a");
     Tile& tile = scene.state->tileSet.tiles[41];
     tile.col = tile.line = -1; // on its way home
+    tile.atHome = 0;
     tile.spinning = 1;
-    const QPoint left = QPoint(tile.x, tile.y + 20);
-    const QPoint bottom = QPoint(tile.x + 20, tile.y + 39);
-    scene.render();
-    EXPECT_EQ(scene.at(bottom), qRgb(255, 255, 0)); // the marked left column is now at the bottom
-    EXPECT_EQ(scene.at(left), glyphColour);
-    for (int paint = 0; paint < 3; ++paint) {
+    const auto markedAt = [&](QPoint offset) {
+        return scene.at(QPoint(tile.x, tile.y) + offset) == qRgb(255, 255, 0);
+    };
+    for (int paint = 0; paint < 2; ++paint) {
         scene.render();
+        EXPECT_TRUE(markedAt({0, 20})) << "paint " << paint; // the marked column, unturned
     }
-    EXPECT_EQ(scene.at(left), qRgb(255, 255, 0));
+    animateReturns(*scene.state);
+    scene.render();
+    EXPECT_TRUE(markedAt({20, 39})); // a quarter turn: the left column is now at the bottom
+    for (int step = 0; step < 3; ++step) {
+        animateReturns(*scene.state);
+    }
+    scene.render();
+    EXPECT_TRUE(markedAt({0, 20}));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/soundeffects.h"
 
-#include "app/programstate.h"
+#include "state/programstate.h"
 #include "platform/qtsoundplayer.h"
 #include "support/capturingsoundplayer.h"
 
@@ -47,7 +47,7 @@ TEST(PlaySound, SwitchesDecideWhetherAnEffectIsHeard)
     for (const Case& c : cases) {
         ProgramState state;
         state.display.soundOn = c.soundOn;
-        state.module.puzzleMode = c.puzzleMode;
+        state.module = c.puzzleMode ? Module::Puzzle : Module::French;
         state.display.effectsMuted = c.effectsMuted;
         state.display.puzzleEffectsMuted = c.puzzleEffectsMuted;
         CapturingSoundPlayer player;

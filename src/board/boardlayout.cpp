@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "view/layout.h"
+#include "board/boardlayout.h"
 
-#include "app/programstate.h"
+#include "state/programstate.h"
 #include "board/boardtext.h"
 #include "board/keyboard.h"
 
@@ -21,31 +21,35 @@ int centredLeft(int clientWidth, int contentWidth)
 
 } // namespace
 
-void computeLayout(ProgramState& state, bool reapplyText)
+BoardLayout computeLayout(const ProgramState& state)
 {
-    BoardGeometry& board = state.board;
-    KeyboardGeometry& keyboard = state.keyboard;
+    const BoardGeometry& board = state.board;
     const int clientWidth = board.clientSize.width();
-
-    board.boardOrigin.setX(centredLeft(clientWidth, board.cellsPerLine * board.cellSize.width()));
-
+    BoardLayout layout;
+    layout.boardLeft = centredLeft(clientWidth, board.cellsPerLine * board.cellSize.width());
     const int keyboardTop =
         static_cast<int>(board.boardOrigin.y() +
                          (board.cellSize.height() + board.lineGap) * (board.lineCount + 0.3));
-    const bool mathematics = state.module.mathMode != 0;
-    const int keyboardLeft =
-        centredLeft(clientWidth, keyboardWidth(mathematics, keyboard.keyScale));
-    keyboard.keyboardOrigin = QPoint(keyboardLeft, keyboardTop);
-    keyboard.letterKeyboardOrigin = keyboard.keyboardOrigin;
-    keyboard.mathKeyboardOrigin = keyboard.keyboardOrigin;
+    const bool mathematics = state.module == Module::Mathematics;
+    layout.keyboardOrigin = QPoint(
+        centredLeft(clientWidth, keyboardWidth(mathematics, state.keyboard.keyScale)), keyboardTop);
+    return layout;
+}
 
-    placeKeys(state, keyboard.keyboardOrigin);
+void applyLayout(ProgramState& state, const BoardLayout& layout, bool reapplyText)
+{
+    KeyboardGeometry& keyboard = state.keyboard;
+    state.board.boardOrigin.setX(layout.boardLeft);
+    keyboard.keyboardOrigin = layout.keyboardOrigin;
+    keyboard.letterKeyboardOrigin = layout.keyboardOrigin;
+    keyboard.mathKeyboardOrigin = layout.keyboardOrigin;
+    placeKeys(state, layout.keyboardOrigin);
     if (reapplyText) {
         applyText(state, state.exercise.editorText);
     }
 }
 
-QSize fittedFrameSize(const ProgramState& state)
+QSize fittedClientSize(const ProgramState& state)
 {
     const BoardGeometry& board = state.board;
     const float keyPitch = state.keyboard.keyScale * 47.0F + 2.0F;

@@ -3,7 +3,7 @@
 #include "board/moduleswitch.h"
 #include "support/boardfixture.h"
 #include "support/tempfolder.h"
-#include "view/layout.h"
+#include "board/boardlayout.h"
 
 #include <gtest/gtest.h>
 
@@ -40,10 +40,10 @@ TEST_P(Layout, PlacesBoardKeyboardAndFrame)
     state->panel.lineCountIndex = layout.lineCountIndex;
     buildActiveKeyboard(*state);
     state->board.clientSize = QSize(layout.clientWidth, 850);
-    computeLayout(*state, true);
+    applyLayout(*state, computeLayout(*state), true);
     EXPECT_EQ(state->board.boardOrigin, layout.boardOrigin);
     EXPECT_EQ(state->keyboard.keyboardOrigin, layout.keyboardOrigin);
-    EXPECT_EQ(fittedFrameSize(*state), layout.fittedFrame);
+    EXPECT_EQ(fittedClientSize(*state), layout.fittedFrame);
     // The keys follow their origin.
     const Tile& first = state->tileSet.tiles[0];
     EXPECT_EQ(QPoint(first.x, first.y), layout.keyboardOrigin + QPoint(first.homeRelX, 8));
@@ -86,7 +86,7 @@ TEST(LayoutWithText, MovedCellsCarryTheirTilesAlong)
     auto state = makeBoardState(folder.path());
     state->exercise.editorText = "a";
     state->board.clientSize = QSize(1600, 850);
-    computeLayout(*state, true);
+    applyLayout(*state, computeLayout(*state), true);
     ASSERT_EQ(state->tileSet.tileCount, 42);
     EXPECT_EQ(state->tileSet.tiles[41].x, 360);
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QRect>
 #include <string>
 
 // The board's text form and the exercise flags. `editorText` is what the exercise editor shows
@@ -11,5 +10,4 @@ struct ExerciseState {
     std::string instruction; // the text between the first pair of double quotes
     int fixedExercise = 0;   // "Fixer l'exercice" checked
     int clearPending = 0;    // a clear waits for the last tiles to fly home
-    QRect cursorRect;        // where the cursor was last drawn, to repaint it when it moves
 };

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/programstate.h"
+#include "state/programstate.h"
 
 #include "platform/tracefile.h"
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "board/boardcells.h"
-#include "board/dragstate.h"
-#include "board/exercisestate.h"
-#include "board/keyboardstate.h"
-#include "board/tile.h"
+#include "state/boardcells.h"
+#include "state/dragstate.h"
+#include "state/exercisestate.h"
+#include "state/keyboardstate.h"
+#include "state/tile.h"
 
 #include <QPoint>
 #include <QRect>
@@ -29,18 +29,14 @@ constexpr ColorRef rgb(int red, int green, int blue)
            static_cast<ColorRef>(blue) << 16;
 }
 
-// At most one flag is set; none set means the French letter module.
-struct ModuleState {
-    int puzzleMode = 0;
-    int mathMode = 0;
-    int listMode = 0;
-};
+// The module on screen. Files that record a module store their own marker ("$1", "$2").
+enum class Module { French, Mathematics, List, Puzzle };
+constexpr int ModuleCount = 4;
 
 struct DisplayToggles {
     int soundOn = 1;
     int keyboardShown = 1;
     int puzzleModelShown = 0;
-    int boardRestorePending = 1;
     int traceEnabled = 1;
     int effectsMuted = 0;       // "Supprimer les bruitages" (1008) of the configuration panel
     int puzzleEffectsMuted = 0; // "Supprimer les bruitages" (1003) of the puzzle panel
@@ -124,9 +120,21 @@ enum class CommandIcon {
 };
 constexpr int CommandIconCount = 25;
 
+// Check boxes of the list manager and of the puzzle panel that hide an icon: the icon is then
+// neither drawn nor pressed, but it keeps its hover text.
+struct HiddenIcons {
+    int listHelp = 0;       // "Cacher le bouton aide"
+    int listSolution = 0;   // "Cacher le bouton Solution"
+    int puzzleSolution = 0; // "Cache le bouton solution"
+};
+
 struct CommandBar {
     int iconSize = 0; // 72 * iconScale, truncated
     std::array<QRect, CommandIconCount> iconRects{}; // client pixels, iconSize square
+    HiddenIcons hidden;
+    // Icons drawn pressed (one pixel in) until the feedback ends.
+    std::vector<CommandIcon> pressedIcons;
+    int feedbackTicksLeft = 0; // ticks of the 50 ms animation timer
 };
 
 // File names keep the program's historical names. Assets are read from `programFolder`; the
@@ -144,6 +152,7 @@ struct Paths {
 
 struct PointerState {
     int buttonDown = 0;
+    int buttons = 0; // Qt::MouseButtons held now
     QPoint mousePosition{0, 0};
     std::string hoverText;
     std::string lastHoverText; // the hover text seen at the previous 500 ms tick
@@ -196,7 +205,7 @@ struct SpeechSettings {
 };
 
 struct ProgramState {
-    ModuleState module;
+    Module module = Module::French;
     DisplayToggles display;
     Palette palette;
     BoardGeometry board;

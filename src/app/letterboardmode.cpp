@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/letterboardmode.h"
+
+#include "app/program.h"
+#include "state/timerid.h"
+#include "view/commandicons.h"
+#include "view/draworder.h"
+#include "view/scenerenderer.h"
+
+ProgramState& LetterBoardMode::state() const
+{
+    return program.state();
+}
+
+PlacementServices LetterBoardMode::placementServices() const
+{
+    return PlacementServices{program.timers(),
+                             [this](int col, int line) { program.speakWordAt(col, line); }};
+}
+
+void LetterBoardMode::press(QPoint point, int buttons)
+{
+    PlacementServices services = placementServices();
+    onBoardPress(state(), services, buttons, point);
+}
+
+void LetterBoardMode::move(QPoint point, int buttons)
+{
+    const TileSet& tileSet = state().tileSet;
+    if (tileSet.grabbedTile < 0) {
+        return;
+    }
+    // A typed tile still flying to the cursor is not the pointer's to carry.
+    const Tile& grabbed = tileSet.tiles[static_cast<size_t>(tileSet.grabbedTile)];
+    if (state().panel.autoPlacement && grabbed.placed == 0) {
+        return;
+    }
+    onBoardDrag(state(), buttons, point);
+}
+
+void LetterBoardMode::release(QPoint point)
+{
+    if (state().tileSet.grabbedTile >= 0) {
+        PlacementServices services = placementServices();
+        onBoardRelease(state(), services, point);
+    }
+}
+
+void LetterBoardMode::tick(int timerId)
+{
+    switch (timerId) {
+    case WordPickupTimer:
+        program.timers().kill(WordPickupTimer);
+        if (!state().exercise.fixedExercise) {
+            pickUpWord(state());
+        }
+        break;
+    case HiddenWordEffectTimer:
+    case FixedExerciseEffectTimer:
+    case DictationEffectTimer:
+        program.timers().kill(timerId); // the reward effects have no picture yet
+        break;
+    default:
+        break;
+    }
+    animateReturns(state());
+    PlacementServices services = placementServices();
+    animatePlacement(state(), services);
+}
+
+std::string LetterBoardMode::hoverText(QPoint point) const
+{
+    return hoverTextAt(state(), point);
+}
+
+std::span<const CommandIcon> LetterBoardMode::commands() const
+{
+    static constexpr CommandIcon own[] = {CommandIcon::RepeatInstruction};
+    return own;
+}
+
+void LetterBoardMode::command(CommandIcon icon)
+{
+    if (icon == CommandIcon::RepeatInstruction && state().display.soundOn) {
+        program.speech().SpeakText("%s", state().exercise.instruction);
+    }
+}
+
+void LetterBoardMode::prepareFrame()
+{
+    // Hit-testing and drawing both walk the drawing order: the grabbed tile (or the newest)
+    // goes on top.
+    TileSet& tileSet = state().tileSet;
+    updateDrawOrder(tileSet, false,
+                    tileSet.grabbedTile >= 0 ? tileSet.grabbedTile : tileSet.tileCount - 1);
+}
+
+void LetterBoardMode::drawFrame(QPainter& target, const ScenePictures& pictures) const
+{
+    renderScene(target, state(), pictures);
+}

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/screenmode.h"
+#include "board/tileplacement.h"
+
+class Program;
+
+// The French and mathematics screens: keys make tiles, tiles are dragged onto the board, words
+// are spoken; which keyboard is shown follows the module.
+class LetterBoardMode : public ScreenMode
+{
+public:
+    explicit LetterBoardMode(Program& program) : program(program) {}
+
+    void press(QPoint point, int buttons) override;
+    void move(QPoint point, int buttons) override;
+    void release(QPoint point) override;
+    void tick(int timerId) override;
+    std::string hoverText(QPoint point) const override;
+    std::span<const CommandIcon> commands() const override;
+    void command(CommandIcon icon) override;
+    void prepareFrame() override;
+    void drawFrame(QPainter& target, const ScenePictures& pictures) const override;
+
+protected:
+    ProgramState& state() const;
+    PlacementServices placementServices() const;
+
+private:
+    Program& program;
+};

@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/listmode.h"
+
+#include "board/boardoperations.h"
+
+void ListMode::prepareFrame()
+{
+    LetterBoardMode::prepareFrame();
+    placeCursorOnTargetCells(state());
+}

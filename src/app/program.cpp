@@ -1,0 +1,378 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/program.h"
+
+#include "app/hovertick.h"
+#include "app/letterboardmode.h"
+#include "app/listmode.h"
+#include "app/puzzlemode.h"
+#include "app/startstate.h"
+#include "board/boardfile.h"
+#include "board/boardlayout.h"
+#include "board/boardoperations.h"
+#include "board/moduleswitch.h"
+#include "effects/effectarea.h"
+#include "platform/shell.h"
+#include "speech/boardspeech.h"
+#include "speech/voiceselection.h"
+#include "state/timerid.h"
+#include "view/commandicons.h"
+#include "view/loadedscenepictures.h"
+#include "view/scenerenderer.h"
+#include "view/soundeffects.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <utility>
+
+namespace
+{
+
+// Ticks of the 50 ms animation timer a pressed icon stays drawn pressed.
+constexpr int IconFeedbackTicks = 4;
+
+QRect iconRect(const ProgramState& state, CommandIcon icon)
+{
+    return state.commandBar.iconRects[static_cast<size_t>(icon)];
+}
+
+QRect wholeClient(const ProgramState& state)
+{
+    return {QPoint(0, 0), state.board.clientSize};
+}
+
+} // namespace
+
+Program::Program(ProgramSetup setup)
+    : hooks(std::move(setup.hooks)), timerHost(std::move(setup.timers)),
+      messageBoxes(std::move(setup.messages)), soundPlayer(std::move(setup.sounds)),
+      speechWorker(std::move(setup.speechEngine))
+{
+    PictureLoading loading{loadedPictures, *messageBoxes};
+    programState = buildStartState(setup.folders, {}, &loading);
+    modes[static_cast<size_t>(Module::French)] = std::make_unique<LetterBoardMode>(*this);
+    modes[static_cast<size_t>(Module::Mathematics)] = std::make_unique<LetterBoardMode>(*this);
+    modes[static_cast<size_t>(Module::List)] = std::make_unique<ListMode>(*this);
+    modes[static_cast<size_t>(Module::Puzzle)] = std::make_unique<PuzzleMode>(*this);
+    activeMode().prepareFrame();
+    timerHost->setTickHandler([this](int id) {
+        const QRegion area = tick(id);
+        if (hooks.repaint && !area.isEmpty()) {
+            hooks.repaint(area);
+        }
+    });
+}
+
+Program::~Program() = default;
+
+void Program::start()
+{
+    timerHost->start(AnimationTimer, 50);
+    timerHost->start(DeferredStartupTimer, 600);
+    timerHost->start(HoverTimer, 500);
+}
+
+ScreenMode& Program::activeMode() const
+{
+    return *modes[static_cast<size_t>(programState->module)];
+}
+
+// Every entry point ends here: the frame is prepared for the next paint and what changed is
+// handed over for repainting.
+QRegion Program::finish()
+{
+    activeMode().prepareFrame();
+    return std::exchange(programState->damage, QRegion());
+}
+
+QRegion Program::press(QPoint point, int buttons)
+{
+    ProgramState& s = *programState;
+    s.pointer.buttonDown = 1;
+    s.pointer.buttons = buttons;
+    const std::vector<CommandIcon> pressed = iconsPressedAt(s, point);
+    if (pressed.empty()) {
+        activeMode().press(point, buttons);
+    } else {
+        startIconFeedback(pressed);
+        for (const CommandIcon icon : pressed) {
+            command(icon);
+        }
+    }
+    return finish();
+}
+
+QRegion Program::doubleClick(QPoint point, int buttons)
+{
+    ProgramState& s = *programState;
+    s.pointer.buttonDown = 1;
+    s.pointer.buttons = buttons;
+    if (iconsPressedAt(s, point).empty()) {
+        activeMode().doubleClick(point, buttons);
+        return finish();
+    }
+    return press(point, buttons);
+}
+
+QRegion Program::move(QPoint point, int buttons)
+{
+    PointerState& pointer = programState->pointer;
+    pointer.buttons = buttons;
+    pointer.mousePosition = point;
+    pointer.hoverText = activeMode().hoverText(point);
+    if (pointer.hoverText.empty()) {
+        pointer.bubbleText.clear();
+        if (hooks.showBubble) {
+            hooks.showBubble({}, {});
+        }
+    }
+    activeMode().move(point, buttons);
+    return finish();
+}
+
+QRegion Program::release(QPoint point)
+{
+    ProgramState& s = *programState;
+    s.pointer.buttonDown = 0;
+    s.pointer.buttons = 0;
+    activeMode().release(point);
+    s.tileSet.dragGroup.clear();
+    return finish();
+}
+
+QRegion Program::tick(int timerId)
+{
+    ProgramState& s = *programState;
+    switch (timerId) {
+    case DeferredStartupTimer:
+        timerHost->kill(DeferredStartupTimer);
+        runDeferredStartup();
+        break;
+    case AnimationTimer:
+        if (s.commandBar.feedbackTicksLeft > 0 && --s.commandBar.feedbackTicksLeft == 0) {
+            endIconFeedback();
+        }
+        break;
+    case HoverTimer: {
+        const bool dialogOpen = hooks.anyDialogVisible && hooks.anyDialogVisible();
+        if (hoverTick(s.pointer, dialogOpen) && hooks.showBubble) {
+            hooks.showBubble(s.pointer.mousePosition, s.pointer.bubbleText);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    activeMode().tick(timerId);
+    return finish();
+}
+
+QRegion Program::resize(QSize clientSize, bool reapplyText)
+{
+    ProgramState& s = *programState;
+    s.board.clientSize = clientSize;
+    layoutCommandIcons(s.commandBar, s.keyboard.iconScale, clientSize.width(),
+                       clientSize.height());
+    // The puzzle lays its pieces out itself.
+    if (s.module != Module::Puzzle) {
+        applyLayout(s, computeLayout(s), reapplyText);
+    }
+    s.damage += wholeClient(s);
+    return finish();
+}
+
+void Program::runDeferredStartup()
+{
+    // A tick already queued when the timer was killed must not run the start-up again.
+    if (startupDone) {
+        return;
+    }
+    startupDone = true;
+    trace(*programState, "Init populate voice\n");
+    PopulateVoices(*programState, speechWorker);
+    trace(*programState, "End populate voice\n");
+    if (hooks.fitFrame) {
+        hooks.fitFrame(fittedClientSize(*programState));
+    }
+}
+
+void Program::drawFrame(QPainter& target) const
+{
+    const LoadedScenePictures pictures(loadedPictures);
+    activeMode().drawFrame(target, pictures);
+    drawPressedIcons(target, *programState, pictures);
+}
+
+// The pressed icon is drawn one pixel in for 200 ms; the wait runs on the animation timer so
+// painting, speech and clicks go on meanwhile.
+void Program::startIconFeedback(const std::vector<CommandIcon>& pressed)
+{
+    endIconFeedback();
+    CommandBar& bar = programState->commandBar;
+    bar.pressedIcons = pressed;
+    bar.feedbackTicksLeft = IconFeedbackTicks;
+    for (const CommandIcon icon : pressed) {
+        programState->damage += iconRect(*programState, icon);
+    }
+}
+
+void Program::endIconFeedback()
+{
+    CommandBar& bar = programState->commandBar;
+    for (const CommandIcon icon : bar.pressedIcons) {
+        programState->damage += iconRect(*programState, icon);
+    }
+    bar.pressedIcons.clear();
+    bar.feedbackTicksLeft = 0;
+}
+
+QRegion Program::command(CommandIcon icon)
+{
+    if (const CommandHandler handler = genericCommand(icon)) {
+        (this->*handler)();
+    } else {
+        const auto own = activeMode().commands();
+        if (std::find(own.begin(), own.end(), icon) != own.end()) {
+            activeMode().command(icon);
+        }
+    }
+    return finish();
+}
+
+// The commands that mean the same on every screen that shows their icon. The modes' own follow
+// in their `commands()`; an icon in neither has no command yet.
+Program::CommandHandler Program::genericCommand(CommandIcon icon)
+{
+    using enum CommandIcon;
+    static constexpr std::pair<CommandIcon, CommandHandler> table[] = {
+        {Quit, &Program::quitCommand},
+        {Manual, &Program::manualCommand},
+        {Background, &Program::backgroundCommand},
+        {Sound, &Program::soundCommand},
+        {Keyboard, &Program::keyboardCommand},
+        {ModuleFrench, &Program::frenchModuleCommand},
+        {ModuleMath, &Program::mathModuleCommand},
+        {ClearAll, &Program::clearAllCommand},
+        {ReadAloud, &Program::readAloudCommand},
+        {StopReading, &Program::stopReadingCommand},
+    };
+    for (const auto& [tableIcon, handler] : table) {
+        if (tableIcon == icon) {
+            return handler;
+        }
+    }
+    return nullptr;
+}
+
+bool Program::hasHandler(CommandIcon icon) const
+{
+    return genericCommand(icon) != nullptr ||
+           std::any_of(modes.begin(), modes.end(), [icon](const auto& mode) {
+               const auto own = mode->commands();
+               return std::find(own.begin(), own.end(), icon) != own.end();
+           });
+}
+
+void Program::reportFailedSave(const platform::WriteResult& result)
+{
+    if (!result.ok) {
+        messageBoxes->showMessage(QString::fromStdString(result.error));
+    }
+}
+
+// The board the child was working on is kept when the program ends from the quit icon.
+void Program::quitCommand()
+{
+    if (const std::filesystem::path* file = moduleBoardFile(*programState)) {
+        reportFailedSave(saveBoardFile(*programState, *file));
+    }
+    if (messageBoxes->askYesNo(QStringLiteral("Voulez-vous quitter Lexi-Bloc ?"),
+                               QStringLiteral("Confirmation")) &&
+        hooks.quit) {
+        hooks.quit(0);
+    }
+}
+
+void Program::manualCommand()
+{
+    platform::openDocument(programState->paths.programFolder / "Documentation-Lexi-Bloc.pdf");
+}
+
+void Program::backgroundCommand()
+{
+    if (!hooks.chooseColour) {
+        return;
+    }
+    if (const std::optional<ColorRef> chosen =
+            hooks.chooseColour(programState->palette.backgroundColour)) {
+        programState->palette = paletteForBackground(*chosen);
+        programState->damage += wholeClient(*programState);
+    }
+}
+
+void Program::soundCommand()
+{
+    DisplayToggles& display = programState->display;
+    display.soundOn = !display.soundOn;
+    if (!display.soundOn) {
+        speechWorker.StopSpeech();
+    }
+}
+
+void Program::keyboardCommand()
+{
+    programState->display.keyboardShown = !programState->display.keyboardShown;
+    programState->damage += wholeClient(*programState);
+}
+
+void Program::frenchModuleCommand()
+{
+    programState->exercise.fixedExercise = 0;
+    reportFailedSave(switchModule(*programState, Module::French));
+}
+
+void Program::mathModuleCommand()
+{
+    programState->exercise.fixedExercise = 0;
+    reportFailedSave(switchModule(*programState, Module::Mathematics));
+}
+
+void Program::clearAllCommand()
+{
+    playSound(TrashSound);
+    clearBoard(*programState);
+}
+
+void Program::readAloudCommand()
+{
+    speakBoard();
+}
+
+void Program::stopReadingCommand()
+{
+    speechWorker.StopSpeech();
+}
+
+void Program::playSound(int number)
+{
+    ::playSound(*programState, *soundPlayer, number);
+}
+
+void Program::speakWordAt(int col, int line)
+{
+    const std::optional<SpokenWord> word = SpeakWordAt(*programState, speechWorker, col, line);
+    if (!word) {
+        return;
+    }
+    if (programState->exercise.fixedExercise) {
+        programState->celebration.effectArea =
+            effectAreaAround(programState->board, word->columns, word->line);
+    }
+    if (word->hiddenWordFound) {
+        timerHost->start(HiddenWordEffectTimer, 50);
+    }
+}
+
+void Program::speakBoard()
+{
+    SpeakBoard(*programState, speechWorker);
+}

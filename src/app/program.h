@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/screenmode.h"
+#include "platform/atomicfile.h"
+#include "platform/messageboxes.h"
+#include "platform/programfolders.h"
+#include "platform/soundplayer.h"
+#include "platform/timerhost.h"
+#include "speech/speechengine.h"
+#include "speech/speechworker.h"
+#include "state/programstate.h"
+#include "view/viewpictures.h"
+
+#include <QRegion>
+#include <QSize>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QPainter;
+
+// What the program asks of the window it is shown in. Each may be left empty: the program then
+// does without (no repaint request, no bubble, no frame fit, no dialog, no way to end).
+struct ProgramHooks {
+    // Repaint a client area changed by a timer tick.
+    std::function<void(const QRegion& area)> repaint;
+    // The hover bubble at client pixels `at`; an empty (Windows-1252) text hides it.
+    std::function<void(QPoint at, const std::string& text)> showBubble;
+    // Resize the frame so its client area is `clientSize` (unless maximised) and report the new
+    // size back through Program::resize.
+    std::function<void(QSize clientSize)> fitFrame;
+    // A configuration or editing window is open: no bubble over it.
+    std::function<bool()> anyDialogVisible;
+    // The colour dialog: the chosen colour, nothing when cancelled.
+    std::function<std::optional<ColorRef>(ColorRef initial)> chooseColour;
+    // Ends the program with an exit status.
+    std::function<void(int status)> quit;
+};
+
+struct ProgramSetup {
+    platform::ProgramFolders folders;
+    std::unique_ptr<platform::TimerHost> timers;
+    std::unique_ptr<platform::MessageBoxes> messages;
+    std::unique_ptr<platform::SoundPlayer> sounds;
+    std::unique_ptr<SpeechEngine> speechEngine; // null: the program is silent
+    ProgramHooks hooks;
+};
+
+// The program without its window: it owns the state, the services and the screen modes, and
+// takes every input. Each entry point returns the client area to repaint; timer ticks hand
+// theirs to the repaint hook.
+class Program
+{
+public:
+    explicit Program(ProgramSetup setup);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // The window exists: the animation, deferred start-up and hover timers start.
+    void start();
+
+    QRegion press(QPoint point, int buttons);
+    QRegion move(QPoint point, int buttons);
+    QRegion release(QPoint point);
+    QRegion doubleClick(QPoint point, int buttons);
+    QRegion tick(int timerId);
+    QRegion command(CommandIcon icon);
+    // The client area now has `clientSize`; with `reapplyText` the board text is laid out again
+    // on the moved cells (not before the window is first shown).
+    QRegion resize(QSize clientSize, bool reapplyText);
+
+    // Draws the whole frame for `state().board.clientSize`; reads the state, changes nothing.
+    void drawFrame(QPainter& target) const;
+
+    // Whether some handler, generic or of a mode, takes the icon's command.
+    bool hasHandler(CommandIcon icon) const;
+
+    void playSound(int number);
+    // Speaks the word at a cell as a landed tile does, starting its reward when one is due.
+    void speakWordAt(int col, int line);
+    void speakBoard();
+
+    ProgramState& state() { return *programState; }
+    const ProgramState& state() const { return *programState; }
+    SpeechWorker& speech() { return speechWorker; }
+    const ViewPictures& pictures() const { return loadedPictures; }
+    platform::TimerHost& timers() { return *timerHost; }
+    platform::MessageBoxes& messages() { return *messageBoxes; }
+    bool deferredStartupDone() const { return startupDone; }
+
+private:
+    using CommandHandler = void (Program::*)();
+    static CommandHandler genericCommand(CommandIcon icon);
+
+    ScreenMode& activeMode() const;
+    QRegion finish();
+    void runDeferredStartup();
+    void startIconFeedback(const std::vector<CommandIcon>& pressed);
+    void endIconFeedback();
+    void reportFailedSave(const platform::WriteResult& result);
+
+    void quitCommand();
+    void manualCommand();
+    void backgroundCommand();
+    void soundCommand();
+    void keyboardCommand();
+    void frenchModuleCommand();
+    void mathModuleCommand();
+    void clearAllCommand();
+    void readAloudCommand();
+    void stopReadingCommand();
+
+    ProgramHooks hooks;
+    std::unique_ptr<platform::TimerHost> timerHost;
+    std::unique_ptr<platform::MessageBoxes> messageBoxes;
+    std::unique_ptr<platform::SoundPlayer> soundPlayer;
+    SpeechWorker speechWorker;
+    ViewPictures loadedPictures;
+    std::unique_ptr<ProgramState> programState;
+    std::array<std::unique_ptr<ScreenMode>, ModuleCount> modes; // indexed by Module
+    bool startupDone = false;
+};

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "state/programstate.h"
+
+#include <QPoint>
+#include <span>
+#include <string>
+
+class QPainter;
+class ScenePictures;
+
+// One module's screen: the pointer, its timers, its own commands and how its frame is drawn.
+// The program routes to the active mode only what no command icon took; every change lands in
+// the program state and its damage, never on the screen directly.
+class ScreenMode
+{
+public:
+    virtual ~ScreenMode() = default;
+
+    // `buttons` are the pointer's button flags (Qt::MouseButtons).
+    virtual void press(QPoint point, int buttons) = 0;
+    virtual void move(QPoint point, int buttons) = 0;
+    virtual void release(QPoint point) = 0;
+    // The desktop's double click arrives as a second press unless a mode wants more of it.
+    virtual void doubleClick(QPoint point, int buttons) { press(point, buttons); }
+
+    // Every tick of every timer reaches the mode: its own timers end here, and its animation
+    // steps run at each of them.
+    virtual void tick(int timerId) = 0;
+
+    // Windows-1252 text of the icon under the point on this screen, empty off the icons.
+    virtual std::string hoverText(QPoint point) const = 0;
+
+    // The command icons this mode handles itself, and the handler.
+    virtual std::span<const CommandIcon> commands() const = 0;
+    virtual void command(CommandIcon icon) = 0;
+
+    // Brings what the frame is drawn from up to date after the state changed (drawing order,
+    // cursor, bounds); the program runs it after every input and tick, so drawing only reads.
+    virtual void prepareFrame() = 0;
+    virtual void drawFrame(QPainter& target, const ScenePictures& pictures) const = 0;
+};

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/startstate.h"
+
+#include "board/keyboardchanges.h"
+#include "board/keyboard.h"
+#include "platform/tracefile.h"
+#include "view/commandicons.h"
+
+std::unique_ptr<ProgramState> buildStartState(const platform::ProgramFolders& folders,
+                                              const StartOptions& options,
+                                              PictureLoading* loading)
+{
+    auto state = std::make_unique<ProgramState>();
+    ProgramState& s = *state;
+    // Asset paths are built from the program folder rather than by changing the current
+    // directory, so nothing depends on where the program was started from.
+    s.paths = makePaths(folders.programFolder, folders.dataFolder);
+    s.board.clientSize = options.clientSize;
+    s.module = options.module;
+    s.panel.zoomIndex = options.zoomIndex;
+    if (s.display.traceEnabled) {
+        platform::beginTraceFile(s.paths.traceFilePath, "Start test \n");
+    }
+
+    trace(s, "dlgopenlist2\n");
+    trace(s, "InitBitmapBack\n");
+    if (loading) {
+        loading->pictures.fireworkFrames = loadFireworkFrames(s.paths.programFolder);
+    }
+    trace(s, "dlgEdit\n");
+    trace(s, "dlgconfigABC\n");
+    trace(s, "InitDS\n");
+    trace(s, "dlgconfigP\n");
+    trace(s, "InitBitmap\n");
+    if (loading) {
+        loading->pictures.keyboard = loadKeyboardSheets(s.paths.programFolder, loading->messages);
+    }
+    trace(s, "OpenB\n");
+    if (loading) {
+        loadCommandIcons(loading->pictures.commandIcons, s.commandBar, s.paths.programFolder,
+                         s.keyboard.iconScale);
+    }
+    trace(s, "InitialiseKey\n");
+    buildKeyboard(s);
+    trace(s, "ChangeFontZ\n");
+    // Nothing is on the board yet, so there is nothing to save and no write to fail.
+    (void)changeKeyboardZoom(s, s.panel.zoomIndex, s.panel.colourIndex, BoardOnScreen::Restore);
+    trace(s, "OnReadDefaut\n");
+    // The zoom chose the icon scale.
+    layoutCommandIcons(s.commandBar, s.keyboard.iconScale, options.clientSize.width(),
+                       options.clientSize.height());
+    s.damage = QRegion();
+    return state;
+}
