@@ -59,4 +59,6 @@ struct BoardCells {
             }
         }
     }
+
+    bool operator==(const BoardCells&) const = default;
 };

@@ -11,4 +11,6 @@ struct DragState {
     int pickupCol = -1;  // the cell the pressed tile was lifted from
     int pickupLine = -1;
     int dictationComplete = 0; // the release then starts the dictation reward
+
+    bool operator==(const DragState&) const = default;
 };

@@ -10,4 +10,6 @@ struct ExerciseState {
     std::string instruction; // the text between the first pair of double quotes
     int fixedExercise = 0;   // "Fixer l'exercice" checked
     int clearPending = 0;    // a clear waits for the last tiles to fly home
+
+    bool operator==(const ExerciseState&) const = default;
 };

@@ -7,6 +7,8 @@ struct KeyboardPictureChoice {
     int zoomIndex = 0;
     int colourScheme = 0;
     int variant = 0; // TileKind: 0..3 a French page and case, 4 the mathematics keypad
+
+    bool operator==(const KeyboardPictureChoice&) const = default;
 };
 
 // The keyboard in force.
@@ -16,6 +18,8 @@ struct KeyboardState {
     int colourScheme = 0; // 0 "bleu", 1 "voyelles-rouge/consonnes-bleu", 2 "noir"
     int zoomIndex = 0;    // 0..4 for zoom 1, 1.25, 1.5, 1.75, 2
     KeyboardPictureChoice picture;
+
+    bool operator==(const KeyboardState&) const = default;
 };
 
 // The configuration panel's choices that the board reads; the panel shows and edits them.
@@ -25,4 +29,6 @@ struct PanelChoices {
     int lineCountIndex = 5;     // "Nombre de lignes": lineCount - 1
     int cellsPerLineIndex = 10; // "Nombre de cases/lignes": (cellsPerLine - 2) / 2
     int autoPlacement = 0;      // typed tiles fly to the cursor; the cursor is drawn
+
+    bool operator==(const PanelChoices&) const = default;
 };

@@ -40,12 +40,16 @@ struct DisplayToggles {
     int traceEnabled = 1;
     int effectsMuted = 0;       // "Supprimer les bruitages" (1008) of the configuration panel
     int puzzleEffectsMuted = 0; // "Supprimer les bruitages" (1003) of the puzzle panel
+
+    bool operator==(const DisplayToggles&) const = default;
 };
 
 struct Palette {
     ColorRef backgroundColour = rgb(77, 228, 223);
     ColorRef cellColour = rgb(57, 208, 203);
     ColorRef keyboardPanelColour = rgb(37, 188, 183);
+
+    bool operator==(const Palette&) const = default;
 };
 
 // Client pixels.
@@ -60,6 +64,8 @@ struct BoardGeometry {
     int cursorLine = 0;
     int cursorPending = 0;       // list module: the first target cell drawn takes the cursor
     QSize clientSize{1200, 850}; // the view's client area the layout was computed for
+
+    bool operator==(const BoardGeometry&) const = default;
 };
 
 struct KeyboardGeometry {
@@ -68,6 +74,8 @@ struct KeyboardGeometry {
     QPoint mathKeyboardOrigin{430, 470};
     float keyScale = 1.0F; // key pitch is keyScale * 47 + 2 pixels
     float iconScale = 0.5F;
+
+    bool operator==(const KeyboardGeometry&) const = default;
 };
 
 constexpr int MaxTiles = 2000;
@@ -81,6 +89,8 @@ struct TileSet {
     std::array<int, MaxTiles> drawOrder{}; // back to front, rebuilt at every paint
     int grabbedTile = -1;
     std::vector<int> dragGroup; // tiles dragged together, in group order
+
+    bool operator==(const TileSet&) const = default;
 };
 
 struct PuzzleState {
@@ -88,6 +98,8 @@ struct PuzzleState {
     int puzzleRows = 6;
     int piecesPlaced = 0;
     int piecesPlacedWithHelp = 0;
+
+    bool operator==(const PuzzleState&) const = default;
 };
 
 // The command icons of the top bar and of the module column on the left.
@@ -126,6 +138,8 @@ struct HiddenIcons {
     int listHelp = 0;       // "Cacher le bouton aide"
     int listSolution = 0;   // "Cacher le bouton Solution"
     int puzzleSolution = 0; // "Cache le bouton solution"
+
+    bool operator==(const HiddenIcons&) const = default;
 };
 
 struct CommandBar {
@@ -135,6 +149,8 @@ struct CommandBar {
     // Icons drawn pressed (one pixel in) until the feedback ends.
     std::vector<CommandIcon> pressedIcons;
     int feedbackTicksLeft = 0; // ticks of the 50 ms animation timer
+
+    bool operator==(const CommandBar&) const = default;
 };
 
 // File names keep the program's historical names. Assets are read from `programFolder`; the
@@ -148,6 +164,8 @@ struct Paths {
     std::filesystem::path mathBoardFilePath;
     std::filesystem::path puzzleStateFilePath;
     std::filesystem::path puzzleImagePath;
+
+    bool operator==(const Paths&) const = default;
 };
 
 struct PointerState {
@@ -157,6 +175,8 @@ struct PointerState {
     std::string hoverText;
     std::string lastHoverText; // the hover text seen at the previous 500 ms tick
     std::string bubbleText;
+
+    bool operator==(const PointerState&) const = default;
 };
 
 // Bounds are min x, max x, min y, max y; empty while max < min.
@@ -165,6 +185,8 @@ struct PlacedBounds {
     int maxX = -10000;
     int minY = 10000;
     int maxY = -10000;
+
+    bool operator==(const PlacedBounds&) const = default;
 };
 
 struct EffectArea {
@@ -172,6 +194,8 @@ struct EffectArea {
     int right = -10000;
     int top = 10000;
     int bottom = -10000;
+
+    bool operator==(const EffectArea&) const = default;
 };
 
 struct CelebrationState {
@@ -181,6 +205,8 @@ struct CelebrationState {
     int effectCycle = 0; // 0..5
     PlacedBounds placedBounds;
     EffectArea effectArea;
+
+    bool operator==(const CelebrationState&) const = default;
 };
 
 constexpr int MaxVoices = 100;
@@ -196,12 +222,16 @@ struct VoiceTable {
     int rateBoostVoice = 1;      // the current voice speaks 2 steps faster than asked
 
     int voiceCount() const { return static_cast<int>(voiceNames.size()); }
+
+    bool operator==(const VoiceTable&) const = default;
 };
 
 // The speaking rate (-10..10) and volume (0..100) as the configuration panel holds them.
 struct SpeechSettings {
     int panelRate = -2;
     int panelVolume = 60;
+
+    bool operator==(const SpeechSettings&) const = default;
 };
 
 struct ProgramState {
@@ -224,6 +254,8 @@ struct ProgramState {
     QRegion damage; // client area changed by model operations, still to be repainted
     VoiceTable voices;
     SpeechSettings speech;
+
+    bool operator==(const ProgramState&) const = default;
 };
 
 // Builds every path from the resolved folders.

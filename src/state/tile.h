@@ -33,4 +33,6 @@ struct Tile {
     int pieceDone = 0;
     int visible = 0;
     int fixed = 0;
+
+    bool operator==(const Tile&) const = default;
 };

@@ -136,7 +136,7 @@ TEST(Keyboard, ColourChangeKeepsTheBoardTheChildIsWorkingOn)
     auto state = makeBoardState(folder.path());
     state->exercise.editorText = "chat";
     applyText(*state, "chat");
-    changeColourScheme(*state, 1, BoardOnScreen::Keep);
+    ASSERT_TRUE(changeColourScheme(*state, 1, BoardOnScreen::Keep).ok);
     EXPECT_EQ(state->keys.picture.colourScheme, 1);
     EXPECT_EQ(boardLine(*state, 0).substr(0, 4), "chat");
     EXPECT_EQ(state->tileSet.tiles[41].glyph, glyphHandle(0, 1, LowerFirstPage, 25)); // "c"
@@ -148,7 +148,7 @@ TEST(Keyboard, ZoomChangeRebuildsKeysAndBoardAtTheNewSize)
     auto state = makeBoardState(folder.path());
     state->exercise.editorText = "ab";
     applyText(*state, "ab");
-    changeKeyboardZoom(*state, 2, 0, BoardOnScreen::Keep);
+    ASSERT_TRUE(changeKeyboardZoom(*state, 2, 0, BoardOnScreen::Keep).ok);
     EXPECT_EQ(state->board.cellSize, QSize(60, 60));
     EXPECT_FLOAT_EQ(state->keyboard.iconScale, 0.67F);
     EXPECT_EQ(state->tileSet.tiles[0].width, 60);
@@ -165,7 +165,7 @@ TEST(Keyboard, ModuleSwitchKeepsEachModulesBoard)
     applyText(*state, "abc");
     const QRect letterKeyboard = keyboardRect(*state);
     state->damage = QRegion();
-    switchModule(*state, Module::Mathematics);
+    ASSERT_TRUE(switchModule(*state, Module::Mathematics).ok);
     EXPECT_TRUE(QRegion(letterKeyboard).subtracted(state->damage).isEmpty())
         << "the letter keys disappear";
     EXPECT_TRUE(QRegion(keyboardRect(*state)).subtracted(state->damage).isEmpty());
@@ -173,9 +173,9 @@ TEST(Keyboard, ModuleSwitchKeepsEachModulesBoard)
     EXPECT_EQ(state->tileSet.tileCount, 20);
     state->exercise.editorText = "1+1";
     applyText(*state, "1+1");
-    switchModule(*state, Module::French);
+    ASSERT_TRUE(switchModule(*state, Module::French).ok);
     EXPECT_EQ(boardLine(*state, 0).substr(0, 3), "abc");
-    switchModule(*state, Module::Mathematics);
+    ASSERT_TRUE(switchModule(*state, Module::Mathematics).ok);
     EXPECT_EQ(boardLine(*state, 0).substr(0, 3), "1+1");
     EXPECT_EQ(state->tileSet.tiles[20].kind, MathematicsKind);
     EXPECT_EQ(state->tileSet.tiles[20].glyph, 0);

@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/program.h"
+#include "board/boardfile.h"
+#include "board/boardoperations.h"
+#include "board/boardtext.h"
+#include "board/keyboardchanges.h"
+#include "state/timerid.h"
+#include "support/boardfixture.h"
+#include "support/tempfolder.h"
+#include "support/testprogram.h"
+
+#include <gtest/gtest.h>
+#include <QImage>
+#include <QPainter>
+#include <functional>
+#include <set>
+
+namespace
+{
+
+using enum CommandIcon;
+
+QPoint centreOf(const Program& program, CommandIcon icon)
+{
+    return program.state().commandBar.iconRects[static_cast<size_t>(icon)].center();
+}
+
+QImage paint(const Program& program)
+{
+    QImage image(program.state().board.clientSize, QImage::Format_RGB32);
+    QPainter painter(&image);
+    program.drawFrame(painter);
+    return image;
+}
+
+// Names the records that differ, so a failure says what painting changed.
+void expectSameState(const ProgramState& before, const ProgramState& after)
+{
+    EXPECT_TRUE(before.module == after.module);
+    EXPECT_TRUE(before.display == after.display);
+    EXPECT_TRUE(before.palette == after.palette);
+    EXPECT_TRUE(before.board == after.board);
+    EXPECT_TRUE(before.keyboard == after.keyboard);
+    EXPECT_TRUE(before.tileSet == after.tileSet);
+    EXPECT_TRUE(before.puzzle == after.puzzle);
+    EXPECT_TRUE(before.commandBar == after.commandBar);
+    EXPECT_TRUE(before.paths == after.paths);
+    EXPECT_TRUE(before.pointer == after.pointer);
+    EXPECT_TRUE(before.celebration == after.celebration);
+    EXPECT_TRUE(before.cells == after.cells);
+    EXPECT_TRUE(before.exercise == after.exercise);
+    EXPECT_TRUE(before.keys == after.keys);
+    EXPECT_TRUE(before.panel == after.panel);
+    EXPECT_TRUE(before.drag == after.drag);
+    EXPECT_TRUE(before.damage == after.damage);
+    EXPECT_TRUE(before.voices == after.voices);
+    EXPECT_TRUE(before.speech == after.speech);
+    EXPECT_TRUE(before == after);
+}
+
+struct Screen {
+    const char* name;
+    const char* savedBoard;                   // "defautabc", empty for none
+    std::function<void(Program&)> bringAbout; // through the program's own entry points
+};
+
+void PrintTo(const Screen& screen, std::ostream* out)
+{
+    *out << screen.name;
+}
+
+class PaintingChangesNothing : public testing::TestWithParam<Screen>
+{
+};
+
+TEST_P(PaintingChangesNothing, TwoPaintsGiveOneImageAndLeaveTheStateAsItWas)
+{
+    TempFolder folder;
+    if (*GetParam().savedBoard) {
+        folder.write("defautabc", GetParam().savedBoard);
+    }
+    TestProgram test(folder.path());
+    Program& program = *test.program;
+    GetParam().bringAbout(program);
+    const ProgramState before = program.state();
+    const QImage first = paint(program);
+    const QImage second = paint(program);
+    EXPECT_TRUE(first == second);
+    expectSameState(before, program.state());
+}
+
+std::string fullBoard()
+{
+    std::string text;
+    for (int line = 0; line < 8; ++line) {
+        text += "lesenfantsjouentdanslejardinavecunballon\n"; // 40 letters
+    }
+    return "$1\r\n$X19\r\n$Y7\r\n#0\r\n" + text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, PaintingChangesNothing,
+    testing::Values(
+        Screen{"FrenchScreenWithASavedBoard", "$1\r\n$X10\r\n$Y5\r\n#0\r\nle [chat]\r\nboit",
+               [](Program&) {}},
+        Screen{"FullBoard", "", [](Program& program) {
+                   ProgramState& state = program.state();
+                   state.panel.lineCountIndex = 7;
+                   state.panel.cellsPerLineIndex = 19;
+                   TempFolder board;
+                   board.write("full.txt", fullBoard());
+                   (void)changeKeyboardZoom(state, 0, 0, BoardOnScreen::Restore);
+                   loadBoardFile(state, board.path() / "full.txt");
+                   program.resize(QSize(1800, 1000), true);
+               }},
+        Screen{"MathematicsScreen", "",
+               [](Program& program) { program.command(ModuleMath); }},
+        Screen{"PendingClearWithSpinningTiles", "$1\r\n$X10\r\n$Y5\r\n#0\r\nchat",
+               [](Program& program) {
+                   program.press(centreOf(program, ClearAll), Qt::LeftButton);
+                   program.release(centreOf(program, ClearAll));
+                   program.tick(AnimationTimer);
+                   program.tick(AnimationTimer);
+                   ASSERT_EQ(program.state().exercise.clearPending, 1);
+               }},
+        Screen{"IconDrawnPressedWithAutomaticPlacement", "$1\r\n$X10\r\n$Y5\r\n#1\r\nm[u]r",
+               [](Program& program) {
+                   program.state().panel.autoPlacement = 1;
+                   program.press(centreOf(program, Keyboard), Qt::LeftButton);
+               }},
+        Screen{"ListScreenWithAWordWaitingForTheCursor", "", [](Program& program) {
+                   ProgramState& state = program.state();
+                   state.module = Module::List;
+                   state.panel.autoPlacement = 1;
+                   state.cells.targetCell[1][3] = state.cells.targetCell[1][4] = 1;
+                   state.board.cursorPending = 1;
+                   program.move(QPoint(600, 400), 0); // any input prepares the frame
+                   ASSERT_EQ(state.board.cursorCol, 3);
+               }}),
+    [](const testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+
+TEST(Program, EveryIconOfTheBarHasACommandButThoseStillToCome)
+{
+    TempFolder folder;
+    TestProgram test(folder.path());
+    std::set<CommandIcon> withoutHandler;
+    for (int icon = 0; icon < CommandIconCount; ++icon) {
+        if (!test.program->hasHandler(static_cast<CommandIcon>(icon))) {
+            withoutHandler.insert(static_cast<CommandIcon>(icon));
+        }
+    }
+    // The editor, the configuration panel, the dictation and the puzzle bring theirs.
+    const std::set<CommandIcon> toCome = {
+        Config,     Editor,        ModuleList,     ModulePuzzle, ListManager,
+        NextWord,   ListRepeat,    ListHelp,       ListSolution, PuzzleLoad,
+        PuzzleSave, PuzzleScatter, PuzzleSolution, PuzzleModel};
+    EXPECT_EQ(withoutHandler, toCome);
+}
+
+// A folder in the way of the saved board makes its save fail, as a full disk would.
+TEST(Program, AFailedSaveIsReportedAndTheChildsBoardStays)
+{
+    const std::vector<std::pair<const char*, std::function<platform::WriteResult(Program&)>>> cases = {
+        {"module switch",
+         [](Program& program) {
+             program.command(ModuleMath);
+             EXPECT_EQ(program.state().module, Module::French);
+             return platform::WriteResult{true, {}};
+         }},
+        {"keyboard zoom", [](Program& program) {
+             return changeKeyboardZoom(program.state(), 2, 0, BoardOnScreen::Keep);
+         }},
+    };
+    for (const auto& [name, change] : cases) {
+        TempFolder folder;
+        TestProgram test(folder.path());
+        Program& program = *test.program;
+        std::filesystem::create_directory(folder.path() / "defautabc");
+        program.state().exercise.editorText = "chat";
+        applyText(program.state(), "chat");
+        const platform::WriteResult result = change(program);
+        const int messages = static_cast<int>(test.messages->shown->size());
+        EXPECT_TRUE(messages == 1 || !result.ok) << name;
+        EXPECT_EQ(boardLine(program.state(), 0).substr(0, 4), "chat") << name;
+        EXPECT_EQ(program.state().exercise.editorText, "chat") << name;
+        expectBoardInvariants(program.state());
+    }
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/program.h"
+#include "support/capturingsoundplayer.h"
+#include "support/countingmessageboxes.h"
+#include "support/faketimerhost.h"
+#include "support/recordingspeechengine.h"
+
+#include <filesystem>
+#include <memory>
+
+// The program as it starts, without a window: assets from the build's program folder, its own
+// files in `dataFolder`, timers on a fake clock, messages counted, sounds and speech captured.
+struct TestProgram {
+    FakeTimerHost* timers = nullptr;
+    CountingMessageBoxes* messages = nullptr;
+    std::unique_ptr<Program> program;
+
+    explicit TestProgram(const std::filesystem::path& dataFolder)
+    {
+        ProgramSetup setup;
+        setup.folders = {LEXIBLOC_APP_DIR, dataFolder};
+        auto fakeTimers = std::make_unique<FakeTimerHost>();
+        auto counting = std::make_unique<CountingMessageBoxes>();
+        timers = fakeTimers.get();
+        messages = counting.get();
+        setup.timers = std::move(fakeTimers);
+        setup.messages = std::move(counting);
+        setup.sounds = std::make_unique<CapturingSoundPlayer>();
+        setup.speechEngine = std::make_unique<RecordingSpeechEngine>();
+        program = std::make_unique<Program>(std::move(setup));
+    }
+};
