@@ -75,13 +75,15 @@ std::string LetterBoardMode::hoverText(QPoint point) const
 
 std::span<const CommandIcon> LetterBoardMode::commands() const
 {
-    static constexpr CommandIcon own[] = {CommandIcon::RepeatInstruction};
+    static constexpr CommandIcon own[] = {CommandIcon::RepeatInstruction, CommandIcon::Config};
     return own;
 }
 
 void LetterBoardMode::command(CommandIcon icon)
 {
-    if (icon == CommandIcon::RepeatInstruction && state().display.soundOn) {
+    if (icon == CommandIcon::Config) {
+        program.showConfigurationPanel();
+    } else if (icon == CommandIcon::RepeatInstruction && state().display.soundOn) {
         program.speech().SpeakText("%s", state().exercise.instruction);
     }
 }

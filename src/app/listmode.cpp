@@ -8,3 +8,9 @@ void ListMode::prepareFrame()
     LetterBoardMode::prepareFrame();
     placeCursorOnTargetCells(state());
 }
+
+std::span<const CommandIcon> ListMode::commands() const
+{
+    static constexpr CommandIcon own[] = {CommandIcon::Config};
+    return own;
+}

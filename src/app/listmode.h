@@ -4,13 +4,12 @@
 #include "app/letterboardmode.h"
 
 // The dictation screen: a letter board on which only the word's target cells are shown. Its
-// commands and word lists come with the dictation itself.
+// own commands and word lists come with the dictation itself.
 class ListMode final : public LetterBoardMode
 {
 public:
     using LetterBoardMode::LetterBoardMode;
 
-    std::span<const CommandIcon> commands() const override { return {}; }
-    void command(CommandIcon) override {}
+    std::span<const CommandIcon> commands() const override;
     void prepareFrame() override;
 };

@@ -9,9 +9,12 @@
 #include "board/boardfile.h"
 #include "board/boardlayout.h"
 #include "board/boardoperations.h"
+#include "board/boardtext.h"
+#include "board/keyboardchanges.h"
 #include "board/moduleswitch.h"
 #include "effects/effectarea.h"
 #include "platform/shell.h"
+#include "settings/settingsfile.h"
 #include "speech/boardspeech.h"
 #include "speech/voiceselection.h"
 #include "state/timerid.h"
@@ -190,6 +193,7 @@ void Program::runDeferredStartup()
     trace(*programState, "Init populate voice\n");
     PopulateVoices(*programState, speechWorker);
     trace(*programState, "End populate voice\n");
+    loadSettings();
     if (hooks.fitFrame) {
         hooks.fitFrame(fittedClientSize(*programState));
     }
@@ -306,6 +310,7 @@ void Program::backgroundCommand()
             hooks.chooseColour(programState->palette.backgroundColour)) {
         programState->palette = paletteForBackground(*chosen);
         programState->damage += wholeClient(*programState);
+        saveSettings();
     }
 }
 
@@ -375,4 +380,183 @@ void Program::speakWordAt(int col, int line)
 void Program::speakBoard()
 {
     SpeakBoard(*programState, speechWorker);
+}
+
+void Program::showConfigurationPanel()
+{
+    if (hooks.showConfigurationPanel) {
+        hooks.showConfigurationPanel();
+    }
+}
+
+// The deferred start-up applies the choices of the last run, without writing them back.
+void Program::loadSettings()
+{
+    ProgramState& s = *programState;
+    const std::optional<std::string> bytes = readSettingsFile(s.paths.settingsFilePath);
+    if (!bytes) {
+        return; // a first run: every choice keeps its start-up value
+    }
+    const int wasLoading = std::exchange(s.display.settingsLoading, 1);
+    applySettings(decodeSettings(*bytes, s.voices.voiceCount()));
+    chooseVoice(s.voices.selectedVoiceIndex);
+    s.display.settingsLoading = wasLoading;
+}
+
+void Program::applySettings(const SettingsRecord& record)
+{
+    ProgramState& s = *programState;
+    s.palette = {record.backgroundColour, record.cellColour, record.keyboardPanelColour};
+    s.panel.colourIndex = record.colourScheme;
+    s.commandBar.hidden.listHelp = record.hideHelpIcon;
+    s.commandBar.hidden.listSolution = record.hideSolutionIcon;
+    s.wordList.randomDraw = record.randomDraw;
+    s.wordList.listPath = record.wordListPath;
+    s.panel.zoomIndex = record.zoomIndex;
+    s.panel.lineCountIndex = record.lineCountIndex;
+    s.panel.cellsPerLineIndex = record.cellsPerLineIndex;
+    if (record.voiceIndex >= 0) {
+        s.voices.selectedVoiceIndex = record.voiceIndex;
+    }
+    s.display.effectsMuted = record.soundEffectsOff;
+    s.display.visualEffectsMuted = record.visualEffectsOff;
+    s.panel.autoPlacement = record.autoPlacement;
+    s.wordList.autoAdvanceDelay = record.autoAdvanceDelay;
+    s.wordList.autoAdvanceIndex = record.autoAdvanceIndex;
+    s.speech.panelRate = record.rateSlider - 10;
+    // One rebuild at the saved zoom, colours and board size. A letter placed in the instant
+    // before is kept: the board is saved first, and stays on screen if that fails.
+    (void)changeKeyboardZoom(s, record.zoomIndex, record.colourScheme, BoardOnScreen::Keep);
+    reloadCommandIcons();
+    s.damage += wholeClient(s);
+}
+
+// A settings file that cannot be written costs only the next run's choices; a message at
+// every click of the panel would cost more, so the failure stays silent.
+void Program::saveSettings()
+{
+    (void)SaveSettings(*programState);
+}
+
+void Program::reloadCommandIcons()
+{
+    ProgramState& s = *programState;
+    loadCommandIcons(loadedPictures.commandIcons, s.commandBar, s.paths.programFolder,
+                     s.keyboard.iconScale);
+    layoutCommandIcons(s.commandBar, s.keyboard.iconScale, s.board.clientSize.width(),
+                       s.board.clientSize.height());
+}
+
+void Program::panelChanged()
+{
+    saveSettings();
+    const QRegion area = finish();
+    if (hooks.repaint && !area.isEmpty()) {
+        hooks.repaint(area);
+    }
+}
+
+void Program::setAutoPlacement(bool on)
+{
+    programState->panel.autoPlacement = on ? 1 : 0;
+    programState->damage += wholeClient(*programState);
+    panelChanged();
+}
+
+void Program::setEffectsMuted(bool soundEffects, bool visualEffects)
+{
+    programState->display.effectsMuted = soundEffects ? 1 : 0;
+    programState->display.visualEffectsMuted = visualEffects ? 1 : 0;
+    panelChanged();
+}
+
+void Program::chooseColourScheme(int colourScheme)
+{
+    ProgramState& s = *programState;
+    s.panel.colourIndex = std::clamp(colourScheme, 0, 2);
+    reportFailedSave(changeColourScheme(s, s.panel.colourIndex, BoardOnScreen::Keep));
+    panelChanged();
+}
+
+void Program::chooseZoom(int zoomIndex)
+{
+    ProgramState& s = *programState;
+    s.panel.zoomIndex = std::clamp(zoomIndex, 0, 4);
+    if (s.module == Module::Puzzle) {
+        return; // the puzzle's pieces have their own size
+    }
+    reportFailedSave(
+        changeKeyboardZoom(s, s.panel.zoomIndex, s.panel.colourIndex, BoardOnScreen::Keep));
+    reloadCommandIcons();
+    panelChanged();
+    if (hooks.fitFrame) {
+        hooks.fitFrame(fittedClientSize(s));
+    }
+}
+
+void Program::chooseLineCount(int lineCountIndex)
+{
+    ProgramState& s = *programState;
+    s.panel.lineCountIndex = std::clamp(lineCountIndex, 0, BoardLines - 1);
+    s.board.lineCount = s.panel.lineCountIndex + 1;
+    applyLayout(s, computeLayout(s), false);
+    // What no longer fits is dropped from the board.
+    applyText(s, s.exercise.editorText);
+    s.damage += wholeClient(s);
+    panelChanged();
+    if (hooks.fitFrame) {
+        hooks.fitFrame(fittedClientSize(s));
+    }
+}
+
+void Program::chooseCellsPerLine(int cellsPerLineIndex)
+{
+    ProgramState& s = *programState;
+    s.panel.cellsPerLineIndex = std::clamp(cellsPerLineIndex, 0, BoardColumns / 2 - 1);
+    s.board.cellsPerLine = 2 * s.panel.cellsPerLineIndex + 2;
+    applyLayout(s, computeLayout(s), false);
+    applyText(s, s.exercise.editorText);
+    s.damage += wholeClient(s);
+    panelChanged();
+    if (hooks.fitFrame) {
+        hooks.fitFrame(fittedClientSize(s));
+    }
+}
+
+void Program::chooseVoice(int voiceIndex)
+{
+    VoiceTable& voices = programState->voices;
+    if (voiceIndex == voices.appliedVoiceIndex || voiceIndex < 0 ||
+        voiceIndex >= voices.voiceCount()) {
+        return;
+    }
+    voices.appliedVoiceIndex = voiceIndex;
+    voices.selectedVoiceIndex = voiceIndex;
+    trace(*programState, "combo voice " + std::to_string(voiceIndex) + "\n");
+    ApplyVoice(*programState, speechWorker, voiceIndex, false);
+    panelChanged();
+}
+
+void Program::chooseRate(int sliderPosition)
+{
+    programState->speech.panelRate = std::clamp(sliderPosition, 0, 20) - 10;
+    ApplySpeechRate(programState->voices, speechWorker, programState->speech.panelRate);
+    panelChanged();
+}
+
+void Program::chooseVolume(int volume)
+{
+    programState->speech.panelVolume = std::clamp(volume, 0, 100);
+    speechWorker.SetSpeechVolume(static_cast<std::uint16_t>(programState->speech.panelVolume));
+    panelChanged();
+}
+
+void Program::installVoices()
+{
+    const std::filesystem::path installer = programState->paths.programFolder / "vocalsetup";
+    if (!platform::startProgram(installer)) {
+        messageBoxes->showMessage(
+            QStringLiteral("Le programme d'installation des voix n'a pas pu être lancé : %1")
+                .arg(QString::fromStdString(installer.string())));
+    }
 }

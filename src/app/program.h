@@ -7,6 +7,7 @@
 #include "platform/programfolders.h"
 #include "platform/soundplayer.h"
 #include "platform/timerhost.h"
+#include "settings/settingsrecord.h"
 #include "speech/speechengine.h"
 #include "speech/speechworker.h"
 #include "state/programstate.h"
@@ -38,6 +39,8 @@ struct ProgramHooks {
     std::function<std::optional<ColorRef>(ColorRef initial)> chooseColour;
     // Ends the program with an exit status.
     std::function<void(int status)> quit;
+    // Shows the configuration panel (hidden first, so it comes to the front).
+    std::function<void()> showConfigurationPanel;
 };
 
 struct ProgramSetup {
@@ -79,6 +82,23 @@ public:
     // Whether some handler, generic or of a mode, takes the icon's command.
     bool hasHandler(CommandIcon icon) const;
 
+    // The configuration panel's changes. Each takes effect at once on the screen and in the
+    // voice, is repainted through the repaint hook and is saved in the settings file.
+    void setAutoPlacement(bool on);
+    void setEffectsMuted(bool soundEffects, bool visualEffects);
+    void chooseColourScheme(int colourScheme);
+    void chooseZoom(int zoomIndex);
+    void chooseLineCount(int lineCountIndex);
+    void chooseCellsPerLine(int cellsPerLineIndex);
+    // Nothing happens when the voice is the one applied last.
+    void chooseVoice(int voiceIndex);
+    void chooseRate(int sliderPosition); // 0..20, the rate plus 10
+    void chooseVolume(int volume);       // 0..100
+    // Starts the voice installer that lies beside the program; a French message says so when
+    // it cannot be started.
+    void installVoices();
+    void showConfigurationPanel();
+
     void playSound(int number);
     // Speaks the word at a cell as a landed tile does, starting its reward when one is due.
     void speakWordAt(int col, int line);
@@ -102,6 +122,12 @@ private:
     void startIconFeedback(const std::vector<CommandIcon>& pressed);
     void endIconFeedback();
     void reportFailedSave(const platform::WriteResult& result);
+    void loadSettings();
+    void applySettings(const SettingsRecord& record);
+    void saveSettings();
+    void reloadCommandIcons();
+    // After a panel change: repaint what changed and keep the choice for the next run.
+    void panelChanged();
 
     void quitCommand();
     void manualCommand();

@@ -39,7 +39,9 @@ struct DisplayToggles {
     int puzzleModelShown = 0;
     int traceEnabled = 1;
     int effectsMuted = 0;       // "Supprimer les bruitages" (1008) of the configuration panel
+    int visualEffectsMuted = 0; // "Supprime les effets visuels" (1060) of the configuration panel
     int puzzleEffectsMuted = 0; // "Supprimer les bruitages" (1003) of the puzzle panel
+    int settingsLoading = 0;    // the settings file is being applied: nothing writes it back
 
     bool operator==(const DisplayToggles&) const = default;
 };
@@ -226,6 +228,16 @@ struct VoiceTable {
     bool operator==(const VoiceTable&) const = default;
 };
 
+// The list manager's choices that the dictation reads (its icons' check boxes are HiddenIcons).
+struct WordListChoices {
+    int randomDraw = 0;       // "Tirage aléatoire dans la liste"
+    std::string listPath;     // the word list last opened, Windows-1252; empty for none
+    int autoAdvanceDelay = 0; // seconds before the next word comes by itself; 0 never
+    int autoAdvanceIndex = 0; // its row in the list manager's list
+
+    bool operator==(const WordListChoices&) const = default;
+};
+
 // The speaking rate (-10..10) and volume (0..100) as the configuration panel holds them.
 struct SpeechSettings {
     int panelRate = -2;
@@ -254,6 +266,7 @@ struct ProgramState {
     QRegion damage; // client area changed by model operations, still to be repainted
     VoiceTable voices;
     SpeechSettings speech;
+    WordListChoices wordList;
 
     bool operator==(const ProgramState&) const = default;
 };

@@ -17,8 +17,10 @@
 #include <algorithm>
 
 CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
-    : QWidget(parent), bubbleHost(std::move(setup.showBubble)), lexiBloc(programSetup(setup))
+    : QWidget(parent), bubbleHost(std::move(setup.showBubble)), lexiBloc(programSetup(setup)),
+      configurationPanel(std::make_unique<CConfigABC>(lexiBloc))
 {
+    modelessDialogs.push_back(configurationPanel.get());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
 }
@@ -50,6 +52,13 @@ ProgramSetup CLexiBlocView::programSetup(ViewSetup& setup)
     };
     hooks.fitFrame = [this](QSize clientSize) { fitFrame(clientSize); };
     hooks.anyDialogVisible = [this] { return anyDialogVisible(); };
+    hooks.showConfigurationPanel = [this] {
+        // Hidden first, so that showing it again brings it to the front.
+        configurationPanel->hide();
+        configurationPanel->show();
+        configurationPanel->raise();
+        configurationPanel->activateWindow();
+    };
     auto chooseColour = std::move(setup.chooseColour);
     if (!chooseColour) {
         chooseColour = [](const QColor& initial) -> std::optional<QColor> {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/program.h"
+#include "settings/cconfigabc.h"
 
 #include <QColor>
 #include <QImage>
@@ -53,6 +54,7 @@ public:
     bool deferredStartupDone() const { return lexiBloc.deferredStartupDone(); }
     const ViewPictures& pictures() const { return lexiBloc.pictures(); }
     SpeechWorker& speech() { return lexiBloc.speech(); }
+    CConfigABC& configuration() { return *configurationPanel; }
     // A numbered effect of the "sons" folder, subject to the sound switches.
     void playSound(int number) { lexiBloc.playSound(number); }
 
@@ -73,5 +75,7 @@ private:
     std::function<void(QWidget*, int, int, const QString&)> bubbleHost;
     std::vector<QWidget*> modelessDialogs; // shown and hidden, never destroyed before the view
     Program lexiBloc;
+    // Windows of their own (no parent), created hidden with the view, edited through the program.
+    std::unique_ptr<CConfigABC> configurationPanel;
     QImage backBuffer; // client size; dropped on resize, recreated by the next paint
 };

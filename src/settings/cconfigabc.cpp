@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/cconfigabc.h"
+
+#include "app/program.h"
+#include "platform/textencoding.h"
+#include "ui_cconfigabc.h"
+
+#include <QSignalBlocker>
+
+CConfigABC::CConfigABC(Program& program, QWidget* parent)
+    : QDialog(parent), program(program), ui(std::make_unique<Ui::CConfigABC>())
+{
+    ui->setupUi(this);
+    setFixedSize(size());
+    connect(ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->autoPlacementCheck, &QCheckBox::clicked, this, &CConfigABC::OnAutoPlacement);
+    connect(ui->soundEffectsCheck, &QCheckBox::clicked, this, &CConfigABC::OnEffectsCheck);
+    connect(ui->visualEffectsCheck, &QCheckBox::clicked, this, &CConfigABC::OnEffectsCheck);
+    connect(ui->colourCombo, &QComboBox::currentIndexChanged, this,
+            &CConfigABC::OnColoursChanged);
+    connect(ui->zoomCombo, &QComboBox::currentIndexChanged, this, &CConfigABC::OnZoomChanged);
+    connect(ui->linesCombo, &QComboBox::currentIndexChanged, this, &CConfigABC::OnLinesChanged);
+    connect(ui->cellsCombo, &QComboBox::currentIndexChanged, this, &CConfigABC::OnCellsChanged);
+    connect(ui->voiceCombo, &QComboBox::currentIndexChanged, this, &CConfigABC::OnVoiceChanged);
+    // A slider's value is committed when the thumb is let go, or at once when it moves by the
+    // keyboard, the wheel or a click beside the thumb: the voice and the saved value never
+    // disagree with the slider.
+    connect(ui->rateSlider, &QSlider::sliderReleased, this, &CConfigABC::OnRateReleased);
+    connect(ui->rateSlider, &QSlider::valueChanged, this, [this] {
+        if (!ui->rateSlider->isSliderDown()) {
+            OnRateReleased();
+        }
+    });
+    connect(ui->volumeSlider, &QSlider::sliderReleased, this, &CConfigABC::OnVolumeReleased);
+    connect(ui->volumeSlider, &QSlider::valueChanged, this, [this] {
+        if (!ui->volumeSlider->isSliderDown()) {
+            OnVolumeReleased();
+        }
+    });
+    connect(ui->installButton, &QPushButton::clicked, this, &CConfigABC::OnInstallVoices);
+    InitPanel();
+}
+
+CConfigABC::~CConfigABC() = default;
+
+void CConfigABC::InitPanel()
+{
+    const ProgramState& state = program.state();
+    const QSignalBlocker blockers[] = {
+        QSignalBlocker(ui->autoPlacementCheck), QSignalBlocker(ui->soundEffectsCheck),
+        QSignalBlocker(ui->visualEffectsCheck), QSignalBlocker(ui->colourCombo),
+        QSignalBlocker(ui->zoomCombo),          QSignalBlocker(ui->linesCombo),
+        QSignalBlocker(ui->cellsCombo),         QSignalBlocker(ui->voiceCombo),
+        QSignalBlocker(ui->rateSlider),         QSignalBlocker(ui->volumeSlider)};
+    ui->autoPlacementCheck->setChecked(state.panel.autoPlacement != 0);
+    ui->soundEffectsCheck->setChecked(state.display.effectsMuted != 0);
+    ui->visualEffectsCheck->setChecked(state.display.visualEffectsMuted != 0);
+    ui->colourCombo->setCurrentIndex(state.panel.colourIndex);
+    ui->zoomCombo->setCurrentIndex(state.panel.zoomIndex);
+    ui->linesCombo->setCurrentIndex(state.panel.lineCountIndex);
+    ui->cellsCombo->setCurrentIndex(state.panel.cellsPerLineIndex);
+    ui->voiceCombo->clear();
+    for (const std::string& name : state.voices.voiceNames) {
+        ui->voiceCombo->addItem(platform::fromWindows1252(name));
+    }
+    ui->voiceCombo->setCurrentIndex(state.voices.selectedVoiceIndex);
+    ui->rateSlider->setValue(state.speech.panelRate + 10);
+    ui->volumeSlider->setValue(state.speech.panelVolume);
+}
+
+void CConfigABC::showEvent(QShowEvent* event)
+{
+    InitPanel();
+    QDialog::showEvent(event);
+}
+
+void CConfigABC::OnAutoPlacement()
+{
+    program.setAutoPlacement(ui->autoPlacementCheck->isChecked());
+}
+
+void CConfigABC::OnEffectsCheck()
+{
+    program.setEffectsMuted(ui->soundEffectsCheck->isChecked(),
+                            ui->visualEffectsCheck->isChecked());
+}
+
+void CConfigABC::OnColoursChanged(int index)
+{
+    program.chooseColourScheme(index);
+}
+
+void CConfigABC::OnZoomChanged(int index)
+{
+    program.chooseZoom(index);
+    raise();
+}
+
+void CConfigABC::OnLinesChanged(int index)
+{
+    program.chooseLineCount(index);
+    raise();
+}
+
+void CConfigABC::OnCellsChanged(int index)
+{
+    program.chooseCellsPerLine(index);
+    raise();
+}
+
+void CConfigABC::OnVoiceChanged(int index)
+{
+    program.chooseVoice(index);
+}
+
+void CConfigABC::OnRateReleased()
+{
+    program.chooseRate(ui->rateSlider->value());
+}
+
+void CConfigABC::OnVolumeReleased()
+{
+    program.chooseVolume(ui->volumeSlider->value());
+}
+
+void CConfigABC::OnInstallVoices()
+{
+    hide();
+    program.installVoices();
+}

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+class Program;
+
+namespace Ui
+{
+class CConfigABC;
+}
+
+// The configuration panel: letter board, keyboard and voice. A modeless window of its own; every
+// change goes to the program at once and is kept there, so the panel has no Cancel. It shows
+// the program's choices each time it appears.
+class CConfigABC : public QDialog
+{
+public:
+    explicit CConfigABC(Program& program, QWidget* parent = nullptr);
+    ~CConfigABC() override;
+
+    // The controls set from the program's choices, without taking them as changes.
+    void InitPanel();
+
+    void OnAutoPlacement();
+    void OnEffectsCheck();
+    void OnColoursChanged(int index);
+    void OnZoomChanged(int index);
+    void OnLinesChanged(int index);
+    void OnCellsChanged(int index);
+    void OnVoiceChanged(int index);
+    void OnRateReleased();
+    void OnVolumeReleased();
+    void OnInstallVoices();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    Program& program;
+    std::unique_ptr<Ui::CConfigABC> ui;
+};
