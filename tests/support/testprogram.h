@@ -17,7 +17,9 @@ struct TestProgram {
     CountingMessageBoxes* messages = nullptr;
     std::unique_ptr<Program> program;
 
-    explicit TestProgram(const std::filesystem::path& dataFolder)
+    // `speechEngine` null: a recording engine without voices.
+    explicit TestProgram(const std::filesystem::path& dataFolder,
+                         std::unique_ptr<SpeechEngine> speechEngine = nullptr)
     {
         ProgramSetup setup;
         setup.folders = {LEXIBLOC_APP_DIR, dataFolder};
@@ -28,7 +30,8 @@ struct TestProgram {
         setup.timers = std::move(fakeTimers);
         setup.messages = std::move(counting);
         setup.sounds = std::make_unique<CapturingSoundPlayer>();
-        setup.speechEngine = std::make_unique<RecordingSpeechEngine>();
+        setup.speechEngine =
+            speechEngine ? std::move(speechEngine) : std::make_unique<RecordingSpeechEngine>();
         program = std::make_unique<Program>(std::move(setup));
     }
 };

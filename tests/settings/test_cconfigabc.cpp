@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/cconfigabc.h"
+#include "settings/settingsfile.h"
+#include "speech/espeakengine.h"
+#include "state/timerid.h"
+#include "support/capturingaudiosink.h"
+#include "support/tempfolder.h"
+#include "support/testprogram.h"
+#include "support/testviewsetup.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <functional>
+
+namespace
+{
+
+// The panel over a started program that has the real French voices.
+struct OpenPanel {
+    TempFolder folder;
+    RecordingSpeechEngine* engine = nullptr;
+    std::unique_ptr<TestProgram> test;
+    std::unique_ptr<CConfigABC> panel;
+
+    OpenPanel()
+    {
+        folder.write("defautabc", "$1\r\n$X10\r\n$Y5\r\n#0\r\nle chat");
+        auto recording = std::make_unique<RecordingSpeechEngine>(
+            EspeakEngine::create(std::make_unique<CapturingAudioSink>()));
+        engine = recording.get();
+        test = std::make_unique<TestProgram>(folder.path(), std::move(recording));
+        test->program->start();
+        test->timers->fire(DeferredStartupTimer);
+        panel = std::make_unique<CConfigABC>(*test->program);
+        panel->show();
+    }
+    ProgramState& state() { return test->program->state(); }
+    template <typename Control> Control* find(const char* name)
+    {
+        auto* control = panel->findChild<Control*>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    SettingsRecord saved() const
+    {
+        return decodeSettings(folder.read("defaut"), state().voices.voiceCount());
+    }
+    const ProgramState& state() const { return test->program->state(); }
+};
+
+TEST(ConfigurationPanel, EachControlChangesTheProgramAndTheSavedRecord)
+{
+    struct Case {
+        const char* what;
+        std::function<void(OpenPanel&)> act;
+        std::function<void(const ProgramState&, const SettingsRecord&)> check;
+    };
+    const Case cases[] = {
+        {"automatic placement",
+         [](OpenPanel& p) { p.find<QCheckBox>("autoPlacementCheck")->click(); },
+         [](const ProgramState& s, const SettingsRecord& r) {
+             EXPECT_EQ(s.panel.autoPlacement, 1);
+             EXPECT_EQ(r.autoPlacement, 1);
+         }},
+        {"sound effects",
+         [](OpenPanel& p) { p.find<QCheckBox>("soundEffectsCheck")->click(); },
+         [](const ProgramState& s, const SettingsRecord& r) {
+             EXPECT_EQ(s.display.effectsMuted, 1);
+             EXPECT_EQ(r.soundEffectsOff, 1);
+         }},
+        {"visual effects",
+         [](OpenPanel& p) { p.find<QCheckBox>("visualEffectsCheck")->click(); },
+         [](const ProgramState& s, const SettingsRecord& r) {
+             EXPECT_EQ(s.display.visualEffectsMuted, 1);
+             EXPECT_EQ(r.visualEffectsOff, 1);
+         }},
+        {"colours", [](OpenPanel& p) { p.find<QComboBox>("colourCombo")->setCurrentIndex(2); },
+         [](const ProgramState& s, const SettingsRecord& r) {
+             EXPECT_EQ(s.keys.colourScheme, 2);
+             EXPECT_EQ(s.keys.picture.colourScheme, 2);
+             EXPECT_EQ(r.colourScheme, 2);
+         }},
+        {"zoom 1.5", [](OpenPanel& p) { p.find<QComboBox>("zoomCombo")->setCurrentIndex(2); },
+         [](const ProgramState& s, const SettingsRecord& r) {
+             EXPECT_EQ(s.board.cellSize, QSize(60, 60));
+             EXPECT_FLOAT_EQ(s.keyboard.iconScale, 0.67F);
+             EXPECT_EQ(s.commandBar.iconSize, 48);
+             EXPECT_EQ(r.zoomIndex, 2);
+         }},
+        {"one line", [](OpenPanel& p) { p.find<QComboBox>("linesCombo")->setCurrentIndex(0); },
+         [](const ProgramState& s, const SettingsRecord& r) {
+             EXPECT_EQ(s.board.lineCount, 1);
+             EXPECT_EQ(r.lineCount, 1);
+             EXPECT_EQ(r.lineCountIndex, 0);
+         }},
+        {"forty cells", [](OpenPanel& p) { p.find<QComboBox>("cellsCombo")->setCurrentIndex(19); },
+         [](const ProgramState& s, const SettingsRecord& r) {
+             EXPECT_EQ(s.board.cellsPerLine, 40);
+             EXPECT_EQ(r.cellsPerLine, 40);
+             EXPECT_EQ(r.cellsPerLineIndex, 19);
+         }},
+        {"rate by the keyboard",
+         [](OpenPanel& p) {
+             QSlider* rate = p.find<QSlider>("rateSlider");
+             rate->setFocus();
+             QTest::keyClick(rate, Qt::Key_Right);
+         },
+         [](const ProgramState& s, const SettingsRecord& r) {
+             EXPECT_EQ(s.speech.panelRate, -1);
+             EXPECT_EQ(r.rateSlider, 9);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenPanel open;
+        c.act(open);
+        c.check(open.state(), open.saved());
+        EXPECT_EQ(open.state().exercise.editorText.substr(0, 7), "le chat")
+            << "the child's board is kept";
+    }
+}
+
+TEST(ConfigurationPanel, BoardSizeEdgesGiveOneLineOrFortyCells)
+{
+    OpenPanel open;
+    open.find<QComboBox>("linesCombo")->setCurrentIndex(0);
+    open.find<QComboBox>("cellsCombo")->setCurrentIndex(19);
+    const ProgramState& state = open.state();
+    EXPECT_EQ(state.board.lineCount, 1);
+    EXPECT_EQ(state.board.cellsPerLine, 40);
+    EXPECT_EQ(state.board.boardOrigin.x(), 100); // 40 cells leave too little room to centre
+    ASSERT_EQ(state.tileSet.tileCount, 41 + 6); // "le chat": six letters
+    EXPECT_EQ(state.tileSet.tiles[41].line, 0);
+}
+
+TEST(ConfigurationPanel, VoiceRateAndVolumeReachTheSpeechWorker)
+{
+    OpenPanel open;
+    ProgramState& state = open.state();
+    ASSERT_GT(state.voices.voiceCount(), 1);
+    QComboBox* voices = open.find<QComboBox>("voiceCombo");
+    EXPECT_EQ(voices->count(), state.voices.voiceCount());
+    EXPECT_EQ(voices->itemText(0), QString::fromStdString(state.voices.voiceNames[0]));
+
+    const int other = state.voices.selectedVoiceIndex == 0 ? 1 : 0;
+    voices->setCurrentIndex(other);
+    EXPECT_EQ(open.engine->voice, state.voices.voiceTokenPaths[static_cast<size_t>(other)]);
+    EXPECT_EQ(open.saved().voiceIndex, other);
+
+    // The voice in force chosen again: nothing is applied, nothing is saved.
+    std::filesystem::remove(open.folder.path() / "defaut");
+    open.engine->voice.clear();
+    open.test->program->chooseVoice(other);
+    EXPECT_FALSE(std::filesystem::exists(open.folder.path() / "defaut"));
+    EXPECT_EQ(open.engine->voice, "");
+
+    QSlider* rate = open.find<QSlider>("rateSlider");
+    rate->setSliderDown(true);
+    rate->setValue(14);
+    EXPECT_EQ(state.speech.panelRate, -2) << "not while the thumb is held";
+    rate->setSliderDown(false);
+    EXPECT_EQ(state.speech.panelRate, 4);
+    EXPECT_EQ(open.engine->rate, state.voices.rateBoostVoice ? 6 : 4);
+
+    open.find<QSlider>("volumeSlider")->setValue(35);
+    EXPECT_EQ(open.engine->volume, 35);
+    EXPECT_EQ(state.speech.panelVolume, 35);
+}
+
+TEST(ConfigurationPanel, InstallButtonHidesThePanelAndSaysWhenTheInstallerIsMissing)
+{
+    OpenPanel open;
+    open.find<QPushButton>("installButton")->click();
+    EXPECT_FALSE(open.panel->isVisible());
+    ASSERT_EQ(open.test->messages->shown->size(), 1);
+    EXPECT_TRUE(open.test->messages->shown->front().startsWith(
+        QStringLiteral("Le programme d'installation des voix n'a pas pu être lancé")));
+}
+
+TEST(ConfigurationPanel, TheIconShowsThePanelAndNoBubbleAppearsOverIt)
+{
+    TempFolder folder;
+    auto fake = std::make_unique<FakeTimerHost>();
+    FakeTimerHost* timers = fake.get();
+    ViewSetup setup = testViewSetup(folder.path(), std::move(fake));
+    setup.programFolder = LEXIBLOC_APP_DIR;
+    int bubbles = 0;
+    setup.showBubble = [&bubbles](QWidget*, int, int, const QString& text) {
+        bubbles += text.isEmpty() ? 0 : 1;
+    };
+    CLexiBlocView view(std::move(setup));
+    view.resize(1200, 850);
+    view.show();
+    view.OnCreate();
+    timers->advance(600);
+
+    QWidget* panel = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QStringLiteral("CConfigABC")) {
+            panel = window;
+        }
+    }
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isVisible());
+    const QPoint icon = view.state().commandBar.iconRects[static_cast<size_t>(CommandIcon::Config)].center();
+    QTest::mouseClick(&view, Qt::LeftButton, {}, icon);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->windowTitle(), QStringLiteral("Configuration"));
+    QTest::mouseMove(&view, icon);
+    timers->advance(1000);
+    EXPECT_EQ(bubbles, 0);
+}
+
+} // namespace
