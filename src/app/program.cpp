@@ -424,9 +424,17 @@ void Program::applySettings(const SettingsRecord& record)
     s.wordList.autoAdvanceDelay = record.autoAdvanceDelay;
     s.wordList.autoAdvanceIndex = record.autoAdvanceIndex;
     s.speech.panelRate = record.rateSlider - 10;
-    // One rebuild at the saved zoom, colours and board size. A letter placed in the instant
-    // before is kept: the board is saved first, and stays on screen if that fails.
-    (void)changeKeyboardZoom(s, record.zoomIndex, record.colourScheme, BoardOnScreen::Keep);
+    ApplyZoomFromSettings(record.zoomIndex, record.colourScheme);
+}
+
+// One rebuild at the saved zoom, colours and board size, keys included, so that the keys are
+// never drawn at one zoom on cells of another.
+void Program::ApplyZoomFromSettings(int zoomIndex, int colourScheme)
+{
+    ProgramState& s = *programState;
+    // A letter placed in the instant before is kept: the board is saved first, and stays on
+    // screen if that fails; the child did not ask for anything, so nothing is said.
+    (void)changeKeyboardZoom(s, zoomIndex, colourScheme, BoardOnScreen::Keep);
     reloadCommandIcons();
     s.damage += wholeClient(s);
 }

@@ -124,6 +124,7 @@ private:
     void reportFailedSave(const platform::WriteResult& result);
     void loadSettings();
     void applySettings(const SettingsRecord& record);
+    void ApplyZoomFromSettings(int zoomIndex, int colourScheme);
     void saveSettings();
     void reloadCommandIcons();
     // After a panel change: repaint what changed and keep the choice for the next run.
