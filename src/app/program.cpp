@@ -194,9 +194,7 @@ void Program::runDeferredStartup()
     PopulateVoices(*programState, speechWorker);
     trace(*programState, "End populate voice\n");
     loadSettings();
-    if (hooks.fitFrame) {
-        hooks.fitFrame(fittedClientSize(*programState));
-    }
+    fitFrame();
 }
 
 void Program::drawFrame(QPainter& target) const
@@ -497,9 +495,7 @@ void Program::chooseZoom(int zoomIndex)
         changeKeyboardZoom(s, s.panel.zoomIndex, s.panel.colourIndex, BoardOnScreen::Keep));
     reloadCommandIcons();
     panelChanged();
-    if (hooks.fitFrame) {
-        hooks.fitFrame(fittedClientSize(s));
-    }
+    fitFrame();
 }
 
 void Program::chooseLineCount(int lineCountIndex)
@@ -507,14 +503,7 @@ void Program::chooseLineCount(int lineCountIndex)
     ProgramState& s = *programState;
     s.panel.lineCountIndex = std::clamp(lineCountIndex, 0, BoardLines - 1);
     s.board.lineCount = s.panel.lineCountIndex + 1;
-    applyLayout(s, computeLayout(s), false);
-    // What no longer fits is dropped from the board.
-    applyText(s, s.exercise.editorText);
-    s.damage += wholeClient(s);
-    panelChanged();
-    if (hooks.fitFrame) {
-        hooks.fitFrame(fittedClientSize(s));
-    }
+    boardSizeChanged();
 }
 
 void Program::chooseCellsPerLine(int cellsPerLineIndex)
@@ -522,12 +511,24 @@ void Program::chooseCellsPerLine(int cellsPerLineIndex)
     ProgramState& s = *programState;
     s.panel.cellsPerLineIndex = std::clamp(cellsPerLineIndex, 0, BoardColumns / 2 - 1);
     s.board.cellsPerLine = 2 * s.panel.cellsPerLineIndex + 2;
+    boardSizeChanged();
+}
+
+void Program::boardSizeChanged()
+{
+    ProgramState& s = *programState;
     applyLayout(s, computeLayout(s), false);
+    // What no longer fits is dropped from the board.
     applyText(s, s.exercise.editorText);
     s.damage += wholeClient(s);
     panelChanged();
+    fitFrame();
+}
+
+void Program::fitFrame()
+{
     if (hooks.fitFrame) {
-        hooks.fitFrame(fittedClientSize(s));
+        hooks.fitFrame(fittedClientSize(*programState));
     }
 }
 

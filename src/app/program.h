@@ -129,6 +129,10 @@ private:
     void reloadCommandIcons();
     // After a panel change: repaint what changed and keep the choice for the next run.
     void panelChanged();
+    // Lines or cells per line changed: layout, board text, frame.
+    void boardSizeChanged();
+    // Asks the window to show the whole board and keyboard.
+    void fitFrame();
 
     void quitCommand();
     void manualCommand();
