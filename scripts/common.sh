@@ -4,19 +4,26 @@
 repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir="$repo_root/build"
 
-required_packages=(
+# What building and running the program needs; Xvfb, xdotool and ImageMagick let run.sh take a
+# screenshot where there is no display.
+program_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins qt6-qpa-plugins libgl-dev
-    libespeak-ng-dev espeak-ng-data pulseaudio pulseaudio-utils
-    fonts-liberation libgif-dev
+    qt6-translations-l10n libespeak-ng-dev espeak-ng-data fonts-liberation libgif-dev
+    xvfb xauth xdotool imagemagick
+)
+# What the tests and benchmarks add: their libraries, a desktop to drive, a sound server to record.
+test_packages=(
+    "${program_packages[@]}"
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool x11-utils wmctrl openbox imagemagick pulseaudio pulseaudio-utils sox
+    x11-utils wmctrl openbox pulseaudio pulseaudio-utils sox poppler-utils
 )
 
+# Installs those of the given packages that are missing.
 install_missing_packages() {
     local missing=()
     local package
-    for package in "${required_packages[@]}"; do
+    for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
             || missing+=("$package")
     done
@@ -32,8 +39,14 @@ install_missing_packages() {
         >/dev/null
 }
 
+# "program": the program and what it ships (assets, manual); "everything": tests and benchmarks too.
 configure_and_build() {
-    local options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEXIBLOC_BUILD_BENCHMARKS=ON)
+    local options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+    if [ "$1" = "everything" ]; then
+        options+=(-DLEXIBLOC_BUILD_TESTS=ON -DLEXIBLOC_BUILD_BENCHMARKS=ON)
+    else
+        options+=(-DLEXIBLOC_BUILD_TESTS=OFF -DLEXIBLOC_BUILD_BENCHMARKS=OFF)
+    fi
     if [ "${CI:-}" = "true" ]; then
         options+=(-DLEXIBLOC_WARNINGS_AS_ERRORS=ON -DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS)
     fi

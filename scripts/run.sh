@@ -4,8 +4,8 @@
 # screenshot once the program has started and prints where it is.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-install_missing_packages
-configure_and_build >/dev/null
+install_missing_packages "${program_packages[@]}"
+configure_and_build program >/dev/null
 
 program="$build_dir/app/Lexi-Bloc"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then

@@ -4,6 +4,6 @@
 # offscreen platform, end-to-end tests of the real program under Xvfb.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-install_missing_packages
-configure_and_build
+install_missing_packages "${test_packages[@]}"
+configure_and_build everything
 ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"

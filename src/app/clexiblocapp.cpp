@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/clexiblocapp.h"
 
+#include "platform/frenchtranslations.h"
 #include "platform/programfolders.h"
 
 #include <QIcon>
@@ -10,6 +11,7 @@ CLexiBlocApp::CLexiBlocApp(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationName(QStringLiteral("Lexi-Bloc"));
     setOrganizationName(QStringLiteral("Lexi-Bloc"));
     setDesktopFileName(QStringLiteral("lexi-bloc"));
+    platform::installFrenchTranslations(*this);
 }
 
 CLexiBlocApp::~CLexiBlocApp() = default;
