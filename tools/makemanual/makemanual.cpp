@@ -1,19 +1,84 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Renders the user manual from its HTML source into the PDF the manual icon opens.
-// Usage: makemanual <manual.html> <output.pdf>
-#include <cstdio>
+// Renders the user manual from its HTML source into the PDF the manual icon opens, with the
+// program's own pictures: an <img src="icon:FILE"> is the command icon FILE of the program
+// folder's "resb", an <img src="screen:NAME"> a screen drawn by the program's renderer.
+// Usage: makemanual <manual.html> <program folder> <output.pdf>
+#include "app/startstate.h"
+#include "view/draworder.h"
+#include "view/loadedscenepictures.h"
+#include "view/scenerenderer.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextDocument>
+#include <cstdio>
+#include <fstream>
+#include <map>
+
+namespace
+{
+
+// A picture that fails to load fails the build: a manual with holes must not ship.
+class FailingMessages final : public platform::MessageBoxes
+{
+public:
+    void showMessage(const QString& text) override
+    {
+        std::fprintf(stderr, "makemanual: %s\n", text.toLocal8Bit().constData());
+        failed = true;
+    }
+    bool askYesNo(const QString&, const QString&) override { return false; }
+    bool failed = false;
+};
+
+struct Screen {
+    Module module;
+    const char* savedBoard; // the module's saved board, as the program restores it at start
+};
+
+// The screens the manual shows, drawn as the program draws them at start with a saved board.
+const std::map<QString, Screen> screens = {
+    {QStringLiteral("french"), {Module::French, "$1\r\n$X10\r\n$Y5\r\n#0\r\nle chat boit\r\n"}},
+    {QStringLiteral("maths"), {Module::Mathematics, "$2\r\n$X10\r\n$Y5\r\n#0\r\n2+3=5\r\n"}},
+    {QStringLiteral("exercise"),
+     {Module::French, "$1\r\n$X10\r\n$Y5\r\n#1\r\n\"Trouve le mot.\"\r\nle [chat] boit\r\n"}},
+};
+
+std::optional<QImage> drawScreen(const std::filesystem::path& programFolder, const Screen& screen,
+                                 FailingMessages& messages)
+{
+    const QTemporaryDir data;
+    if (!data.isValid()) {
+        return std::nullopt;
+    }
+    const std::filesystem::path dataFolder = data.path().toStdString();
+    const char* boardFile = screen.module == Module::Mathematics ? "defautm" : "defautabc";
+    std::ofstream(dataFolder / boardFile, std::ios::binary) << screen.savedBoard;
+    ViewPictures pictures;
+    PictureLoading loading{pictures, messages};
+    StartOptions options;
+    options.module = screen.module;
+    const auto state = buildStartState({programFolder, dataFolder}, options, &loading);
+    updateDrawOrder(state->tileSet, false, state->tileSet.tileCount - 1);
+    QImage image(state->board.clientSize, QImage::Format_RGB32);
+    QPainter painter(&image);
+    renderScene(painter, *state, LoadedScenePictures(pictures));
+    return image;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: makemanual <manual.html> <output.pdf>\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: makemanual <manual.html> <program folder> <output.pdf>\n");
         return 2;
     }
     QFile source(QString::fromLocal8Bit(argv[1]));
@@ -21,13 +86,37 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "makemanual: cannot read %s\n", argv[1]);
         return 1;
     }
-    QPdfWriter pdf(QString::fromLocal8Bit(argv[2]));
+    const QString html = QString::fromUtf8(source.readAll());
+    const std::filesystem::path programFolder = argv[2];
+    FailingMessages messages;
+    QTextDocument manual;
+    const QRegularExpression pictures(QStringLiteral("src=\"(icon|screen):([^\"]+)\""));
+    for (const QRegularExpressionMatch& match : pictures.globalMatch(html)) {
+        const QString kind = match.captured(1);
+        const QString name = match.captured(2);
+        std::optional<QImage> picture;
+        if (kind == QStringLiteral("icon")) {
+            const QImage icon(QString::fromStdString((programFolder / "resb").string()) +
+                              QLatin1Char('/') + name);
+            picture = icon.isNull() ? std::nullopt : std::optional(icon);
+        } else if (const auto screen = screens.find(name); screen != screens.end()) {
+            picture = drawScreen(programFolder, screen->second, messages);
+        }
+        if (!picture || messages.failed) {
+            std::fprintf(stderr, "makemanual: no picture for %s:%s\n", qPrintable(kind),
+                         qPrintable(name));
+            return 1;
+        }
+        manual.addResource(QTextDocument::ImageResource, QUrl(kind + QLatin1Char(':') + name),
+                           *picture);
+    }
+    QPdfWriter pdf(QString::fromLocal8Bit(argv[3]));
     pdf.setTitle(QStringLiteral("Lexi-Bloc : manuel utilisateur"));
     pdf.setCreator(QStringLiteral("Lexi-Bloc"));
+    pdf.setResolution(300);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                   QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter));
-    QTextDocument manual;
-    manual.setHtml(QString::fromUtf8(source.readAll()));
+    manual.setHtml(html);
     manual.print(&pdf);
     return 0;
 }
