@@ -2,16 +2,33 @@
 # Sourced by the end-to-end scripts: the steps every one of them takes on the Xvfb desktop.
 
 # Starts openbox (a close box and window positions need a window manager) and waits until it
-# manages windows; its process id is left in `wm_pid`.
+# manages windows; its process id is listed in `pids` for the clean-up. Fails when it never does:
+# a test that went on without one would fail later for a reason that no longer shows.
 start_window_manager() {
     openbox >/dev/null 2>&1 &
-    wm_pid=$!
-    for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && return 0; sleep 0.1; done
+    pids+=("$!")
+    for _ in $(seq 300); do wmctrl -m >/dev/null 2>&1 && return 0; sleep 0.1; done
+    echo "FAIL: no window manager"
+    return 1
 }
 
-# Prints the id of the program's visible window, waiting up to a minute for it.
+# Prints the ids of the program's visible windows, waiting up to $1 seconds for one to show.
+# xdotool walks the whole window tree and dies of an X error when a window vanishes under it (a
+# message box closing): such a search has not answered, so it is run again like an empty one.
+visible_windows() {
+    local found=
+    for _ in $(seq $((10 * $1))); do
+        found=$(xdotool search --onlyvisible --name '^Lexi-Bloc$' 2>/dev/null) && break
+        found=
+        sleep 0.1
+    done
+    [ -z "$found" ] || printf '%s\n' "$found"
+}
+
+# Prints the id of the program's visible window, waiting up to $1 seconds (a minute if not given)
+# for it; prints nothing when none shows.
 wait_for_window() {
-    timeout 60 xdotool search --sync --onlyvisible --name '^Lexi-Bloc$' | head -n 1
+    visible_windows "${1:-60}" | head -n 1
 }
 
 # Waits until the program in folder $1 has traced the end of its deferred start-up (voices,
@@ -24,3 +41,70 @@ wait_for_startup() {
     echo "FAIL: no deferred start-up"
     return 1
 }
+
+# Starts a private PulseAudio server whose only output is a null sink named $2, its socket and
+# runtime files in the scratch folder $1, and points every client started afterwards (the
+# program, pactl, parec) at it: a test hears exactly what the program plays, whatever sound setup
+# the machine has, and leaves nothing behind. The server stays in the foreground of a background
+# job so that its process id (`pulse_pid`) is known and its end can be awaited: a daemonized
+# server goes on writing to its runtime folder while the clean-up removes it.
+start_sound_server() {
+    local dir=$1 sink=$2
+    export XDG_RUNTIME_DIR=$dir/runtime
+    export PULSE_SERVER=unix:$dir/pulse.socket
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    pulseaudio -n --daemonize=no --use-pid-file=no --exit-idle-time=-1 --disallow-exit \
+        --load="module-null-sink sink_name=$sink" \
+        --load="module-native-protocol-unix auth-anonymous=1 socket=$dir/pulse.socket" \
+        >"$dir/pulseaudio.log" 2>&1 &
+    pulse_pid=$!
+    for _ in $(seq 100); do
+        pactl info >/dev/null 2>&1 && break
+        kill -0 "$pulse_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if ! pactl info >/dev/null 2>&1; then
+        echo "FAIL: no PulseAudio server"
+        cat "$dir/pulseaudio.log"
+        return 1
+    fi
+    pactl set-default-sink "$sink"
+}
+
+# Stops the server of start_sound_server, if one runs, and waits until it has exited.
+stop_sound_server() {
+    [ -n "${pulse_pid:-}" ] || return 0
+    end_processes "$pulse_pid"
+    pulse_pid=
+}
+
+# Ends the given processes and waits until each is gone, so that none still writes into a folder
+# about to be removed; one that ignores the request for five seconds is killed. Only this
+# script's children still running are signalled: the id of one that has ended and been waited
+# for may already name another process. Never fails: it runs in clean-ups.
+end_processes() {
+    local pid running live=()
+    running=" $(jobs -p | tr '\n' ' ') "
+    for pid in "$@"; do [[ $running == *" $pid "* ]] && live+=("$pid"); done
+    for pid in "${live[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${live[@]}"; do
+        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+        kill -KILL "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+}
+
+# The clean-up of every script, run on exit: ends the processes listed in `pids`, then the sound
+# server, then removes the paths listed in `scratch_paths`. Whatever goes wrong here, the script
+# exits with the status its test produced, so a clean-up hiccup never turns a verdict around.
+clean_up() {
+    local status=$?
+    set +e
+    end_processes "${pids[@]}"
+    stop_sound_server
+    rm -rf "${scratch_paths[@]}" 2>/dev/null || true
+    exit "$status"
+}
+
+pids=()
+scratch_paths=()

@@ -7,14 +7,14 @@ source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 app_dir=$1
 program=$(mktemp -d)
 shot=$(mktemp --suffix=.png)
+scratch_paths+=("$program" "$shot")
+trap clean_up EXIT
 cp -r "$app_dir"/. "$program"/
 printf '$1\r\n$X10\r\n$Y5\r\n#0\r\nchat\r\n' > "$program/defautabc"
 
 start_window_manager
-wm=$wm_pid
 "$program/Lexi-Bloc" &
-pid=$!
-trap 'kill "$pid" "$wm" 2>/dev/null; rm -rf "$program" "$shot"' EXIT
+pids+=("$!")
 window=$(wait_for_window)
 [ -n "$window" ] || { echo "FAIL: no window named Lexi-Bloc"; exit 1; }
 wait_for_startup "$program"

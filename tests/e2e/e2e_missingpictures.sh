@@ -7,23 +7,23 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 app_dir=$1
 program=$(mktemp -d)
-trap 'rm -rf "$program"' EXIT
+scratch_paths+=("$program")
+trap clean_up EXIT
 cp -r "$app_dir"/. "$program"/
 rm -rf "$program/resb"
 
 start_window_manager
-wm=$wm_pid
-trap 'kill "$wm" 2>/dev/null; rm -rf "$program"' EXIT
 "$program/Lexi-Bloc" &
 pid=$!
-trap 'kill "$pid" "$wm" 2>/dev/null; rm -rf "$program"' EXIT
+pids+=("$pid")
 
 is_dialog() { xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG; }
-is_visible() { xdotool search --onlyvisible --name '^Lexi-Bloc$' | grep -qx "$1"; }
+# Asks about that one window: a search of the whole tree can die while the message box goes away.
+is_visible() { xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable"; }
 
 messages=0
 while :; do
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Lexi-Bloc$' | head -n 1)
+    window=$(wait_for_window 30)
     [ -n "$window" ] || { echo "FAIL: nothing shown after $messages messages"; exit 1; }
     is_dialog "$window" || break # the main window: the messages are over
     messages=$((messages + 1))

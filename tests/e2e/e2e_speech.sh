@@ -6,6 +6,8 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 app_dir=$1
 scratch=$(mktemp -d)
+scratch_paths+=("$scratch")
+trap clean_up EXIT
 program=$scratch/program
 mkdir "$program"
 cp -r "$app_dir"/. "$program"/
@@ -13,28 +15,13 @@ cp -r "$app_dir"/. "$program"/
 printf '$1\r\n$X10\r\n$Y5\r\n#0\r\nbonjour les enfants\r\nnous allons lire une histoire\r\n' \
     >"$program/defautabc"
 
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-export PULSE_SERVER=unix:$scratch/pulse.socket
-XDG_RUNTIME_DIR=$scratch pulseaudio -n --daemonize=no --use-pid-file=no --exit-idle-time=-1 \
-    --disallow-exit \
-    --load="module-null-sink sink_name=lexibloc" \
-    --load="module-native-protocol-unix auth-anonymous=1 socket=$scratch/pulse.socket" \
-    >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-pactl info >/dev/null 2>&1 || { echo "FAIL: no PulseAudio server"; exit 1; }
+start_sound_server "$scratch" lexibloc
 
 start_window_manager
-pids+=("$wm_pid")
 "$program/Lexi-Bloc" &
-pids+=($!)
+pids+=("$!")
 window=$(wait_for_window)
+[ -n "$window" ] || { echo "FAIL: no window named Lexi-Bloc"; exit 1; }
 wait_for_startup "$program"
 grep -q "combo voice10 roa/fr" "$program/debug.txt" || { echo "FAIL: French voice not chosen"; exit 1; }
 sleep 0.5
@@ -45,7 +32,7 @@ width=$(xwininfo -id "$window" | awk '/Width:/ {print $2}')
 # The monitor delivers only what is played: its length is the length of the speech heard.
 parec -d lexibloc.monitor --rate=22050 --channels=1 --format=s16le >"$scratch/heard.raw" &
 recorder=$!
-pids+=($recorder)
+pids+=("$recorder")
 sleep 0.3
 xdotool mousemove $((left + 292)) $((top + 23)) click 1 # read aloud
 sleep 1.5

@@ -9,33 +9,20 @@ source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 app_dir=$1
 keypositions=$2
 work=$(mktemp -d)
+scratch_paths+=("$work")
+trap clean_up EXIT
 program=$work/program
 mkdir "$program"
 cp -r "$app_dir"/. "$program"/
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-pids=()
-cleanup() {
-    kill "${pids[@]}" 2>/dev/null || true
-    pulseaudio --kill 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
-pulseaudio --daemonize=yes --exit-idle-time=-1 --disallow-exit -n \
-    --load=module-native-protocol-unix \
-    --load="module-null-sink sink_name=lexibloc_capture" \
-    --load=module-always-sink >/dev/null 2>&1
-for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-pactl set-default-sink lexibloc_capture
+start_sound_server "$work" lexibloc_capture
 parec -d lexibloc_capture.monitor --format=s16le --rate=22050 --channels=1 >"$work/speech.raw" &
-pids+=($!)
+pids+=("$!")
 
 start_window_manager
-pids+=("$wm_pid")
 "$program/Lexi-Bloc" &
 pid=$!
-pids+=($pid)
+pids+=("$pid")
 window=$(wait_for_window)
 [ -n "$window" ] || { echo "FAIL: no window named Lexi-Bloc"; exit 1; }
 wait_for_startup "$program"

@@ -6,19 +6,19 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 app_dir=$1
 program=$(mktemp -d)
-trap 'rm -rf "$program"' EXIT
+scratch_paths+=("$program")
+trap clean_up EXIT
 # A copy keeps the trace and board files of this run out of the build tree.
 cp -r "$app_dir"/. "$program"/
 
 # A window manager delivers the close request exactly as a user's close box does.
 start_window_manager
-wm=$wm_pid
-trap 'kill "$wm" 2>/dev/null; rm -rf "$program"' EXIT
 "$program/Lexi-Bloc" &
 pid=$!
+pids+=("$pid")
 window=$(wait_for_window)
 [ -n "$window" ] || { echo "FAIL: no window named Lexi-Bloc"; exit 1; }
-count=$(xdotool search --onlyvisible --name '^Lexi-Bloc$' | wc -l)
+count=$(visible_windows 1 | wc -l)
 [ "$count" -eq 1 ] || { echo "FAIL: $count windows named Lexi-Bloc"; exit 1; }
 
 # Wait for the deferred start-up, which fits the frame to the default board (22 cells of 40 px,
@@ -37,8 +37,10 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 if kill -0 "$pid" 2>/dev/null; then
+    # Whether the window went away tells a refused close from a program stuck on its way out.
+    state=$(xwininfo -id "$window" 2>/dev/null | awk '/Map State:/ {print $3}') || true
     kill "$pid"
-    echo "FAIL: the program did not end after its window was closed"
+    echo "FAIL: the program did not end after its window was closed (window: ${state:-destroyed})"
     exit 1
 fi
 status=0
