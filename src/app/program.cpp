@@ -57,12 +57,7 @@ Program::Program(ProgramSetup setup)
     modes[static_cast<size_t>(Module::List)] = std::make_unique<ListMode>(*this);
     modes[static_cast<size_t>(Module::Puzzle)] = std::make_unique<PuzzleMode>(*this);
     activeMode().prepareFrame();
-    timerHost->setTickHandler([this](int id) {
-        const QRegion area = tick(id);
-        if (hooks.repaint && !area.isEmpty()) {
-            hooks.repaint(area);
-        }
-    });
+    timerHost->setTickHandler([this](int id) { repaint(tick(id)); });
 }
 
 Program::~Program() = default;
@@ -456,7 +451,11 @@ void Program::reloadCommandIcons()
 void Program::panelChanged()
 {
     saveSettings();
-    const QRegion area = finish();
+    repaint(finish());
+}
+
+void Program::repaint(const QRegion& area)
+{
     if (hooks.repaint && !area.isEmpty()) {
         hooks.repaint(area);
     }

@@ -118,6 +118,8 @@ private:
 
     ScreenMode& activeMode() const;
     QRegion finish();
+    // Changes made outside the view's own calls (a tick, a panel) reach the screen here.
+    void repaint(const QRegion& area);
     void runDeferredStartup();
     void startIconFeedback(const std::vector<CommandIcon>& pressed);
     void endIconFeedback();
