@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "board/exercisemarking.h"
+
+#include <algorithm>
+
+namespace
+{
+
+QChar opening(Mark mark)
+{
+    return mark == Mark::Hidden ? QLatin1Char('[') : QLatin1Char('(');
+}
+
+QChar closing(Mark mark)
+{
+    return mark == Mark::Hidden ? QLatin1Char(']') : QLatin1Char(')');
+}
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') ||
+           c == QLatin1Char('\n') || c == QChar::ParagraphSeparator;
+}
+
+QString withoutMarks(QString text, Mark mark)
+{
+    text.remove(opening(mark));
+    text.remove(closing(mark));
+    return text;
+}
+
+MarkedText replaced(const MarkedText& edit, int start, int end, const QString& by)
+{
+    MarkedText result;
+    result.text = edit.text.left(start) + by + edit.text.mid(end);
+    result.selectionStart = start;
+    result.selectionEnd = start + static_cast<int>(by.size());
+    return result;
+}
+
+} // namespace
+
+MarkedText markSelection(const MarkedText& edit, Mark mark)
+{
+    const int length = static_cast<int>(edit.text.size());
+    const int start = std::clamp(std::min(edit.selectionStart, edit.selectionEnd), 0, length);
+    const int end = std::clamp(std::max(edit.selectionStart, edit.selectionEnd), 0, length);
+    if (start == end) {
+        return {markEveryWord(edit.text, mark), start, start};
+    }
+    const QString selected = withoutMarks(edit.text.mid(start, end - start), mark);
+    qsizetype last = selected.size() - 1;
+    while (last >= 0 && isBlank(selected[last])) {
+        --last;
+    }
+    const QString marked = opening(mark) + selected.left(last + 1) + closing(mark) +
+                           selected.mid(last + 1);
+    return replaced(edit, start, end, marked);
+}
+
+QString markEveryWord(const QString& text, Mark mark)
+{
+    QString marked;
+    bool open = false;
+    for (const QChar c : withoutMarks(text, mark)) {
+        if (!isBlank(c) && !open) {
+            marked += opening(mark);
+            open = true;
+        } else if (isBlank(c) && open) {
+            marked += closing(mark);
+            open = false;
+        }
+        marked += c;
+    }
+    if (open) {
+        marked += closing(mark);
+    }
+    return marked;
+}
+
+MarkedText unmarkSelection(const MarkedText& edit, Mark mark)
+{
+    const int length = static_cast<int>(edit.text.size());
+    int start = std::clamp(std::min(edit.selectionStart, edit.selectionEnd), 0, length);
+    int end = std::clamp(std::max(edit.selectionStart, edit.selectionEnd), 0, length);
+    if (start == end) {
+        return {withoutMarks(edit.text, mark), 0, 0};
+    }
+    // Forward from the end up to the next opening mark: the last closing mark met ends the run.
+    for (int at = end; at < length && edit.text[at] != opening(mark); ++at) {
+        if (edit.text[at] == closing(mark)) {
+            end = at + 1;
+        }
+    }
+    // Backward from the start down to the previous closing mark: the last opening mark met
+    // starts it. Both scans stop at the ends of the text.
+    for (int at = start - 1; at >= 0 && edit.text[at] != closing(mark); --at) {
+        if (edit.text[at] == opening(mark)) {
+            start = at;
+        }
+    }
+    return replaced(edit, start, end, withoutMarks(edit.text.mid(start, end - start), mark));
+}
