@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/cmainframe.h"
 
+#include <QShortcut>
+
 CMainFrame::CMainFrame(ViewSetup setup)
     : lexiBlocView(new CLexiBlocView(std::move(setup), this))
 {
     setWindowTitle(QStringLiteral("Lexi-Bloc"));
     resize(1200, 850);
     setCentralWidget(lexiBlocView);
+    // The view takes no other key: the child works with the mouse alone.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this), &QShortcut::activated,
+            lexiBlocView, &CLexiBlocView::printScreen);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated,
+            lexiBlocView, &CLexiBlocView::saveExercise);
     lexiBlocView->OnCreate();
 }

@@ -75,7 +75,8 @@ std::string LetterBoardMode::hoverText(QPoint point) const
 
 std::span<const CommandIcon> LetterBoardMode::commands() const
 {
-    static constexpr CommandIcon own[] = {CommandIcon::RepeatInstruction, CommandIcon::Config};
+    static constexpr CommandIcon own[] = {CommandIcon::RepeatInstruction, CommandIcon::Config,
+                                          CommandIcon::Editor};
     return own;
 }
 
@@ -83,6 +84,8 @@ void LetterBoardMode::command(CommandIcon icon)
 {
     if (icon == CommandIcon::Config) {
         program.showConfigurationPanel();
+    } else if (icon == CommandIcon::Editor) {
+        program.showExerciseEditor();
     } else if (icon == CommandIcon::RepeatInstruction && state().display.soundOn) {
         program.speech().SpeakText("%s", state().exercise.instruction);
     }

@@ -13,6 +13,7 @@
 #include "board/keyboardchanges.h"
 #include "board/moduleswitch.h"
 #include "effects/effectarea.h"
+#include "platform/programfolders.h"
 #include "platform/shell.h"
 #include "settings/settingsfile.h"
 #include "speech/boardspeech.h"
@@ -79,6 +80,14 @@ ScreenMode& Program::activeMode() const
 QRegion Program::finish()
 {
     activeMode().prepareFrame();
+    const ExerciseState& exercise = programState->exercise;
+    if (exercise.editorText != mirroredText || exercise.fixedExercise != mirroredFixed) {
+        mirroredText = exercise.editorText;
+        mirroredFixed = exercise.fixedExercise;
+        if (hooks.exerciseChanged) {
+            hooks.exerciseChanged();
+        }
+    }
     return std::exchange(programState->damage, QRegion());
 }
 
@@ -567,4 +576,76 @@ void Program::installVoices()
             QStringLiteral("Le programme d'installation des voix n'a pas pu être lancé : %1")
                 .arg(QString::fromStdString(installer.string())));
     }
+}
+
+void Program::showExerciseEditor()
+{
+    if (hooks.showExerciseEditor) {
+        hooks.showExerciseEditor();
+    }
+}
+
+void Program::editExerciseText(const std::string& text)
+{
+    ProgramState& s = *programState;
+    s.exercise.editorText = text;
+    mirroredText = text; // the editor already shows it
+    if (s.exercise.fixedExercise) {
+        fixExerciseFromEditor(true);
+        return;
+    }
+    applyText(s, text);
+    repaint(finish());
+}
+
+void Program::fixExerciseFromEditor(bool on)
+{
+    ProgramState& s = *programState;
+    if (s.module == Module::List || s.module == Module::Puzzle) {
+        return;
+    }
+    s.exercise.fixedExercise = on ? 1 : 0;
+    mirroredFixed = s.exercise.fixedExercise;
+    applyText(s, s.exercise.editorText);
+    fixExercise(s, on);
+    s.damage += wholeClient(s);
+    repaint(finish());
+}
+
+void Program::clearExercise()
+{
+    ProgramState& s = *programState;
+    resetBoardWithoutAnimation(s);
+    invalidateChangedCells(s, true);
+    s.damage += wholeClient(s);
+    repaint(finish());
+}
+
+void Program::openExercise(const std::filesystem::path& file)
+{
+    ProgramState& s = *programState;
+    const std::string error = openExerciseFile(s, file);
+    if (!error.empty()) {
+        messageBoxes->showMessage(QString::fromStdString(error));
+        return;
+    }
+    applyLayout(s, computeLayout(s), true);
+    if (s.exercise.fixedExercise) {
+        fixExercise(s, true);
+    }
+    s.damage += wholeClient(s);
+    repaint(finish());
+    fitFrame();
+}
+
+void Program::saveExercise(const std::filesystem::path& file)
+{
+    reportFailedSave(saveBoardFile(*programState, file));
+}
+
+std::filesystem::path Program::exerciseFolder() const
+{
+    const Paths& paths = programState->paths;
+    return platform::isWritableFolder(paths.programFolder) ? paths.programFolder
+                                                           : paths.dataFolder;
 }

@@ -41,6 +41,11 @@ struct ProgramHooks {
     std::function<void(int status)> quit;
     // Shows the configuration panel (hidden first, so it comes to the front).
     std::function<void()> showConfigurationPanel;
+    // Shows the exercise editor the same way.
+    std::function<void()> showExerciseEditor;
+    // The board rewrote the exercise text or its "Fixer l'exercice" state: the editor mirrors
+    // them (`state().exercise`).
+    std::function<void()> exerciseChanged;
 };
 
 struct ProgramSetup {
@@ -99,6 +104,23 @@ public:
     void installVoices();
     void showConfigurationPanel();
 
+    // The exercise editor's changes. Texts are Windows-1252.
+    // The text box changed: the board follows it, and while the exercise is fixed it is fixed
+    // again on the new text.
+    void editExerciseText(const std::string& text);
+    // "Fixer l'exercice", in the French and mathematics modules.
+    void fixExerciseFromEditor(bool on);
+    // The editor's "Effacer tout": board and text emptied at once, the exercise no longer fixed.
+    void clearExercise();
+    // "Ouvrir": the file onto the board (following its module), laid out for the panel's board
+    // size. A file that cannot be read leaves the board as it is and says so in French.
+    void openExercise(const std::filesystem::path& file);
+    // "Enregistrer" and Ctrl+S; a failed save says so in French and leaves the old file whole.
+    void saveExercise(const std::filesystem::path& file);
+    // Where the open and save dialogs start: the program folder when it is writable.
+    std::filesystem::path exerciseFolder() const;
+    void showExerciseEditor();
+
     void playSound(int number);
     // Speaks the word at a cell as a landed tile does, starting its reward when one is due.
     void speakWordAt(int col, int line);
@@ -156,4 +178,7 @@ private:
     std::unique_ptr<ProgramState> programState;
     std::array<std::unique_ptr<ScreenMode>, ModuleCount> modes; // indexed by Module
     bool startupDone = false;
+    // What the editor was last told, so that it hears only of changes it did not make.
+    std::string mirroredText;
+    int mirroredFixed = 0;
 };

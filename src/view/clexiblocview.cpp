@@ -13,14 +13,27 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPaintEvent>
 #include <algorithm>
 
 CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
     : QWidget(parent), bubbleHost(std::move(setup.showBubble)), lexiBloc(programSetup(setup)),
-      configurationPanel(std::make_unique<CConfigABC>(lexiBloc))
+      configurationPanel(std::make_unique<CConfigABC>(lexiBloc)),
+      exerciseEditor(std::make_unique<CCEdit>(
+          lexiBloc, setup.exerciseFiles.chooseFileToOpen ? std::move(setup.exerciseFiles)
+                                                         : desktopExerciseFileDialogs())),
+      printerSetUp(std::move(setup.setUpPrinter))
 {
     modelessDialogs.push_back(configurationPanel.get());
+    modelessDialogs.push_back(exerciseEditor.get());
+    if (!printerSetUp) {
+        printerSetUp = [this](QPrinter& printer) {
+            QPrintDialog dialog(&printer, this);
+            return dialog.exec() == QDialog::Accepted;
+        };
+    }
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
 }
@@ -58,6 +71,17 @@ ProgramSetup CLexiBlocView::programSetup(ViewSetup& setup)
         configurationPanel->show();
         configurationPanel->raise();
         configurationPanel->activateWindow();
+    };
+    hooks.showExerciseEditor = [this] {
+        exerciseEditor->hide();
+        exerciseEditor->show();
+        exerciseEditor->raise();
+        exerciseEditor->activateWindow();
+    };
+    hooks.exerciseChanged = [this] {
+        if (exerciseEditor) {
+            exerciseEditor->showExercise();
+        }
     };
     auto chooseColour = std::move(setup.chooseColour);
     if (!chooseColour) {
@@ -115,6 +139,30 @@ void CLexiBlocView::OnLButtonDown(QPoint point, int buttons)
 void CLexiBlocView::OnLButtonUp(QPoint point)
 {
     update(lexiBloc.release(point));
+}
+
+void CLexiBlocView::printScreen()
+{
+    QPrinter printer;
+    if (!printerSetUp(printer)) {
+        return;
+    }
+    QImage frame(size(), QImage::Format_RGB32);
+    {
+        QPainter scene(&frame);
+        lexiBloc.drawFrame(scene);
+    }
+    QPainter page(&printer);
+    const QRect area = page.viewport();
+    const QSize fitted = frame.size().scaled(area.size(), Qt::KeepAspectRatio);
+    page.setViewport(QRect(area.topLeft(), fitted));
+    page.setWindow(frame.rect());
+    page.drawImage(0, 0, frame);
+}
+
+void CLexiBlocView::saveExercise()
+{
+    exerciseEditor->OnSave();
 }
 
 void CLexiBlocView::paintEvent(QPaintEvent* event)

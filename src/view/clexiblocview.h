@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/program.h"
+#include "board/ccedit.h"
 #include "settings/cconfigabc.h"
 
 #include <QColor>
@@ -13,6 +14,8 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+class QPrinter;
 
 // What the view needs from outside; the product passes real services, tests their fakes.
 struct ViewSetup {
@@ -31,6 +34,10 @@ struct ViewSetup {
     std::unique_ptr<platform::SoundPlayer> sounds{}; // null: Qt Multimedia
     // null: espeak-ng on the default audio output.
     std::unique_ptr<SpeechEngine> speechEngine{};
+    // The exercise editor's file dialogs; empty: the desktop's.
+    ExerciseFileDialogs exerciseFiles{};
+    // Sets up the printer for Ctrl+P; false when the user cancels. Null: the print dialog.
+    std::function<bool(QPrinter& printer)> setUpPrinter{};
 };
 
 // The one view: it hands every mouse action and the window's size to the program, paints the
@@ -55,6 +62,12 @@ public:
     const ViewPictures& pictures() const { return lexiBloc.pictures(); }
     SpeechWorker& speech() { return lexiBloc.speech(); }
     CConfigABC& configuration() { return *configurationPanel; }
+    CCEdit& editor() { return *exerciseEditor; }
+
+    // Ctrl+P: the screen as drawn, scaled to the printer's page with its proportions kept.
+    void printScreen();
+    // Ctrl+S: the exercise saved like the editor's "Enregistrer".
+    void saveExercise();
     // A numbered effect of the "sons" folder, subject to the sound switches.
     void playSound(int number) { lexiBloc.playSound(number); }
 
@@ -77,5 +90,7 @@ private:
     Program lexiBloc;
     // Windows of their own (no parent), created hidden with the view, edited through the program.
     std::unique_ptr<CConfigABC> configurationPanel;
+    std::unique_ptr<CCEdit> exerciseEditor;
+    std::function<bool(QPrinter&)> printerSetUp;
     QImage backBuffer; // client size; dropped on resize, recreated by the next paint
 };

@@ -151,7 +151,7 @@ TEST(Program, EveryIconOfTheBarHasACommandButThoseStillToCome)
     }
     // The editor, the configuration panel, the dictation and the puzzle bring theirs.
     const std::set<CommandIcon> toCome = {
-        Editor,     ModuleList,    ModulePuzzle,   ListManager,
+        ModuleList,    ModulePuzzle,   ListManager,
         NextWord,   ListRepeat,    ListHelp,       ListSolution, PuzzleLoad,
         PuzzleSave, PuzzleScatter, PuzzleSolution, PuzzleModel};
     EXPECT_EQ(withoutHandler, toCome);

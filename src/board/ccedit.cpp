@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "board/ccedit.h"
+
+#include "app/program.h"
+#include "platform/textencoding.h"
+#include "ui_ccedit.h"
+
+#include <QFileDialog>
+#include <QSignalBlocker>
+#include <QTextCursor>
+
+namespace
+{
+
+const QString TextFiles = QStringLiteral("Fichiers Texte ( *.txt ) (*.txt)");
+
+QString fromPath(const std::filesystem::path& path)
+{
+    return QString::fromStdString(path.string());
+}
+
+} // namespace
+
+ExerciseFileDialogs desktopExerciseFileDialogs()
+{
+    return {
+        [](QWidget* parent, const QString& start) {
+            return QFileDialog::getOpenFileName(parent, {}, start, TextFiles);
+        },
+        [](QWidget* parent, const QString& start) {
+            return QFileDialog::getSaveFileName(parent, {}, start, TextFiles);
+        },
+    };
+}
+
+CCEdit::CCEdit(Program& program, ExerciseFileDialogs dialogs, QWidget* parent)
+    : QDialog(parent), program(program), dialogs(std::move(dialogs)),
+      ui(std::make_unique<Ui::CCEdit>())
+{
+    ui->setupUi(this);
+    setFixedSize(size());
+    // Comic Neue is the free twin of the font children know from school sheets.
+    ui->textBox->setFont(QFont(QStringLiteral("Comic Neue"), 14));
+    ui->textBox->setTextColor(Qt::black);
+    connect(ui->textBox, &QTextEdit::textChanged, this, &CCEdit::OnTextChanged);
+    connect(ui->fixButton, &QPushButton::clicked, this, &CCEdit::OnFix);
+    connect(ui->openButton, &QPushButton::clicked, this, &CCEdit::OnOpen);
+    connect(ui->saveButton, &QPushButton::clicked, this, &CCEdit::OnSave);
+    connect(ui->clearButton, &QPushButton::clicked, this, &CCEdit::OnClear);
+    connect(ui->closeButton, &QPushButton::clicked, this, &QDialog::hide);
+    connect(ui->hideButton, &QPushButton::clicked, this,
+            [this] { mark(markSelection, Mark::Hidden); });
+    connect(ui->linkButton, &QPushButton::clicked, this,
+            [this] { mark(markSelection, Mark::Linked); });
+    connect(ui->showButton, &QPushButton::clicked, this,
+            [this] { mark(unmarkSelection, Mark::Hidden); });
+    connect(ui->unlinkButton, &QPushButton::clicked, this,
+            [this] { mark(unmarkSelection, Mark::Linked); });
+    showExercise();
+}
+
+CCEdit::~CCEdit() = default;
+
+void CCEdit::showExercise()
+{
+    const ExerciseState& exercise = program.state().exercise;
+    {
+        const QSignalBlocker quiet(ui->textBox);
+        QString text = platform::fromWindows1252(exercise.editorText);
+        text.remove(QLatin1Char('\r'));
+        if (text != ui->textBox->toPlainText()) {
+            const int position = ui->textBox->textCursor().position();
+            ui->textBox->setPlainText(text);
+            QTextCursor cursor = ui->textBox->textCursor();
+            cursor.setPosition(std::min(position, static_cast<int>(text.size())));
+            ui->textBox->setTextCursor(cursor);
+        }
+    }
+    const QSignalBlocker quiet(ui->fixButton);
+    ui->fixButton->setChecked(exercise.fixedExercise != 0);
+}
+
+void CCEdit::OnTextChanged()
+{
+    program.editExerciseText(platform::toWindows1252(ui->textBox->toPlainText()));
+}
+
+void CCEdit::OnFix()
+{
+    program.fixExerciseFromEditor(ui->fixButton->isChecked());
+    showExercise(); // the list and the puzzle keep their board unfixed
+}
+
+void CCEdit::OnOpen()
+{
+    const QString file = dialogs.chooseFileToOpen(this, fromPath(program.exerciseFolder()));
+    if (!file.isEmpty()) {
+        program.openExercise(file.toStdString());
+    }
+    raise();
+}
+
+void CCEdit::OnSave()
+{
+    const QString file =
+        dialogs.chooseFileToSave(this, fromPath(program.exerciseFolder() / "Nom_Fichier.txt"));
+    if (!file.isEmpty()) {
+        program.saveExercise(file.toStdString());
+    }
+}
+
+void CCEdit::OnClear()
+{
+    program.clearExercise();
+}
+
+void CCEdit::mark(MarkedText (*marking)(const MarkedText&, Mark), Mark kind)
+{
+    const QTextCursor cursor = ui->textBox->textCursor();
+    const MarkedText done =
+        marking({ui->textBox->toPlainText(), cursor.selectionStart(), cursor.selectionEnd()}, kind);
+    ui->textBox->setPlainText(done.text); // reaches the board through OnTextChanged
+    QTextCursor selection = ui->textBox->textCursor();
+    selection.setPosition(done.selectionStart);
+    selection.setPosition(done.selectionEnd, QTextCursor::KeepAnchor);
+    ui->textBox->setTextCursor(selection);
+    ui->textBox->setFocus();
+}

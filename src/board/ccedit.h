@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "board/exercisemarking.h"
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class Program;
+
+namespace Ui
+{
+class CCEdit;
+}
+
+// The file dialogs of the editor: the chosen file, empty when cancelled. The open dialog starts
+// in `start` (a folder); the save dialog proposes `start` (a folder and a file name).
+struct ExerciseFileDialogs {
+    std::function<QString(QWidget* parent, const QString& start)> chooseFileToOpen;
+    std::function<QString(QWidget* parent, const QString& start)> chooseFileToSave;
+};
+
+// The desktop's own dialogs, filtered on text files.
+ExerciseFileDialogs desktopExerciseFileDialogs();
+
+// The exercise editor: the board as text. What is typed goes to the board at once, and what
+// the board rewrites comes back into the text box; marks hide or link characters; an exercise
+// is fixed, opened and saved here. A modeless window of its own that edits the program's model.
+class CCEdit : public QDialog
+{
+public:
+    CCEdit(Program& program, ExerciseFileDialogs dialogs, QWidget* parent = nullptr);
+    ~CCEdit() override;
+
+    // The text box and "Fixer l'exercice" from the program's exercise, not taken as an edit.
+    void showExercise();
+
+    void OnTextChanged();
+    void OnFix();
+    void OnOpen();
+    void OnSave();
+    void OnClear();
+
+private:
+    // Replaces the text box's text and selection by a marking of them; the change then reaches
+    // the board like any edit.
+    void mark(MarkedText (*marking)(const MarkedText&, Mark), Mark kind);
+
+    Program& program;
+    ExerciseFileDialogs dialogs;
+    std::unique_ptr<Ui::CCEdit> ui;
+};
