@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/cmainframe.h"
+#include "board/boardoperations.h"
+#include "board/ccedit.h"
+#include "state/timerid.h"
+#include "support/boardfixture.h"
+#include "support/tempfolder.h"
+#include "support/testviewsetup.h"
+
+#include <gtest/gtest.h>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+namespace
+{
+
+// The program in its window with the editor; its file dialogs answer with `chosenFile`.
+struct OpenEditor {
+    TempFolder folder;
+    QString chosenFile;
+    CountingMessageBoxes* messages = nullptr;
+    std::unique_ptr<CMainFrame> frame;
+    CLexiBlocView* view = nullptr;
+
+    OpenEditor()
+    {
+        ViewSetup setup = testViewSetup(folder.path());
+        setup.programFolder = LEXIBLOC_APP_DIR;
+        auto counting = std::make_unique<CountingMessageBoxes>();
+        messages = counting.get();
+        setup.messages = std::move(counting);
+        const auto answer = [this](QWidget*, const QString&) { return chosenFile; };
+        setup.exerciseFiles = {answer, answer};
+        frame = std::make_unique<CMainFrame>(std::move(setup));
+        view = frame->view();
+        frame->show();
+        QTest::mouseClick(view, Qt::LeftButton, {}, iconCentre(CommandIcon::Editor));
+    }
+    QPoint iconCentre(CommandIcon icon) const
+    {
+        return view->state().commandBar.iconRects[static_cast<size_t>(icon)].center();
+    }
+    QTextEdit* textBox() { return view->editor().findChild<QTextEdit*>(QStringLiteral("textBox")); }
+    QPushButton* button(const char* name)
+    {
+        return view->editor().findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+    void select(int start, int end)
+    {
+        QTextCursor cursor = textBox()->textCursor();
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        textBox()->setTextCursor(cursor);
+    }
+    const ProgramState& state() const { return view->state(); }
+};
+
+TEST(ExerciseEditor, TheIconShowsItAndTypingPutsTilesOnTheBoard)
+{
+    OpenEditor open;
+    ASSERT_TRUE(open.view->editor().isVisible());
+    EXPECT_EQ(open.view->editor().windowTitle(),
+              QStringLiteral("Edition du texte (maximum : 8 lignes et 40 caractères  par ligne )"));
+    QTest::keyClicks(open.textBox(), QStringLiteral("le chat"));
+    EXPECT_EQ(boardLine(open.state(), 0).substr(0, 8), "le chat ");
+    expectBoardInvariants(open.state());
+}
+
+TEST(ExerciseEditor, MarkingAndFixingReachTheBoard)
+{
+    OpenEditor open;
+    QTest::keyClicks(open.textBox(), QStringLiteral("le chat "));
+    open.select(3, 8);
+    open.button("hideButton")->click();
+    EXPECT_EQ(open.textBox()->toPlainText(), QStringLiteral("le [chat] "));
+    EXPECT_EQ(open.state().cells.cellVisible[0][3], 0);
+
+    open.button("fixButton")->click();
+    EXPECT_EQ(open.state().exercise.fixedExercise, 1);
+    EXPECT_EQ(open.state().cells.exerciseText[0][3], 'c');
+    EXPECT_EQ(open.state().cells.exerciseHidden[0][3], 1);
+    // Typing while the exercise is fixed fixes it again on the new text.
+    QTextCursor end = open.textBox()->textCursor();
+    end.movePosition(QTextCursor::End);
+    open.textBox()->setTextCursor(end);
+    QTest::keyClicks(open.textBox(), QStringLiteral("boit"));
+    EXPECT_EQ(open.state().cells.exerciseText[0][8], 'b');
+}
+
+TEST(ExerciseEditor, APlacedTileRewritesTheTextBox)
+{
+    OpenEditor open;
+    const Tile& key = open.state().tileSet.tiles[0]; // "a"
+    const QPoint keyCentre(key.x + key.width / 2, key.y + key.height / 2);
+    const QPoint cell = cellRect(open.state().board, 2, 0).center();
+    QTest::mousePress(open.view, Qt::LeftButton, {}, keyCentre);
+    QTest::mouseMove(open.view, cell);
+    QTest::mouseRelease(open.view, Qt::LeftButton, {}, cell);
+    EXPECT_EQ(open.textBox()->toPlainText().left(3), QStringLiteral("  a"));
+}
+
+TEST(ExerciseEditor, SaveThenOpenRestoresTextModuleAndFixedState)
+{
+    OpenEditor open;
+    QTest::mouseClick(open.view, Qt::LeftButton, {}, open.iconCentre(CommandIcon::ModuleMath));
+    QTest::keyClicks(open.textBox(), QStringLiteral("2+3=5"));
+    open.button("fixButton")->click();
+    open.chosenFile = QString::fromStdString((open.folder.path() / "calcul.txt").string());
+    open.button("saveButton")->click();
+    EXPECT_EQ(open.folder.read("calcul.txt").substr(0, 4), "$2\r\n");
+
+    QTest::mouseClick(open.view, Qt::LeftButton, {}, open.iconCentre(CommandIcon::ModuleFrench));
+    open.button("clearButton")->click();
+    EXPECT_EQ(open.textBox()->toPlainText(), QString());
+    open.button("openButton")->click();
+    EXPECT_EQ(open.state().module, Module::Mathematics);
+    EXPECT_EQ(open.state().exercise.fixedExercise, 1);
+    EXPECT_TRUE(open.button("fixButton")->isChecked());
+    EXPECT_EQ(open.textBox()->toPlainText(), QStringLiteral("2+3=5"));
+    EXPECT_EQ(boardLine(open.state(), 0).substr(0, 5), "2+3=5");
+    EXPECT_TRUE(open.messages->shown->isEmpty());
+}
+
+TEST(ExerciseEditor, FailedSaveOrOpenSaysSoAndKeepsWhatWasThere)
+{
+    OpenEditor open;
+    QTest::keyClicks(open.textBox(), QStringLiteral("chat"));
+    std::filesystem::create_directory(open.folder.path() / "classe");
+    open.chosenFile = QString::fromStdString((open.folder.path() / "classe").string());
+    open.button("saveButton")->click(); // a folder is in the way, as a full disk would be
+    EXPECT_TRUE(std::filesystem::is_directory(open.folder.path() / "classe"));
+    open.chosenFile = QString::fromStdString((open.folder.path() / "absent.txt").string());
+    open.button("openButton")->click();
+    ASSERT_EQ(open.messages->shown->size(), 2);
+    EXPECT_TRUE(open.messages->shown->at(1).startsWith(QStringLiteral("Impossible d'ouvrir")));
+    EXPECT_EQ(open.textBox()->toPlainText(), QStringLiteral("chat"));
+}
+
+TEST(ExerciseEditor, CtrlSSavesTheExerciseOverTheChosenFile)
+{
+    OpenEditor open;
+    QTest::keyClicks(open.textBox(), QStringLiteral("chat"));
+    open.folder.write("exercice.txt", "ancien");
+    open.chosenFile = QString::fromStdString((open.folder.path() / "exercice.txt").string());
+    open.frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(open.frame.get()));
+    QTest::keyClick(open.frame.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(open.folder.read("exercice.txt"), "$1\r\n$X10\r\n$Y5\r\n#0\r\nchat");
+}
+
+} // namespace
