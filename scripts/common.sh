@@ -9,7 +9,8 @@ build_dir="$repo_root/build"
 program_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins qt6-qpa-plugins libgl-dev
-    qt6-translations-l10n libespeak-ng-dev espeak-ng-data fonts-liberation libgif-dev
+    qt6-translations-l10n libespeak-ng-dev espeak-ng-data fonts-liberation fonts-comic-neue
+    libgif-dev
     xvfb xauth xdotool imagemagick
 )
 # What the tests and benchmarks add: their libraries, a desktop to drive, a sound server to record.
