@@ -35,12 +35,16 @@ pixel() {
 }
 # Board of 22 cells of 40 px from x = 160, y = 90 in a 1200 px wide client.
 cell_colour=57,208,203
+# The board shows "le" and the first hidden cell of "chat", within five seconds.
 board_shows_le_chat() {
-    import -window "$window" "$work/board.png"
-    for col in 0 1; do
-        [ "$(pixel $((180 + 40 * col)) 110)" != "$cell_colour" ] || { echo "FAIL: no tile on cell $col ($1)"; exit 1; }
+    for _ in $(seq 10); do
+        import -window "$window" "$work/board.png"
+        [ "$(pixel 180 110)" != "$cell_colour" ] && [ "$(pixel 220 110)" != "$cell_colour" ] &&
+            [ "$(pixel 300 90)" = "0,0,255" ] && return 0
+        sleep 0.5
     done
-    [ "$(pixel 300 90)" = "0,0,255" ] || { echo "FAIL: no hidden cell ($1): $(pixel 300 90)"; exit 1; }
+    echo "FAIL: the board does not show \"le\" and a hidden cell ($1)"
+    exit 1
 }
 # A click on the editor, brought to the front first: the board's window may lie over it.
 editor_click() {
@@ -98,11 +102,16 @@ echo "speech heard in $voiced windows of 50 ms"
 [ "$voiced" -ge 5 ] || { echo "FAIL: the board was not read aloud"; exit 1; }
 
 answer_file_dialog $((editor_left + 692)) $((editor_top + 62)) "$work/exercice.txt" # Enregistrer
-[ -s "$work/exercice.txt" ] || { echo "FAIL: no exercise file"; exit 1; }
+# The file is written once the dialog has returned, which may come after its window is gone.
+for _ in $(seq 50); do [ -s "$work/exercice.txt" ] && break; sleep 0.1; done
+[ -s "$work/exercice.txt" ] || { echo "FAIL: no exercise file"; ls "$program"/*.txt 2>/dev/null; exit 1; }
 editor_click $((editor_left + 692)) $((editor_top + 98)) # Effacer tout
-import -window "$window" "$work/board.png"
+for _ in $(seq 10); do
+    import -window "$window" "$work/board.png"
+    [ "$(pixel 180 110)" = "$cell_colour" ] && break
+    sleep 0.5
+done
 [ "$(pixel 180 110)" = "$cell_colour" ] || { echo "FAIL: the board was not cleared"; exit 1; }
 answer_file_dialog $((editor_left + 692)) $((editor_top + 26)) "$work/exercice.txt" # Ouvrir
-sleep 0.5
 board_shows_le_chat "opened again"
 echo "typed, heard, saved, cleared and opened again"
