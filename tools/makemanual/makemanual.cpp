@@ -1,15 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the user manual from its HTML source into the PDF the manual icon opens, with the
 // program's own pictures: an <img src="icon:FILE"> is the command icon FILE of the program
-// folder's "resb", an <img src="screen:NAME"> a screen drawn by the program's renderer.
+// folder's "resb", an <img src="screen:NAME"> a screen drawn by the program's renderer, an
+// <img src="window:NAME"> one of its windows ("configuration", "editor") as the program shows it.
 // Usage: makemanual <manual.html> <program folder> <output.pdf>
+#include "app/program.h"
 #include "app/startstate.h"
+#include "board/ccedit.h"
+#include "platform/qtsoundplayer.h"
+#include "platform/qttimerhost.h"
+#include "settings/cconfigabc.h"
+#include "speech/deviceaudiosink.h"
+#include "speech/espeakengine.h"
+#include "state/timerid.h"
 #include "view/draworder.h"
 #include "view/loadedscenepictures.h"
 #include "view/scenerenderer.h"
 
 #include <QFile>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -72,11 +81,48 @@ std::optional<QImage> drawScreen(const std::filesystem::path& programFolder, con
     return image;
 }
 
+// A window of the program over a program started in a folder of its own, with the exercise of
+// the "exercise" screen on its board and the voices of this machine.
+std::optional<QImage> drawWindow(const std::filesystem::path& programFolder, const QString& name)
+{
+    const QTemporaryDir data;
+    if (!data.isValid()) {
+        return std::nullopt;
+    }
+    const std::filesystem::path dataFolder = data.path().toStdString();
+    std::ofstream(dataFolder / "defautabc", std::ios::binary)
+        << "$1\r\n$X10\r\n$Y5\r\n#0\r\n\"Trouve le mot.\"\r\nle [chat] (bo)it\r\n";
+    auto messages = std::make_unique<FailingMessages>();
+    const FailingMessages& told = *messages;
+    ProgramSetup setup;
+    setup.folders = {programFolder, dataFolder};
+    setup.timers = std::make_unique<platform::QtTimerHost>();
+    setup.messages = std::move(messages);
+    setup.sounds = std::make_unique<platform::QtSoundPlayer>();
+    setup.speechEngine = EspeakEngine::create(std::make_unique<DeviceAudioSink>());
+    Program program(std::move(setup));
+    program.tick(DeferredStartupTimer); // the voices
+    if (told.failed) {
+        return std::nullopt;
+    }
+    if (name == QStringLiteral("configuration")) {
+        CConfigABC panel(program);
+        panel.InitPanel();
+        return panel.grab().toImage();
+    }
+    if (name == QStringLiteral("editor")) {
+        CCEdit editor(program, desktopExerciseFileDialogs());
+        editor.showExercise();
+        return editor.grab().toImage();
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     if (argc != 4) {
         std::fprintf(stderr, "usage: makemanual <manual.html> <program folder> <output.pdf>\n");
         return 2;
@@ -90,7 +136,7 @@ int main(int argc, char** argv)
     const std::filesystem::path programFolder = argv[2];
     FailingMessages messages;
     QTextDocument manual;
-    const QRegularExpression pictures(QStringLiteral("src=\"(icon|screen):([^\"]+)\""));
+    const QRegularExpression pictures(QStringLiteral("src=\"(icon|screen|window):([^\"]+)\""));
     for (const QRegularExpressionMatch& match : pictures.globalMatch(html)) {
         const QString kind = match.captured(1);
         const QString name = match.captured(2);
@@ -99,6 +145,8 @@ int main(int argc, char** argv)
             const QImage icon(QString::fromStdString((programFolder / "resb").string()) +
                               QLatin1Char('/') + name);
             picture = icon.isNull() ? std::nullopt : std::optional(icon);
+        } else if (kind == QStringLiteral("window")) {
+            picture = drawWindow(programFolder, name);
         } else if (const auto screen = screens.find(name); screen != screens.end()) {
             picture = drawScreen(programFolder, screen->second, messages);
         }
