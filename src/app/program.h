@@ -131,7 +131,6 @@ public:
     SpeechWorker& speech() { return speechWorker; }
     const ViewPictures& pictures() const { return loadedPictures; }
     platform::TimerHost& timers() { return *timerHost; }
-    platform::MessageBoxes& messages() { return *messageBoxes; }
     bool deferredStartupDone() const { return startupDone; }
 
 private:

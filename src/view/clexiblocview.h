@@ -55,13 +55,11 @@ public:
     void OnLButtonDown(QPoint point, int buttons = Qt::LeftButton);
     void OnLButtonUp(QPoint point);
 
-    Program& program() { return lexiBloc; }
     ProgramState& state() { return lexiBloc.state(); }
     const ProgramState& state() const { return lexiBloc.state(); }
     bool deferredStartupDone() const { return lexiBloc.deferredStartupDone(); }
     const ViewPictures& pictures() const { return lexiBloc.pictures(); }
     SpeechWorker& speech() { return lexiBloc.speech(); }
-    CConfigABC& configuration() { return *configurationPanel; }
     CCEdit& editor() { return *exerciseEditor; }
 
     // Ctrl+P: the screen as drawn, scaled to the printer's page with its proportions kept.
