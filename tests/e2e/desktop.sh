@@ -31,6 +31,25 @@ wait_for_window() {
     visible_windows "${1:-60}" | head -n 1
 }
 
+# Client-area geometry of window $1: "left top width height" (absolute screen pixels).
+geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+        /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+
+# Prints the id of a visible window whose name matches the pattern $1 (a dialog, a panel),
+# waiting up to ten seconds; fails when none shows. A search that dies of an X error counts as
+# an empty one, as in visible_windows.
+window_matching() {
+    local found
+    for _ in $(seq 100); do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || found=
+        [ -n "$found" ] && { echo "$found"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
 # Waits until the program in folder $1 has traced the end of its deferred start-up (voices,
 # settings, frame fitted); fails when it never does.
 wait_for_startup() {

@@ -15,19 +15,6 @@ mkdir "$program"
 cp -r "$app_dir"/. "$program"/
 start_sound_server "$work" lexibloc_editor
 
-geometry() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-        /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
-}
-# Waits for a visible window whose name matches $1 and prints its id.
-window_matching() {
-    for _ in $(seq 100); do
-        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || found=
-        [ -n "$found" ] && { echo "$found"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
 click() { xdotool mousemove "$1" "$2" click 1; sleep 0.6; }
 pixel() {
     convert "$work/board.png" -format \

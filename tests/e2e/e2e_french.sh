@@ -19,17 +19,10 @@ for language in en_US.UTF-8 C; do
     window=$(wait_for_window)
     [ -n "$window" ] || { echo "FAIL: no window named Lexi-Bloc"; exit 1; }
     wait_for_startup "$work"
-    read -r left width < <(xwininfo -id "$window" |
-        awk '/Absolute upper-left X/ {x=$4} /Width:/ {w=$2} END {print x, w}')
-    top=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
+    read -r left top width _ < <(geometry "$window")
     xdotool mousemove $((left + width - 5 - 18)) $((top + 23)) click 1 # quit
-    question=
-    for _ in $(seq 100); do
-        question=$(xdotool search --onlyvisible --name '^Confirmation$' 2>/dev/null | head -n 1) || question=
-        [ -n "$question" ] && break
-        sleep 0.1
-    done
-    [ -n "$question" ] || { echo "FAIL: no quit question under LANG=$language"; exit 1; }
+    question=$(window_matching '^Confirmation$') ||
+        { echo "FAIL: no quit question under LANG=$language"; exit 1; }
     sleep 0.3
     xdotool windowactivate --sync "$question" key alt+o
     status=0

@@ -13,20 +13,6 @@ program=$work/program
 mkdir "$program"
 cp -r "$app_dir"/. "$program"/
 
-# Client-area geometry of a window: "left top width height".
-geometry() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-        /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
-}
-# Waits for the visible window titled exactly $1 and prints its id.
-window_named() {
-    for _ in $(seq 100); do
-        found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || found=
-        [ -n "$found" ] && { echo "$found"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
 click() { xdotool mousemove "$1" "$2" click 1; sleep 0.5; }
 # The text of the panel's lines and cells lists, cut from a screenshot of the screen.
 lists_shot() {
@@ -50,7 +36,7 @@ run_program() {
 }
 open_panel() {
     click $((left + width - 182 - 18)) $((top + 23))
-    panel=$(window_named Configuration) || { echo "FAIL: no configuration panel"; exit 1; }
+    panel=$(window_matching "^Configuration$") || { echo "FAIL: no configuration panel"; exit 1; }
     xdotool windowmove --sync "$panel" 10 700
     sleep 0.5
     read -r panel_left panel_top _ _ < <(geometry "$panel")
@@ -73,7 +59,7 @@ same "$work/default-cells.png" "$work/chosen-cells.png" && { echo "FAIL: cells n
 click $((panel_left + 710)) $((panel_top + 427)) # OK
 read -r left top width height < <(geometry "$window")
 click $((left + width - 5 - 18)) $((top + 23)) # quit
-confirmation=$(window_named Confirmation) || { echo "FAIL: no confirmation"; exit 1; }
+confirmation=$(window_matching "^Confirmation$") || { echo "FAIL: no confirmation"; exit 1; }
 xdotool windowactivate --sync "$confirmation" key Return
 status=0
 wait "$pid" || status=$?
