@@ -63,6 +63,11 @@ void LetterBoardMode::tick(int timerId)
     default:
         break;
     }
+    animationSteps();
+}
+
+void LetterBoardMode::animationSteps()
+{
     animateReturns(state());
     PlacementServices services = placementServices();
     animatePlacement(state(), services);

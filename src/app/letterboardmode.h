@@ -26,7 +26,8 @@ public:
 protected:
     ProgramState& state() const;
     PlacementServices placementServices() const;
+    // The tiles' two animation steps, run at every tick of every timer.
+    void animationSteps();
 
-private:
     Program& program;
 };

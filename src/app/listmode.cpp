@@ -1,7 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/listmode.h"
 
+#include "app/program.h"
 #include "board/boardoperations.h"
+#include "board/boardtext.h"
+#include "board/dictation.h"
+#include "state/timerid.h"
+
+namespace
+{
+
+const QString NoListMessage = QStringLiteral(
+    "Ouvrez un fichier de liste de mots ou phrases avant l'utilisation de cette commande ");
+
+} // namespace
 
 void ListMode::prepareFrame()
 {
@@ -11,6 +23,179 @@ void ListMode::prepareFrame()
 
 std::span<const CommandIcon> ListMode::commands() const
 {
-    static constexpr CommandIcon own[] = {CommandIcon::Config};
+    static constexpr CommandIcon own[] = {CommandIcon::NextWord,    CommandIcon::ListRepeat,
+                                          CommandIcon::ListHelp,    CommandIcon::ListSolution,
+                                          CommandIcon::ListManager, CommandIcon::Config};
     return own;
+}
+
+void ListMode::command(CommandIcon icon)
+{
+    const HiddenIcons& hidden = state().commandBar.hidden;
+    switch (icon) {
+    case CommandIcon::NextWord: nextItem(); break;
+    case CommandIcon::ListRepeat: repeatInstruction(); break;
+    case CommandIcon::ListHelp:
+        if (!hidden.listHelp) {
+            help();
+        }
+        break;
+    case CommandIcon::ListSolution:
+        if (!hidden.listSolution) {
+            solution();
+        }
+        break;
+    case CommandIcon::ListManager: program.showListManager(); break;
+    default: LetterBoardMode::command(icon); break;
+    }
+}
+
+void ListMode::tick(int timerId)
+{
+    ProgramState& s = state();
+    switch (timerId) {
+    case AutoAdvanceTimer:
+        program.timers().kill(AutoAdvanceTimer);
+        nextItem();
+        break;
+    case SolutionSpeechTimer:
+        program.timers().kill(SolutionSpeechTimer);
+        if (const std::string* item = currentItem(s); item && s.display.soundOn) {
+            program.speech().SpeakText("%s", spokenItem(*item));
+        }
+        advanceAfterSpeech();
+        break;
+    case DictationEffectTimer: {
+        // An item celebrated already, or no item on the board: the tick ends here.
+        if (!firstCelebration(s.celebration, s.words)) {
+            for (const int timer :
+                 {HiddenWordEffectTimer, FixedExerciseEffectTimer, DictationEffectTimer}) {
+                program.timers().kill(timer);
+            }
+            return;
+        }
+        program.timers().kill(DictationEffectTimer);
+        const PlacedBounds& bounds = s.celebration.placedBounds;
+        if (bounds.maxX < bounds.minX || bounds.maxY < bounds.minY) {
+            return;
+        }
+        reward();
+        break;
+    }
+    default:
+        LetterBoardMode::tick(timerId);
+        break;
+    }
+    int& mark = s.celebration.advanceAfterMark;
+    if (mark != 0 && program.speech().hasBeenHeard(mark)) {
+        mark = 0;
+        program.timers().start(AutoAdvanceTimer, s.wordList.autoAdvanceDelay * 1000);
+    }
+    if (timerId == AutoAdvanceTimer || timerId == SolutionSpeechTimer ||
+        timerId == DictationEffectTimer) {
+        animationSteps();
+    }
+}
+
+void ListMode::nextItem()
+{
+    stopAutoAdvance();
+    ProgramState& s = state();
+    clearForNextItem(s);
+    if (s.words.items.empty()) {
+        program.messages().showMessage(NoListMessage);
+        program.chooseWordListToOpen(); // a list opened there gives its first item at once
+    }
+    const std::string* item = advanceToNextItem(s, program.random());
+    if (!item) {
+        return;
+    }
+    if (const std::optional<QString> message = layOutItem(s, *item)) {
+        program.messages().showMessage(*message);
+        return;
+    }
+    speakInstruction(*item);
+}
+
+void ListMode::repeatInstruction()
+{
+    if (const std::string* item = currentItem(state())) {
+        speakInstruction(*item);
+    }
+}
+
+void ListMode::help()
+{
+    giveHelp(state());
+    syncText(state());
+}
+
+void ListMode::solution()
+{
+    ProgramState& s = state();
+    stopAutoAdvance();
+    showSolution(s);
+    syncText(s);
+    if (currentItem(s) && s.display.soundOn) {
+        program.timers().start(SolutionSpeechTimer, 500);
+    } else {
+        advanceAfterSpeech();
+    }
+}
+
+// The reward picture comes with the effects; the spoken congratulation and the passage to the
+// next item follow it.
+void ListMode::reward()
+{
+    ProgramState& s = state();
+    if (const std::string* item = currentItem(s); item && s.display.soundOn) {
+        speakCongratulation(*item);
+    }
+    advanceAfterSpeech();
+}
+
+void ListMode::speakInstruction(const std::string& item)
+{
+    if (!state().display.soundOn) {
+        return;
+    }
+    SpeechWorker& speech = program.speech();
+    speech.StopSpeech();
+    if (isSentence(item)) {
+        speech.SpeakText("Ecris la phrase : %s!", spokenItem(item));
+    } else {
+        speech.SpeakText("Ecris le mot : %s!", spokenItem(item));
+    }
+}
+
+void ListMode::speakCongratulation(const std::string& item)
+{
+    SpeechWorker& speech = program.speech();
+    speech.StopSpeech();
+    // "écris" in Windows-1252, split so that the escape does not swallow the "c".
+    if (isSentence(item)) {
+        speech.SpeakText("Bravo!!! tu as \xE9" "cris la phrase ::: %s!", spokenItem(item));
+    } else {
+        speech.SpeakText("Bravo!!! tu as \xE9" "cris le mot ::: %s!", spokenItem(item));
+    }
+}
+
+void ListMode::advanceAfterSpeech()
+{
+    ProgramState& s = state();
+    if (s.wordList.autoAdvanceDelay <= 0) {
+        return;
+    }
+    s.celebration.advanceAfterMark = program.speech().queueHeardMark();
+    if (s.celebration.advanceAfterMark == 0) {
+        program.timers().start(AutoAdvanceTimer, s.wordList.autoAdvanceDelay * 1000);
+    }
+}
+
+void ListMode::stopAutoAdvance()
+{
+    for (const int timer : {AutoAdvanceTimer, SolutionSpeechTimer, DictationEffectTimer}) {
+        program.timers().kill(timer);
+    }
+    state().celebration.advanceAfterMark = 0;
 }

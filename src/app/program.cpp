@@ -12,6 +12,7 @@
 #include "board/boardtext.h"
 #include "board/keyboardchanges.h"
 #include "board/moduleswitch.h"
+#include "board/wordlist.h"
 #include "effects/effectarea.h"
 #include "platform/programfolders.h"
 #include "platform/shell.h"
@@ -49,7 +50,8 @@ QRect wholeClient(const ProgramState& state)
 Program::Program(ProgramSetup setup)
     : hooks(std::move(setup.hooks)), timerHost(std::move(setup.timers)),
       messageBoxes(std::move(setup.messages)), soundPlayer(std::move(setup.sounds)),
-      speechWorker(std::move(setup.speechEngine))
+      speechWorker(std::move(setup.speechEngine)),
+      randomGenerator(setup.randomSeed ? *setup.randomSeed : std::random_device{}())
 {
     PictureLoading loading{loadedPictures, *messageBoxes};
     programState = buildStartState(setup.folders, {}, &loading);
@@ -257,6 +259,7 @@ Program::CommandHandler Program::genericCommand(CommandIcon icon)
         {Keyboard, &Program::keyboardCommand},
         {ModuleFrench, &Program::frenchModuleCommand},
         {ModuleMath, &Program::mathModuleCommand},
+        {ModuleList, &Program::listModuleCommand},
         {ClearAll, &Program::clearAllCommand},
         {ReadAloud, &Program::readAloudCommand},
         {StopReading, &Program::stopReadingCommand},
@@ -333,14 +336,34 @@ void Program::keyboardCommand()
 
 void Program::frenchModuleCommand()
 {
-    programState->exercise.fixedExercise = 0;
-    reportFailedSave(switchModule(*programState, Module::French));
+    switchTo(Module::French);
 }
 
 void Program::mathModuleCommand()
 {
-    programState->exercise.fixedExercise = 0;
-    reportFailedSave(switchModule(*programState, Module::Mathematics));
+    switchTo(Module::Mathematics);
+}
+
+// The dictation starts on an empty board: nothing is laid out until the first item is asked for.
+void Program::listModuleCommand()
+{
+    switchTo(Module::List);
+}
+
+void Program::switchTo(Module target)
+{
+    ProgramState& s = *programState;
+    s.exercise.fixedExercise = 0;
+    const Module left = s.module;
+    const platform::WriteResult saved = switchModule(s, target);
+    reportFailedSave(saved);
+    if (saved.ok && left == Module::List && target != Module::List) {
+        // A word must not come by itself on the next visit.
+        for (const int timer : {AutoAdvanceTimer, SolutionSpeechTimer, DictationEffectTimer}) {
+            timerHost->kill(timer);
+        }
+        s.celebration.advanceAfterMark = 0;
+    }
 }
 
 void Program::clearAllCommand()
@@ -401,6 +424,7 @@ void Program::loadSettings()
     }
     const int wasLoading = std::exchange(s.display.settingsLoading, 1);
     applySettings(decodeSettings(*bytes, s.voices.voiceCount()));
+    loadWordList(s.wordList.listPath);
     chooseVoice(s.voices.selectedVoiceIndex);
     s.display.settingsLoading = wasLoading;
 }
@@ -648,4 +672,92 @@ std::filesystem::path Program::exerciseFolder() const
     const Paths& paths = programState->paths;
     return platform::isWritableFolder(paths.programFolder) ? paths.programFolder
                                                            : paths.dataFolder;
+}
+
+void Program::loadWordList(const std::filesystem::path& file)
+{
+    ProgramState& s = *programState;
+    s.celebration.currentWordIndex = -1;
+    s.words.fileOrderItems.clear();
+    if (!file.empty()) {
+        s.words.fileOrderItems = readWordListFile(file).value_or(std::vector<std::string>{});
+    }
+    orderList(s.words, s.wordList.randomDraw != 0, randomGenerator);
+    if (hooks.wordListChanged) {
+        hooks.wordListChanged();
+    }
+}
+
+void Program::openWordList(const std::filesystem::path& file)
+{
+    programState->wordList.listPath = file.string();
+    saveSettings();
+    loadWordList(file);
+}
+
+void Program::saveWordList(const std::filesystem::path& file, const std::string& text)
+{
+    if (!saveList(file, text).ok) {
+        messageBoxes->showMessage(QStringLiteral("problème d'ouverture du  fichier %1 !")
+                                      .arg(QString::fromStdString(file.string())));
+    }
+}
+
+void Program::editWordList(const std::string& text)
+{
+    rebuildListFromText(programState->words, text);
+}
+
+void Program::setRandomDraw(bool on)
+{
+    programState->wordList.randomDraw = on ? 1 : 0;
+    orderList(programState->words, on, randomGenerator);
+    saveSettings();
+}
+
+void Program::setHiddenListIcons(bool help, bool solution)
+{
+    ProgramState& s = *programState;
+    s.commandBar.hidden.listHelp = help ? 1 : 0;
+    s.commandBar.hidden.listSolution = solution ? 1 : 0;
+    s.damage += iconRect(s, CommandIcon::ListHelp);
+    s.damage += iconRect(s, CommandIcon::ListSolution);
+    panelChanged();
+}
+
+void Program::chooseAutoAdvance(int index)
+{
+    WordListChoices& choices = programState->wordList;
+    choices.autoAdvanceIndex = std::clamp(index, 0, static_cast<int>(AutoAdvanceDelays.size()) - 1);
+    choices.autoAdvanceDelay = AutoAdvanceDelays[static_cast<size_t>(choices.autoAdvanceIndex)];
+    saveSettings();
+}
+
+std::filesystem::path Program::wordListFolder() const
+{
+    const Paths& paths = programState->paths;
+    const std::filesystem::path shipped = paths.programFolder / "Liste-de-mots";
+    if (paths.dataFolder == paths.programFolder) {
+        return shipped;
+    }
+    // The teacher's own lists go beside copies of the shipped ones, which are never overwritten.
+    const std::filesystem::path own = paths.dataFolder / "Liste-de-mots";
+    std::error_code ignored;
+    std::filesystem::create_directories(own, ignored);
+    std::filesystem::copy(shipped, own, std::filesystem::copy_options::skip_existing, ignored);
+    return own;
+}
+
+void Program::showListManager()
+{
+    if (hooks.showListManager) {
+        hooks.showListManager();
+    }
+}
+
+void Program::chooseWordListToOpen()
+{
+    if (hooks.chooseWordListToOpen) {
+        hooks.chooseWordListToOpen();
+    }
 }

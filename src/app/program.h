@@ -16,9 +16,11 @@
 #include <QRegion>
 #include <QSize>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 
 class QPainter;
@@ -46,6 +48,13 @@ struct ProgramHooks {
     // The board rewrote the exercise text or its "Fixer l'exercice" state: the editor mirrors
     // them (`state().exercise`).
     std::function<void()> exerciseChanged;
+    // Shows the list manager the same way.
+    std::function<void()> showListManager;
+    // The list manager's "Ouvrir une liste ": the teacher may open a list (through
+    // Program::openWordList) before it returns.
+    std::function<void()> chooseWordListToOpen;
+    // Another list was loaded: the list manager shows its items (`state().words`).
+    std::function<void()> wordListChanged;
 };
 
 struct ProgramSetup {
@@ -55,6 +64,8 @@ struct ProgramSetup {
     std::unique_ptr<platform::SoundPlayer> sounds;
     std::unique_ptr<SpeechEngine> speechEngine; // null: the program is silent
     ProgramHooks hooks;
+    // The seed of the program's one random generator; none: a seed from the system.
+    std::optional<std::uint32_t> randomSeed;
 };
 
 // The program without its window: it owns the state, the services and the screen modes, and
@@ -121,6 +132,24 @@ public:
     std::filesystem::path exerciseFolder() const;
     void showExerciseEditor();
 
+    // The list manager's changes; texts are Windows-1252. Each option is kept for the next run.
+    // Opens a word list; one that cannot be read gives an empty list, which the dictation then
+    // asks to replace.
+    void openWordList(const std::filesystem::path& file);
+    // Writes the list manager's text; a French message says so when the file cannot be written.
+    void saveWordList(const std::filesystem::path& file, const std::string& text);
+    // The list manager's text box changed: its lines are the list now.
+    void editWordList(const std::string& text);
+    void setRandomDraw(bool on);
+    void setHiddenListIcons(bool help, bool solution);
+    void chooseAutoAdvance(int index); // a row of the list manager's delay list
+    // Where the list dialogs start: the shipped lists, copied to the data folder when the
+    // program folder cannot be written.
+    std::filesystem::path wordListFolder() const;
+    void showListManager();
+    // The list manager's open dialog, from the dictation when no list is loaded.
+    void chooseWordListToOpen();
+
     void playSound(int number);
     // Speaks the word at a cell as a landed tile does, starting its reward when one is due.
     void speakWordAt(int col, int line);
@@ -129,6 +158,8 @@ public:
     ProgramState& state() { return *programState; }
     const ProgramState& state() const { return *programState; }
     SpeechWorker& speech() { return speechWorker; }
+    platform::MessageBoxes& messages() { return *messageBoxes; }
+    std::mt19937& random() { return randomGenerator; }
     const ViewPictures& pictures() const { return loadedPictures; }
     platform::TimerHost& timers() { return *timerHost; }
     bool deferredStartupDone() const { return startupDone; }
@@ -164,6 +195,11 @@ private:
     void keyboardCommand();
     void frenchModuleCommand();
     void mathModuleCommand();
+    void listModuleCommand();
+    // Leaves the active letter module, keeping it (and its board) when the board cannot be
+    // saved; the dictation's pending timers end with it.
+    void switchTo(Module target);
+    void loadWordList(const std::filesystem::path& file);
     void clearAllCommand();
     void readAloudCommand();
     void stopReadingCommand();
@@ -174,6 +210,7 @@ private:
     std::unique_ptr<platform::SoundPlayer> soundPlayer;
     SpeechWorker speechWorker;
     ViewPictures loadedPictures;
+    std::mt19937 randomGenerator;
     std::unique_ptr<ProgramState> programState;
     std::array<std::unique_ptr<ScreenMode>, ModuleCount> modes; // indexed by Module
     bool startupDone = false;

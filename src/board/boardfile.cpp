@@ -46,19 +46,6 @@ std::string withLfLineEnds(std::string_view bytes)
     return text;
 }
 
-std::string withCrLfLineEnds(std::string_view text)
-{
-    std::string bytes;
-    bytes.reserve(text.size() + text.size() / 16);
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) {
-            bytes += '\r';
-        }
-        bytes += text[i];
-    }
-    return bytes;
-}
-
 bool startsWith(std::string_view line, std::string_view prefix)
 {
     return line.substr(0, prefix.size()) == prefix;
@@ -101,7 +88,7 @@ std::string formatBoardFile(const ProgramState& state)
     bytes += "$X" + std::to_string(state.panel.cellsPerLineIndex) + "\r\n";
     bytes += "$Y" + std::to_string(state.panel.lineCountIndex) + "\r\n";
     bytes += state.exercise.fixedExercise ? "#1\r\n" : "#0\r\n";
-    bytes += withCrLfLineEnds(state.exercise.editorText);
+    bytes += platform::withCrLfLineEnds(state.exercise.editorText);
     return bytes;
 }
 

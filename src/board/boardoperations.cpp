@@ -7,6 +7,7 @@
 #include "board/keyboard.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace
 {
@@ -286,7 +287,14 @@ void clearBoard(ProgramState& state)
     state.exercise.clearPending = 1;
     state.board.cursorCol = 0;
     state.board.cursorLine = 0;
-    state.cells.clearAll();
+    // The dictation's word stays to be written again: only the child's letters go.
+    BoardCells& cells = state.cells;
+    const auto targets = std::tuple(cells.targetCell, cells.solutionText, cells.previousTarget);
+    cells.clearAll();
+    if (state.module == Module::List) {
+        std::tie(cells.targetCell, cells.solutionText, cells.previousTarget) = targets;
+        state.board.cursorPending = 1;
+    }
     state.exercise.editorText.clear();
     TileSet& tileSet = state.tileSet;
     for (int i = tileSet.keyCount; i < tileSet.tileCount; ++i) {

@@ -41,25 +41,7 @@ int keyOf(std::string_view page, int count, char ch)
 
 void createTileForCell(ProgramState& state, int col, int line)
 {
-    const char ch = state.cells.cellText[at(line)][at(col)];
-    if (ch == ' ') {
-        return;
-    }
-    if (state.module == Module::Mathematics) {
-        const int key = keyOf(mathCharacters(), MathKeyCount, platform::toLowerWindows1252(ch));
-        if (key >= 0) {
-            addTileForKey(state, key, MathematicsKind, col, line);
-        }
-        return;
-    }
-    const char lower = platform::toLowerWindows1252(ch);
-    if (const int key = keyOf(frenchCharacters(LowerFirstPage), FrenchKeyCount, lower); key >= 0) {
-        addTileForKey(state, key, isAsciiCapital(ch) ? UpperFirstPage : LowerFirstPage, col, line);
-    } else if (const int second = keyOf(frenchCharacters(LowerSecondPage), FrenchKeyCount, lower);
-               second >= 0) {
-        addTileForKey(state, second, isSecondPageCapital(ch) ? UpperSecondPage : LowerSecondPage,
-                      col, line);
-    }
+    addTileForCharacter(state, state.cells.cellText[at(line)][at(col)], col, line);
 }
 
 // Where the board lines begin and what the instruction is; false when a first double quote has
@@ -96,6 +78,28 @@ bool groupContinuesAfter(const BoardCells& cells, int col, int line, int group)
 }
 
 } // namespace
+
+int addTileForCharacter(ProgramState& state, char ch, int col, int line)
+{
+    if (ch == ' ') {
+        return -1;
+    }
+    const char lower = platform::toLowerWindows1252(ch);
+    if (state.module == Module::Mathematics) {
+        const int key = keyOf(mathCharacters(), MathKeyCount, lower);
+        return key >= 0 ? addTileForKey(state, key, MathematicsKind, col, line) : -1;
+    }
+    if (const int key = keyOf(frenchCharacters(LowerFirstPage), FrenchKeyCount, lower); key >= 0) {
+        return addTileForKey(state, key, isAsciiCapital(ch) ? UpperFirstPage : LowerFirstPage, col,
+                             line);
+    }
+    if (const int key = keyOf(frenchCharacters(LowerSecondPage), FrenchKeyCount, lower);
+        key >= 0) {
+        return addTileForKey(state, key,
+                             isSecondPageCapital(ch) ? UpperSecondPage : LowerSecondPage, col, line);
+    }
+    return -1;
+}
 
 void applyText(ProgramState& state, std::string_view text)
 {

@@ -15,6 +15,11 @@ struct ProgramState;
 // and cells is left out. A first double quote without a partner leaves the board empty.
 void applyText(ProgramState& state, std::string_view text);
 
+// Lays a tile for `ch` on cell (col, line) from the key that shows it: the keypad in the
+// mathematics module, else the French pages (first, then second), the case choosing the kind.
+// Returns its index, or -1 when no key shows the character or the tile table is full.
+int addTileForCharacter(ProgramState& state, char ch, int col, int line);
+
 // Writes the board back as text into `state.exercise.editorText`: the instruction line, then
 // all 8 lines of 40 cells, each ending in CR LF. Nothing changes while the exercise is fixed
 // or a clear is pending.

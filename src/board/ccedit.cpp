@@ -21,7 +21,7 @@ QString fromPath(const std::filesystem::path& path)
 
 } // namespace
 
-ExerciseFileDialogs desktopExerciseFileDialogs()
+platform::FileDialogs desktopExerciseFileDialogs()
 {
     return {
         [](QWidget* parent, const QString& start) {
@@ -33,7 +33,7 @@ ExerciseFileDialogs desktopExerciseFileDialogs()
     };
 }
 
-CCEdit::CCEdit(Program& program, ExerciseFileDialogs dialogs, QWidget* parent)
+CCEdit::CCEdit(Program& program, platform::FileDialogs dialogs, QWidget* parent)
     : QDialog(parent), program(program), dialogs(std::move(dialogs)),
       ui(std::make_unique<Ui::CCEdit>())
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/exercisemarking.h"
+#include "platform/filedialogs.h"
 
 #include <QDialog>
 #include <QString>
@@ -15,15 +16,8 @@ namespace Ui
 class CCEdit;
 }
 
-// The file dialogs of the editor: the chosen file, empty when cancelled. The open dialog starts
-// in `start` (a folder); the save dialog proposes `start` (a folder and a file name).
-struct ExerciseFileDialogs {
-    std::function<QString(QWidget* parent, const QString& start)> chooseFileToOpen;
-    std::function<QString(QWidget* parent, const QString& start)> chooseFileToSave;
-};
-
-// The desktop's own dialogs, filtered on text files.
-ExerciseFileDialogs desktopExerciseFileDialogs();
+// The desktop's own dialogs for exercises, filtered on text files.
+platform::FileDialogs desktopExerciseFileDialogs();
 
 // The exercise editor: the board as text. What is typed goes to the board at once, and what
 // the board rewrites comes back into the text box; marks hide or link characters; an exercise
@@ -31,7 +25,7 @@ ExerciseFileDialogs desktopExerciseFileDialogs();
 class CCEdit : public QDialog
 {
 public:
-    CCEdit(Program& program, ExerciseFileDialogs dialogs, QWidget* parent = nullptr);
+    CCEdit(Program& program, platform::FileDialogs dialogs, QWidget* parent = nullptr);
     ~CCEdit() override;
 
     // The text box and "Fixer l'exercice" from the program's exercise, not taken as an edit.
@@ -49,6 +43,6 @@ private:
     void mark(MarkedText (*marking)(const MarkedText&, Mark), Mark kind);
 
     Program& program;
-    ExerciseFileDialogs dialogs;
+    platform::FileDialogs dialogs;
     std::unique_ptr<Ui::CCEdit> ui;
 };

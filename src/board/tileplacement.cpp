@@ -4,6 +4,7 @@
 #include "state/programstate.h"
 #include "board/boardoperations.h"
 #include "board/boardtext.h"
+#include "board/dictation.h"
 #include "board/glyphhandle.h"
 #include "state/timerid.h"
 #include "board/keyboard.h"
@@ -522,7 +523,9 @@ void onBoardRelease(ProgramState& state, PlacementServices& services, QPoint)
         tileSet.grabbedTile = -1;
         cleanUpAfterDrop(state, services, std::move(thrownAway));
         invalidateChangedCells(state, true);
-        if (targetCol >= 0 && services.speakWordAt) {
+        if (state.module == Module::List && dictationComplete(state)) {
+            state.drag.dictationComplete = 1; // the reward comes instead of the word
+        } else if (targetCol >= 0 && services.speakWordAt) {
             services.speakWordAt(targetCol, targetLine);
         }
         state.damage += groupArea;
@@ -607,10 +610,14 @@ QRect animatePlacement(ProgramState& state, PlacementServices& services)
                 fillCell(state, tile);
             }
             syncText(state);
-            if (services.speakWordAt) {
-                services.speakWordAt(col, line);
+            if (state.module == Module::List && dictationComplete(state)) {
+                services.timers.start(DictationEffectTimer, 50);
+            } else {
+                if (services.speakWordAt) {
+                    services.speakWordAt(col, line);
+                }
+                cursorForward(state);
             }
-            cursorForward(state);
         }
         repaint |= cellSizedRect(state, tile);
     }

@@ -77,4 +77,17 @@ std::string decodeTextFile(std::string_view bytes)
     return toWindows1252(text);
 }
 
+std::string withCrLfLineEnds(std::string_view text)
+{
+    std::string bytes;
+    bytes.reserve(text.size() + text.size() / 16);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) {
+            bytes += '\r';
+        }
+        bytes += text[i];
+    }
+    return bytes;
+}
+
 } // namespace platform

@@ -19,4 +19,7 @@ std::string windows1252ToUtf8(std::string_view bytes);
 // valid UTF-8 holding at least one non-ASCII character is converted, anything else is kept.
 std::string decodeTextFile(std::string_view bytes);
 
+// Every lone LF becomes CR LF, as the program's text files end their lines.
+std::string withCrLfLineEnds(std::string_view text);
+
 } // namespace platform

@@ -34,7 +34,7 @@ struct SettingsRecord {
     int hideHelpIcon = 0;
     int randomDraw = 0;
     int hideSolutionIcon = 0;
-    std::string wordListPath; // Windows-1252, at most 4,095 bytes
+    std::string wordListPath; // the file system's bytes, at most 4,095
     int zoomIndex = 0;
     int cellsPerLine = 22;
     int lineCount = 6;

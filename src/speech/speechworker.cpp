@@ -26,22 +26,37 @@ SpeechWorker::~SpeechWorker()
     workerThread.join();
 }
 
-void SpeechWorker::queueText(std::string text)
+void SpeechWorker::queueEntry(Entry entry)
 {
     {
         std::lock_guard guard(lock);
-        if (stopping || pending.size() >= MaxPendingTexts) {
+        // A mark takes no room worth counting, and a lost mark would leave its waiter waiting.
+        if (stopping || (entry.mark == 0 && pending.size() >= MaxPendingTexts)) {
             return;
         }
-        pending.push_back(std::move(text));
+        pending.push_back(std::move(entry));
     }
     wakeEvent.notify_one();
+}
+
+int SpeechWorker::queueHeardMark()
+{
+    if (!voice) {
+        return 0;
+    }
+    queueEntry({{}, ++lastMark});
+    return lastMark;
+}
+
+bool SpeechWorker::hasBeenHeard(int mark) const
+{
+    return mark <= heardMark.load();
 }
 
 void SpeechWorker::WorkerLoop()
 {
     for (;;) {
-        std::string text;
+        Entry entry;
         {
             std::unique_lock guard(lock);
             // The predicate is tested under the lock that shutdown takes to set `stopping`, so
@@ -50,9 +65,15 @@ void SpeechWorker::WorkerLoop()
             if (stopping) {
                 return;
             }
-            text = std::move(pending.front());
+            entry = std::move(pending.front());
             pending.pop_front();
         }
+        if (entry.mark != 0) {
+            voice->waitUntilDone();
+            heardMark.store(entry.mark);
+            continue;
+        }
+        const std::string& text = entry.text;
         if (text.empty()) {
             continue;
         }

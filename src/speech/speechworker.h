@@ -4,6 +4,7 @@
 #include "speech/speechengine.h"
 #include "speech/speechformat.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -34,7 +35,7 @@ public:
         if (!voice) {
             return 0;
         }
-        queueText(formatSpeech<Args...>(format, args...));
+        queueEntry({formatSpeech<Args...>(format, args...)});
         return 1;
     }
 
@@ -43,6 +44,10 @@ public:
     void StopSpeech();
     // Blocks until the engine has spoken what it has been handed so far.
     void WaitUntilSpoken();
+    // A mark behind the texts queued so far, for waiting without blocking: hasBeenHeard()
+    // turns true once they have all been spoken or silenced. Without a voice it is at once.
+    int queueHeardMark();
+    bool hasBeenHeard(int mark) const;
     // An identifier from ListVoices(); empty selects the engine's default voice.
     void SelectVoiceToken(std::string_view identifier);
     // -10..10, 0 the engine's normal rate.
@@ -52,13 +57,21 @@ public:
     std::vector<VoiceInfo> ListVoices() const;
 
 private:
-    void queueText(std::string text);
+    // A text to speak, or (with a mark) the point to report once everything before is heard.
+    struct Entry {
+        std::string text;
+        int mark = 0;
+    };
+
+    void queueEntry(Entry entry);
     void WorkerLoop();
 
     std::unique_ptr<SpeechEngine> voice;
-    std::deque<std::string> pending;
+    std::deque<Entry> pending;
     std::condition_variable wakeEvent;
     std::mutex lock; // guards `pending` and `stopping`, nothing else
     bool stopping = false;
+    int lastMark = 0;                // GUI thread only
+    std::atomic<int> heardMark{0};   // written by the worker thread
     std::thread workerThread; // last: started once everything above exists
 };

@@ -28,8 +28,10 @@ struct BoardCells {
     CellGrid<std::uint8_t> exerciseHidden;
     CellGrid<int> cellOccupied;  // a placed tile sits here
     CellGrid<char> cellTileChar; // that tile's character
-    CellGrid<int> targetCell;    // dictation: a cell of the word to write
-    CellGrid<char> targetText;   // dictation: the expected character
+    CellGrid<int> targetCell;     // dictation: a cell of the word to write
+    CellGrid<char> targetText;    // dictation: a letter given away by the help or the solution
+    CellGrid<char> solutionText;  // dictation: the letter the cell expects, space elsewhere
+    CellGrid<std::uint8_t> previousTarget; // dictation: a cell of the item before
     CellGrid<char> drawnText;    // cellText and cellVisible at the last invalidation
     CellGrid<std::uint8_t> drawnVisible;
 
@@ -38,7 +40,8 @@ struct BoardCells {
     // Every array back to its empty value.
     void clearAll()
     {
-        for (auto* grid : {&cellText, &exerciseText, &cellTileChar, &targetText, &drawnText}) {
+        for (auto* grid :
+             {&cellText, &exerciseText, &cellTileChar, &targetText, &solutionText, &drawnText}) {
             for (auto& row : *grid) {
                 row.fill(' ');
             }
@@ -48,7 +51,7 @@ struct BoardCells {
                 row.fill(1);
             }
         }
-        for (auto* grid : {&cellFixed, &exerciseHidden}) {
+        for (auto* grid : {&cellFixed, &exerciseHidden, &previousTarget}) {
             for (auto& row : *grid) {
                 row.fill(0);
             }

@@ -6,6 +6,7 @@
 #include "state/exercisestate.h"
 #include "state/keyboardstate.h"
 #include "state/tile.h"
+#include "state/wordlist.h"
 
 #include <QPoint>
 #include <QRect>
@@ -201,12 +202,15 @@ struct EffectArea {
 };
 
 struct CelebrationState {
-    int currentWordIndex = -1;
+    int currentWordIndex = -1; // the word list's item being written, -1 before the first
     int celebratedWordIndex = -1;
     std::string celebratedWord;
     int effectCycle = 0; // 0..5
     PlacedBounds placedBounds;
     EffectArea effectArea;
+    // The automatic passage to the next item waits until this speech mark has been heard (0:
+    // it waits for nothing).
+    int advanceAfterMark = 0;
 
     bool operator==(const CelebrationState&) const = default;
 };
@@ -231,7 +235,7 @@ struct VoiceTable {
 // The list manager's choices that the dictation reads (its icons' check boxes are HiddenIcons).
 struct WordListChoices {
     int randomDraw = 0;       // "Tirage aléatoire dans la liste"
-    std::string listPath;     // the word list last opened, Windows-1252; empty for none
+    std::string listPath;     // the list last opened, in the file system's bytes; empty for none
     int autoAdvanceDelay = 0; // seconds before the next word comes by itself; 0 never
     int autoAdvanceIndex = 0; // its row in the list manager's list
 
@@ -267,6 +271,7 @@ struct ProgramState {
     VoiceTable voices;
     SpeechSettings speech;
     WordListChoices wordList;
+    WordList words;
 
     bool operator==(const ProgramState&) const = default;
 };

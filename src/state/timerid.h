@@ -7,6 +7,7 @@ enum TimerId : int {
     AnimationTimer = 1,        // 50 ms: tiles flying, icon feedback
     HoverTimer = 2,            // 500 ms: the hover bubble
     AutoAdvanceTimer = 3,      // the dictation's automatic passage to the next word
+    SolutionSpeechTimer = 4,   // 500 ms after the dictation's solution: the item is spoken
     WordPickupTimer = 25,      // 700 ms after a press on a placed tile: lift its whole word
     DeferredStartupTimer = 222,
     HiddenWordEffectTimer = 997,    // a hidden word found

@@ -24,10 +24,14 @@ CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
       exerciseEditor(std::make_unique<CCEdit>(
           lexiBloc, setup.exerciseFiles.chooseFileToOpen ? std::move(setup.exerciseFiles)
                                                          : desktopExerciseFileDialogs())),
+      listManager(std::make_unique<COpenList2>(
+          lexiBloc, setup.wordListFiles.chooseFileToOpen ? std::move(setup.wordListFiles)
+                                                         : desktopWordListFileDialogs())),
       printerSetUp(std::move(setup.setUpPrinter))
 {
     modelessDialogs.push_back(configurationPanel.get());
     modelessDialogs.push_back(exerciseEditor.get());
+    modelessDialogs.push_back(listManager.get());
     if (!printerSetUp) {
         printerSetUp = [this](QPrinter& printer) {
             QPrintDialog dialog(&printer, this);
@@ -65,18 +69,15 @@ ProgramSetup CLexiBlocView::programSetup(ViewSetup& setup)
     };
     hooks.fitFrame = [this](QSize clientSize) { fitFrame(clientSize); };
     hooks.anyDialogVisible = [this] { return anyDialogVisible(); };
-    hooks.showConfigurationPanel = [this] {
-        // Hidden first, so that showing it again brings it to the front.
-        configurationPanel->hide();
-        configurationPanel->show();
-        configurationPanel->raise();
-        configurationPanel->activateWindow();
-    };
-    hooks.showExerciseEditor = [this] {
-        exerciseEditor->hide();
-        exerciseEditor->show();
-        exerciseEditor->raise();
-        exerciseEditor->activateWindow();
+    // Hidden first, so that showing it again brings it to the front.
+    hooks.showConfigurationPanel = [this] { bringToFront(*configurationPanel); };
+    hooks.showExerciseEditor = [this] { bringToFront(*exerciseEditor); };
+    hooks.showListManager = [this] { bringToFront(*listManager); };
+    hooks.chooseWordListToOpen = [this] { listManager->OnOpenList(); };
+    hooks.wordListChanged = [this] {
+        if (listManager) {
+            listManager->showList();
+        }
     };
     hooks.exerciseChanged = [this] {
         if (exerciseEditor) {
@@ -100,6 +101,14 @@ ProgramSetup CLexiBlocView::programSetup(ViewSetup& setup)
     hooks.quit = setup.quit ? std::move(setup.quit)
                             : [](int status) { QCoreApplication::exit(status); };
     return program;
+}
+
+void CLexiBlocView::bringToFront(QDialog& dialog)
+{
+    dialog.hide();
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
 }
 
 void CLexiBlocView::OnCreate()

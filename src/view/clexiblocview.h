@@ -3,6 +3,7 @@
 
 #include "app/program.h"
 #include "board/ccedit.h"
+#include "board/copenlist2.h"
 #include "settings/cconfigabc.h"
 
 #include <QColor>
@@ -35,7 +36,9 @@ struct ViewSetup {
     // null: espeak-ng on the default audio output.
     std::unique_ptr<SpeechEngine> speechEngine{};
     // The exercise editor's file dialogs; empty: the desktop's.
-    ExerciseFileDialogs exerciseFiles{};
+    platform::FileDialogs exerciseFiles{};
+    // The list manager's file dialogs; empty: the desktop's.
+    platform::FileDialogs wordListFiles{};
     // Sets up the printer for Ctrl+P; false when the user cancels. Null: the print dialog.
     std::function<bool(QPrinter& printer)> setUpPrinter{};
 };
@@ -61,6 +64,7 @@ public:
     const ViewPictures& pictures() const { return lexiBloc.pictures(); }
     SpeechWorker& speech() { return lexiBloc.speech(); }
     CCEdit& editor() { return *exerciseEditor; }
+    COpenList2& wordListManager() { return *listManager; }
 
     // Ctrl+P: the screen as drawn, scaled to the printer's page with its proportions kept.
     void printScreen();
@@ -82,6 +86,7 @@ private:
     // Resizes the frame so the client area gets `clientSize`, unless it is maximised.
     void fitFrame(QSize clientSize);
     bool anyDialogVisible() const;
+    static void bringToFront(QDialog& dialog);
 
     std::function<void(QWidget*, int, int, const QString&)> bubbleHost;
     std::vector<QWidget*> modelessDialogs; // shown and hidden, never destroyed before the view
@@ -89,6 +94,7 @@ private:
     // Windows of their own (no parent), created hidden with the view, edited through the program.
     std::unique_ptr<CConfigABC> configurationPanel;
     std::unique_ptr<CCEdit> exerciseEditor;
+    std::unique_ptr<COpenList2> listManager;
     std::function<bool(QPrinter&)> printerSetUp;
     QImage backBuffer; // client size; dropped on resize, recreated by the next paint
 };

@@ -149,11 +149,9 @@ TEST(Program, EveryIconOfTheBarHasACommandButThoseStillToCome)
             withoutHandler.insert(static_cast<CommandIcon>(icon));
         }
     }
-    // The editor, the configuration panel, the dictation and the puzzle bring theirs.
-    const std::set<CommandIcon> toCome = {
-        ModuleList,    ModulePuzzle,   ListManager,
-        NextWord,   ListRepeat,    ListHelp,       ListSolution, PuzzleLoad,
-        PuzzleSave, PuzzleScatter, PuzzleSolution, PuzzleModel};
+    // The puzzle brings its own.
+    const std::set<CommandIcon> toCome = {ModulePuzzle,  PuzzleLoad,     PuzzleSave,
+                                          PuzzleScatter, PuzzleSolution, PuzzleModel};
     EXPECT_EQ(withoutHandler, toCome);
 }
 

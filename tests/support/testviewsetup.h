@@ -11,7 +11,8 @@
 #include <memory>
 
 // A view set-up for tests: one folder for assets and writable files, timers on a fake clock,
-// message boxes counted, sounds and speech captured, no bubble unless the test sets one.
+// message boxes counted, sounds and speech captured, no bubble unless the test sets one, and
+// file dialogs that are cancelled (a desktop dialog would wait for a person).
 inline ViewSetup testViewSetup(const std::filesystem::path& folder,
                                std::unique_ptr<FakeTimerHost> timers = nullptr)
 {
@@ -22,5 +23,8 @@ inline ViewSetup testViewSetup(const std::filesystem::path& folder,
     setup.messages = std::make_unique<CountingMessageBoxes>();
     setup.sounds = std::make_unique<CapturingSoundPlayer>();
     setup.speechEngine = std::make_unique<RecordingSpeechEngine>();
+    const auto cancel = [](QWidget*, const QString&) { return QString(); };
+    setup.exerciseFiles = {cancel, cancel};
+    setup.wordListFiles = {cancel, cancel};
     return setup;
 }

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "board/copenlist2.h"
+
+#include "app/program.h"
+#include "board/wordlist.h"
+#include "platform/textencoding.h"
+#include "ui_copenlist2.h"
+
+#include <QFileDialog>
+#include <QSignalBlocker>
+
+namespace
+{
+
+const QString ListFiles = QStringLiteral("Fichiers TXT  (*.txt);;Tous les fichiers (*)");
+
+QString fromPath(const std::filesystem::path& path)
+{
+    return QString::fromStdString(path.string());
+}
+
+} // namespace
+
+platform::FileDialogs desktopWordListFileDialogs()
+{
+    return {
+        [](QWidget* parent, const QString& start) {
+            return QFileDialog::getOpenFileName(
+                parent, QStringLiteral("Ouvrir un fichier de mots/phrases (*.txt )"), start,
+                ListFiles);
+        },
+        [](QWidget* parent, const QString& start) {
+            return QFileDialog::getSaveFileName(
+                parent, QStringLiteral("Enregistrer un fichier de mots/phrases (*.txt )"), start,
+                ListFiles);
+        },
+    };
+}
+
+COpenList2::COpenList2(Program& program, platform::FileDialogs dialogs, QWidget* parent)
+    : QDialog(parent), program(program), dialogs(std::move(dialogs)),
+      ui(std::make_unique<Ui::COpenList2>())
+{
+    ui->setupUi(this);
+    setFixedSize(size());
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(166, 206, 224));
+    setPalette(background);
+    setAutoFillBackground(true);
+    // The check boxes sit beside the pictures of the icons they hide.
+    const std::filesystem::path pictures = program.state().paths.programFolder / "resb";
+    ui->helpPicture->setPixmap(QPixmap(fromPath(pictures / "wizard.bmp")));
+    ui->solutionPicture->setPixmap(QPixmap(fromPath(pictures / "Solution.bmp")));
+    connect(ui->openButton, &QPushButton::clicked, this, &COpenList2::OnOpenList);
+    connect(ui->saveButton, &QPushButton::clicked, this, &COpenList2::OnSaveList);
+    connect(ui->listBox, &QPlainTextEdit::textChanged, this, &COpenList2::OnListEdited);
+    connect(ui->randomCheck, &QCheckBox::clicked, this, &COpenList2::OnRandomDraw);
+    connect(ui->hideHelpCheck, &QCheckBox::clicked, this, &COpenList2::OnHideIcons);
+    connect(ui->hideSolutionCheck, &QCheckBox::clicked, this, &COpenList2::OnHideIcons);
+    connect(ui->autoAdvanceCombo, &QComboBox::currentIndexChanged, this,
+            &COpenList2::OnAutoAdvanceChanged);
+    connect(ui->closeButton, &QPushButton::clicked, this, &QDialog::hide);
+    InitPanel();
+    showList();
+}
+
+COpenList2::~COpenList2() = default;
+
+void COpenList2::InitPanel()
+{
+    const ProgramState& state = program.state();
+    const QSignalBlocker blockers[] = {
+        QSignalBlocker(ui->randomCheck), QSignalBlocker(ui->hideHelpCheck),
+        QSignalBlocker(ui->hideSolutionCheck), QSignalBlocker(ui->autoAdvanceCombo)};
+    ui->randomCheck->setChecked(state.wordList.randomDraw != 0);
+    ui->hideHelpCheck->setChecked(state.commandBar.hidden.listHelp != 0);
+    ui->hideSolutionCheck->setChecked(state.commandBar.hidden.listSolution != 0);
+    ui->autoAdvanceCombo->setCurrentIndex(state.wordList.autoAdvanceIndex);
+}
+
+void COpenList2::showList()
+{
+    const QSignalBlocker quiet(ui->listBox);
+    QString text = platform::fromWindows1252(listText(program.state().words));
+    text.remove(QLatin1Char('\r'));
+    ui->listBox->setPlainText(text);
+}
+
+void COpenList2::showEvent(QShowEvent* event)
+{
+    InitPanel();
+    QDialog::showEvent(event);
+}
+
+void COpenList2::OnOpenList()
+{
+    hide();
+    const QString file =
+        dialogs.chooseFileToOpen(this, fromPath(program.wordListFolder()));
+    if (!file.isEmpty()) {
+        program.openWordList(file.toStdString());
+    }
+    show();
+    raise();
+}
+
+void COpenList2::OnSaveList()
+{
+    hide();
+    const QString file = dialogs.chooseFileToSave(this, fromPath(program.wordListFolder()));
+    if (!file.isEmpty()) {
+        program.saveWordList(file.toStdString(),
+                             platform::toWindows1252(ui->listBox->toPlainText()));
+    }
+    show();
+    raise();
+}
+
+void COpenList2::OnListEdited()
+{
+    program.editWordList(platform::toWindows1252(ui->listBox->toPlainText()));
+}
+
+void COpenList2::OnRandomDraw()
+{
+    program.setRandomDraw(ui->randomCheck->isChecked());
+}
+
+void COpenList2::OnHideIcons()
+{
+    program.setHiddenListIcons(ui->hideHelpCheck->isChecked(),
+                               ui->hideSolutionCheck->isChecked());
+}
+
+void COpenList2::OnAutoAdvanceChanged(int index)
+{
+    program.chooseAutoAdvance(index);
+}

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace platform
+{
+
+// A window's open and save dialogs: the chosen file, empty when cancelled. The open dialog
+// starts in `start` (a folder); the save dialog proposes `start` (a folder, or a folder and a
+// file name). Tests answer them without a desktop.
+struct FileDialogs {
+    std::function<QString(QWidget* parent, const QString& start)> chooseFileToOpen;
+    std::function<QString(QWidget* parent, const QString& start)> chooseFileToSave;
+};
+
+} // namespace platform
