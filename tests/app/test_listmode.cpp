@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "board/boardoperations.h"
+#include "state/timerid.h"
+#include "support/boardfixture.h"
+#include "support/recordingspeechengine.h"
+#include "support/tempfolder.h"
+#include "support/testprogram.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+using enum CommandIcon;
+
+namespace
+{
+
+constexpr int Left = 1; // the button flags of a plain left press
+
+// The list module through the program core: a word list of a word and a sentence, speech
+// recorded, timers on a fake clock.
+class ListModeScenario : public testing::Test
+{
+protected:
+    TempFolder folder;
+    std::shared_ptr<RecordingSpeechEngine::Log> spoken;
+    std::unique_ptr<TestProgram> test;
+
+    ListModeScenario()
+    {
+        folder.write("liste.txt", "chat\r\nle chat\r\n");
+        auto engine = std::make_unique<RecordingSpeechEngine>();
+        spoken = engine->log;
+        test = std::make_unique<TestProgram>(folder.path(), std::move(engine));
+        program().start();
+        test->timers->advance(600); // the deferred start-up
+        program().openWordList(folder.path() / "liste.txt");
+        program().command(ModuleList);
+    }
+
+    Program& program() { return *test->program; }
+    const ProgramState& state() { return program().state(); }
+
+    std::vector<std::string> texts()
+    {
+        std::lock_guard guard(spoken->lock);
+        return spoken->handed;
+    }
+    // Waits (a few seconds at most) until the speech worker has handed `text` to the engine.
+    bool heard(const std::string& text)
+    {
+        std::unique_lock guard(spoken->lock);
+        return spoken->changed.wait_for(guard, std::chrono::seconds(10), [&] {
+            return std::find(spoken->handed.begin(), spoken->handed.end(), text) !=
+                   spoken->handed.end();
+        });
+    }
+
+    // The cells of the item, in reading order.
+    std::vector<QPoint> targetCells()
+    {
+        std::vector<QPoint> cells;
+        for (int line = 0; line < BoardLines; ++line) {
+            for (int col = 0; col < BoardColumns; ++col) {
+                if (state().cells.targetCell[line][col]) {
+                    cells.emplace_back(col, line);
+                }
+            }
+        }
+        return cells;
+    }
+
+    // A letter dragged from its key onto a cell.
+    void write(char ch, QPoint cell)
+    {
+        QPoint key;
+        for (int k = 0; k < state().tileSet.keyCount; ++k) {
+            const Tile& tile = state().tileSet.tiles[static_cast<size_t>(k)];
+            if (tile.ch == static_cast<unsigned char>(ch)) {
+                key = QPoint(tile.x + tile.width / 2, tile.y + tile.height / 2);
+            }
+        }
+        const QPoint target = cellRect(state().board, cell.x(), cell.y()).center();
+        program().press(key, Left);
+        program().move(target, Left);
+        program().release(target);
+        expectBoardInvariants(state());
+    }
+
+    // Ticks go on until the automatic passage is under way: it waits for speech to be heard,
+    // which the speech worker reports from its own thread.
+    bool autoAdvanceStarts()
+    {
+        for (int i = 0; i < 500; ++i) {
+            test->timers->advance(50);
+            if (test->timers->isRunning(AutoAdvanceTimer)) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(ListModeScenario, AWordIsDictatedHelpedCompletedRewardedAndTheNextComesByItself)
+{
+    program().chooseAutoAdvance(1); // "après 3s"
+    EXPECT_EQ(state().module, Module::List);
+    EXPECT_TRUE(state().exercise.editorText.empty());
+    EXPECT_TRUE(targetCells().empty()) << "nothing is laid out before the first item";
+
+    program().command(NextWord);
+    ASSERT_TRUE(heard("Ecris le mot : chat!"));
+    const std::vector<QPoint> cells = targetCells();
+    ASSERT_EQ(cells.size(), 4U);
+
+    write('a', cells[0]);
+    EXPECT_EQ(boardLine(state(), cells[0].y()).substr(cells[0].x(), 4), "a   ");
+    program().command(ListHelp); // the "a" goes where it belongs
+    EXPECT_EQ(boardLine(state(), cells[0].y()).substr(cells[0].x(), 4), "  a ");
+    write('c', cells[0]);
+    write('h', cells[1]);
+    EXPECT_FALSE(test->timers->isRunning(DictationEffectTimer));
+    write('t', cells[3]);
+    EXPECT_TRUE(test->timers->isRunning(DictationEffectTimer));
+    EXPECT_EQ(test->timers->intervalOf(DictationEffectTimer), 50);
+
+    test->timers->advance(50);
+    ASSERT_TRUE(heard("Bravo!!! tu as \xC3\xA9" "cris le mot ::: chat!"));
+    ASSERT_TRUE(autoAdvanceStarts());
+    EXPECT_EQ(test->timers->intervalOf(AutoAdvanceTimer), 3000);
+    test->timers->advance(3000);
+    ASSERT_TRUE(heard("Ecris la phrase : le chat!"));
+    EXPECT_EQ(targetCells().size(), 6U);
+    EXPECT_FALSE(test->timers->isRunning(AutoAdvanceTimer)) << "the timer is one-shot";
+}
+
+TEST_F(ListModeScenario, TheSolutionIsSpokenAndAManualNextStopsTheAutomaticOne)
+{
+    program().chooseAutoAdvance(1);
+    program().command(NextWord);
+    program().command(ListSolution);
+    EXPECT_NE(boardLine(state(), 1).find("chat"), std::string::npos);
+    test->timers->advance(500);
+    ASSERT_TRUE(heard("chat"));
+    ASSERT_TRUE(autoAdvanceStarts());
+
+    program().command(NextWord); // the child goes on before the delay
+    EXPECT_FALSE(test->timers->isRunning(AutoAdvanceTimer));
+    ASSERT_TRUE(heard("Ecris la phrase : le chat!"));
+    const size_t before = texts().size();
+    test->timers->advance(5000);
+    EXPECT_EQ(texts().size(), before) << "no item was skipped";
+}
+
+TEST_F(ListModeScenario, LeavingTheModuleStopsTheAutomaticPassage)
+{
+    program().chooseAutoAdvance(1);
+    program().command(NextWord);
+    program().command(ListSolution);
+    test->timers->advance(500);
+    ASSERT_TRUE(autoAdvanceStarts());
+    program().command(ModuleFrench);
+    EXPECT_FALSE(test->timers->isRunning(AutoAdvanceTimer));
+    program().command(ModuleList);
+    test->timers->advance(5000);
+    EXPECT_TRUE(targetCells().empty());
+}
+
+TEST_F(ListModeScenario, HiddenHelpAndSolutionDoNothing)
+{
+    program().setHiddenListIcons(true, true);
+    program().command(NextWord);
+    program().command(ListHelp);
+    program().command(ListSolution);
+    EXPECT_EQ(state().tileSet.tileCount, state().tileSet.keyCount);
+}
+
+TEST_F(ListModeScenario, WithoutAListTheChildIsToldToOpenOne)
+{
+    program().openWordList(folder.path() / "absente.txt");
+    program().command(NextWord);
+    ASSERT_EQ(test->messages->shown->size(), 1);
+    EXPECT_EQ(test->messages->shown->front(),
+              QStringLiteral("Ouvrez un fichier de liste de mots ou phrases avant l'utilisation "
+                             "de cette commande "));
+    EXPECT_TRUE(targetCells().empty());
+}
+
+TEST_F(ListModeScenario, TheListAndItsOptionsComeBackInTheNextRun)
+{
+    program().setRandomDraw(true);
+    program().chooseAutoAdvance(3);
+    program().setHiddenListIcons(true, false);
+    test.reset();
+
+    TestProgram next(folder.path());
+    next.program->start();
+    next.timers->advance(600); // the deferred start-up reads the settings
+    const ProgramState& restored = next.program->state();
+    EXPECT_EQ(restored.wordList.randomDraw, 1);
+    EXPECT_EQ(restored.wordList.autoAdvanceDelay, 7);
+    EXPECT_EQ(restored.commandBar.hidden.listHelp, 1);
+    EXPECT_EQ(restored.commandBar.hidden.listSolution, 0);
+    std::vector<std::string> items = restored.words.items;
+    std::sort(items.begin(), items.end());
+    EXPECT_EQ(items, (std::vector<std::string>{"chat", "le chat"}));
+}
