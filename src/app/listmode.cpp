@@ -33,8 +33,12 @@ void ListMode::command(CommandIcon icon)
 {
     const HiddenIcons& hidden = state().commandBar.hidden;
     switch (icon) {
-    case CommandIcon::NextWord: nextItem(); break;
-    case CommandIcon::ListRepeat: repeatInstruction(); break;
+    case CommandIcon::NextWord:
+        nextItem();
+        break;
+    case CommandIcon::ListRepeat:
+        repeatInstruction();
+        break;
     case CommandIcon::ListHelp:
         if (!hidden.listHelp) {
             help();
@@ -45,8 +49,12 @@ void ListMode::command(CommandIcon icon)
             solution();
         }
         break;
-    case CommandIcon::ListManager: program.showListManager(); break;
-    default: LetterBoardMode::command(icon); break;
+    case CommandIcon::ListManager:
+        program.showListManager();
+        break;
+    default:
+        LetterBoardMode::command(icon);
+        break;
     }
 }
 
@@ -174,9 +182,13 @@ void ListMode::speakCongratulation(const std::string& item)
     speech.StopSpeech();
     // "écris" in Windows-1252, split so that the escape does not swallow the "c".
     if (isSentence(item)) {
-        speech.SpeakText("Bravo!!! tu as \xE9" "cris la phrase ::: %s!", spokenItem(item));
+        speech.SpeakText("Bravo!!! tu as \xE9"
+                         "cris la phrase ::: %s!",
+                         spokenItem(item));
     } else {
-        speech.SpeakText("Bravo!!! tu as \xE9" "cris le mot ::: %s!", spokenItem(item));
+        speech.SpeakText("Bravo!!! tu as \xE9"
+                         "cris le mot ::: %s!",
+                         spokenItem(item));
     }
 }
 

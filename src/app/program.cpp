@@ -25,8 +25,8 @@
 #include "view/scenerenderer.h"
 #include "view/soundeffects.h"
 
-#include <QPainter>
 #include <algorithm>
+#include <QPainter>
 #include <utility>
 
 namespace
@@ -179,8 +179,7 @@ QRegion Program::resize(QSize clientSize, bool reapplyText)
 {
     ProgramState& s = *programState;
     s.board.clientSize = clientSize;
-    layoutCommandIcons(s.commandBar, s.keyboard.iconScale, clientSize.width(),
-                       clientSize.height());
+    layoutCommandIcons(s.commandBar, s.keyboard.iconScale, clientSize.width(), clientSize.height());
     // The puzzle lays its pieces out itself.
     if (s.module != Module::Puzzle) {
         applyLayout(s, computeLayout(s), reapplyText);
@@ -670,8 +669,7 @@ void Program::saveExercise(const std::filesystem::path& file)
 std::filesystem::path Program::exerciseFolder() const
 {
     const Paths& paths = programState->paths;
-    return platform::isWritableFolder(paths.programFolder) ? paths.programFolder
-                                                           : paths.dataFolder;
+    return platform::isWritableFolder(paths.programFolder) ? paths.programFolder : paths.dataFolder;
 }
 
 void Program::loadWordList(const std::filesystem::path& file)
@@ -744,7 +742,10 @@ std::filesystem::path Program::wordListFolder() const
     const std::filesystem::path own = paths.dataFolder / "Liste-de-mots";
     std::error_code ignored;
     std::filesystem::create_directories(own, ignored);
-    std::filesystem::copy(shipped, own, std::filesystem::copy_options::skip_existing, ignored);
+    std::filesystem::copy(shipped, own,
+                          std::filesystem::copy_options::skip_existing |
+                              std::filesystem::copy_options::recursive,
+                          ignored);
     return own;
 }
 

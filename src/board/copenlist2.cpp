@@ -95,8 +95,7 @@ void COpenList2::showEvent(QShowEvent* event)
 void COpenList2::OnOpenList()
 {
     hide();
-    const QString file =
-        dialogs.chooseFileToOpen(this, fromPath(program.wordListFolder()));
+    const QString file = dialogs.chooseFileToOpen(this, fromPath(program.wordListFolder()));
     if (!file.isEmpty()) {
         program.openWordList(file.toStdString());
     }
@@ -128,8 +127,7 @@ void COpenList2::OnRandomDraw()
 
 void COpenList2::OnHideIcons()
 {
-    program.setHiddenListIcons(ui->hideHelpCheck->isChecked(),
-                               ui->hideSolutionCheck->isChecked());
+    program.setHiddenListIcons(ui->hideHelpCheck->isChecked(), ui->hideSolutionCheck->isChecked());
 }
 
 void COpenList2::OnAutoAdvanceChanged(int index)

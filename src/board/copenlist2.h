@@ -3,8 +3,8 @@
 
 #include "platform/filedialogs.h"
 
-#include <QDialog>
 #include <memory>
+#include <QDialog>
 
 class Program;
 

@@ -3,8 +3,8 @@
 
 #include "state/programstate.h"
 
-#include <QString>
 #include <optional>
+#include <QString>
 #include <random>
 #include <string>
 #include <string_view>

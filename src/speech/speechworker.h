@@ -71,7 +71,7 @@ private:
     std::condition_variable wakeEvent;
     std::mutex lock; // guards `pending` and `stopping`, nothing else
     bool stopping = false;
-    int lastMark = 0;                // GUI thread only
-    std::atomic<int> heardMark{0};   // written by the worker thread
-    std::thread workerThread; // last: started once everything above exists
+    int lastMark = 0;              // GUI thread only
+    std::atomic<int> heardMark{0}; // written by the worker thread
+    std::thread workerThread;      // last: started once everything above exists
 };

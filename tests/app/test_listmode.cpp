@@ -130,7 +130,8 @@ TEST_F(ListModeScenario, AWordIsDictatedHelpedCompletedRewardedAndTheNextComesBy
     EXPECT_EQ(test->timers->intervalOf(DictationEffectTimer), 50);
 
     test->timers->advance(50);
-    ASSERT_TRUE(heard("Bravo!!! tu as \xC3\xA9" "cris le mot ::: chat!"));
+    ASSERT_TRUE(heard("Bravo!!! tu as \xC3\xA9"
+                      "cris le mot ::: chat!"));
     ASSERT_TRUE(autoAdvanceStarts());
     EXPECT_EQ(test->timers->intervalOf(AutoAdvanceTimer), 3000);
     test->timers->advance(3000);

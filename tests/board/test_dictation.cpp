@@ -54,7 +54,10 @@ protected:
         return count;
     }
 
-    void place(char ch, int col, int line) { ASSERT_GE(addTileForCharacter(state, ch, col, line), 0); }
+    void place(char ch, int col, int line)
+    {
+        ASSERT_GE(addTileForCharacter(state, ch, col, line), 0);
+    }
 };
 
 } // namespace
@@ -201,7 +204,7 @@ TEST_F(Dictation, EachItemIsCelebratedOnceEachTimeItComes)
 TEST(DictationTexts, SentencesAreItemsOfMoreThanOneWord)
 {
     const std::vector<std::pair<const char*, bool>> cases = {
-        {"chat", false}, {"chat !", false}, {"le chat", true},
+        {"chat", false},   {"chat !", false}, {"le chat", true},
         {"l'arbre", true}, {"oui,non", true}, {"  chat  ", false},
     };
     for (const auto& [item, sentence] : cases) {

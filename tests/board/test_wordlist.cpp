@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-
 TEST(WordList, ReadingTrimsLinesSkipsEmptyOnesAndReadsBothEncodings)
 {
     struct Case {
