@@ -99,15 +99,16 @@ QRegion Program::press(QPoint point, int buttons)
     s.pointer.buttonDown = 1;
     s.pointer.buttons = buttons;
     const std::vector<CommandIcon> pressed = iconsPressedAt(s, point);
+    QRegion changed;
     if (pressed.empty()) {
         activeMode().press(point, buttons);
     } else {
         startIconFeedback(pressed);
         for (const CommandIcon icon : pressed) {
-            command(icon);
+            changed += command(icon);
         }
     }
-    return finish();
+    return changed + finish();
 }
 
 QRegion Program::doubleClick(QPoint point, int buttons)
@@ -356,6 +357,9 @@ void Program::switchTo(Module target)
     const Module left = s.module;
     const platform::WriteResult saved = switchModule(s, target);
     reportFailedSave(saved);
+    if (saved.ok && left != target) {
+        s.damage += wholeClient(s); // another set of icons, another board
+    }
     if (saved.ok && left == Module::List && target != Module::List) {
         // A word must not come by itself on the next visit.
         for (const int timer : {AutoAdvanceTimer, SolutionSpeechTimer, DictationEffectTimer}) {

@@ -186,3 +186,17 @@ TEST(Program, AFailedSaveIsReportedAndTheChildsBoardStays)
 }
 
 } // namespace
+
+// What an icon's command changes reaches the screen with the press: a module switch shows
+// another board and another set of icons.
+TEST(Program, APressedIconRepaintsWhatItsCommandChanged)
+{
+    TempFolder folder;
+    TestProgram test(folder.path());
+    for (const CommandIcon icon : {ModuleMath, ModuleList, ModuleFrench}) {
+        const QRegion changed = test.program->press(centreOf(*test.program, icon), Qt::LeftButton);
+        test.program->release(centreOf(*test.program, icon));
+        const QRect client(QPoint(0, 0), test.program->state().board.clientSize);
+        EXPECT_TRUE((QRegion(client) - changed).isEmpty()) << static_cast<int>(icon);
+    }
+}

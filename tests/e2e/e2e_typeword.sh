@@ -33,7 +33,7 @@ read -r left top width height < <(xwininfo -id "$window" |
          /Height:/ {h=$2} END {print x, y, w, h}')
 "$keypositions" "$width" "$height" >"$work/positions"
 key() { awk -v c="$1" '$1 == "key" && $2 == c {print $3, $4}' "$work/positions"; }
-cell() { awk -v c="$1" '$1 == "cell" && $2 == c {print $4, $5}' "$work/positions"; }
+cell() { awk -v c="$1" '$1 == "cell" && $2 == c && $3 == 0 {print $4, $5}' "$work/positions"; }
 
 col=0
 for letter in c h a t; do

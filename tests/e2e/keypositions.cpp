@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // For the end-to-end tests: where the program lays out its keys and cells for a client size, so
 // that a script can press them on the real window. Prints "key <char> <x> <y>" for every
-// character key and "cell <col> <line> <x> <y>" for the cells of the first line (centres,
+// character key and "cell <col> <line> <x> <y>" for the cells in play, line by line (centres,
 // client pixels). Usage: keypositions <client width> <client height>
 #include "app/startstate.h"
 #include "board/boardoperations.h"
@@ -32,9 +32,11 @@ int main(int argc, char** argv)
             std::printf("key %c %d %d\n", key.ch, key.x + key.width / 2, key.y + key.height / 2);
         }
     }
-    for (int col = 0; col < state->board.cellsPerLine; ++col) {
-        const QPoint centre = cellRect(state->board, col, 0).center();
-        std::printf("cell %d 0 %d %d\n", col, centre.x(), centre.y());
+    for (int line = 0; line < state->board.lineCount; ++line) {
+        for (int col = 0; col < state->board.cellsPerLine; ++col) {
+            const QPoint centre = cellRect(state->board, col, line).center();
+            std::printf("cell %d %d %d %d\n", col, line, centre.x(), centre.y());
+        }
     }
     return 0;
 }
