@@ -211,3 +211,25 @@ TEST_F(ListModeScenario, TheListAndItsOptionsComeBackInTheNextRun)
     std::sort(items.begin(), items.end());
     EXPECT_EQ(items, (std::vector<std::string>{"chat", "le chat"}));
 }
+
+TEST_F(ListModeScenario, TypedLettersFlyToTheTargetCellsInTurnAndCompleteTheWord)
+{
+    program().setAutoPlacement(true);
+    program().command(NextWord);
+    const std::vector<QPoint> cells = targetCells();
+    ASSERT_EQ(cells.size(), 4U);
+    for (const char letter : std::string("chat")) {
+        for (int k = 0; k < state().tileSet.keyCount; ++k) {
+            const Tile& key = state().tileSet.tiles[static_cast<size_t>(k)];
+            if (key.ch == static_cast<unsigned char>(letter)) {
+                const QPoint centre(key.x + key.width / 2, key.y + key.height / 2);
+                program().press(centre, Left);
+                program().release(centre);
+            }
+        }
+        test->timers->advance(2000); // the flight
+    }
+    EXPECT_EQ(boardLine(state(), cells[0].y()).substr(cells[0].x(), 4), "chat");
+    ASSERT_TRUE(heard("Bravo!!! tu as \xC3\xA9"
+                      "cris le mot ::: chat!"));
+}

@@ -2,11 +2,16 @@
 // Renders the user manual from its HTML source into the PDF the manual icon opens, with the
 // program's own pictures: an <img src="icon:FILE"> is the command icon FILE of the program
 // folder's "resb", an <img src="screen:NAME"> a screen drawn by the program's renderer, an
-// <img src="window:NAME"> one of its windows ("configuration", "editor") as the program shows it.
+// <img src="window:NAME"> one of its windows ("configuration", "editor", "lists") as the program
+// shows it.
 // Usage: makemanual <manual.html> <program folder> <output.pdf>
 #include "app/program.h"
 #include "app/startstate.h"
+#include "board/boardoperations.h"
+#include "board/boardtext.h"
 #include "board/ccedit.h"
+#include "board/copenlist2.h"
+#include "board/dictation.h"
 #include "platform/qtsoundplayer.h"
 #include "platform/qttimerhost.h"
 #include "settings/cconfigabc.h"
@@ -17,8 +22,11 @@
 #include "view/loadedscenepictures.h"
 #include "view/scenerenderer.h"
 
-#include <QFile>
+#include <cstdio>
+#include <fstream>
+#include <map>
 #include <QApplication>
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -26,9 +34,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
-#include <cstdio>
-#include <fstream>
-#include <map>
 
 namespace
 {
@@ -49,6 +54,8 @@ public:
 struct Screen {
     Module module;
     const char* savedBoard; // the module's saved board, as the program restores it at start
+    const char* dictatedItem = nullptr; // the list module: the item being written
+    int lettersWritten = 0;             // and how many of its letters lie in place
 };
 
 // The screens the manual shows, drawn as the program draws them at start with a saved board.
@@ -57,7 +64,25 @@ const std::map<QString, Screen> screens = {
     {QStringLiteral("maths"), {Module::Mathematics, "$2\r\n$X10\r\n$Y5\r\n#0\r\n2+3=5\r\n"}},
     {QStringLiteral("exercise"),
      {Module::French, "$1\r\n$X10\r\n$Y5\r\n#1\r\n\"Trouve le mot.\"\r\nle [chat] boit\r\n"}},
+    {QStringLiteral("dictation"), {Module::List, "", "chat", 2}},
 };
+
+// The item laid out as the dictation lays it, its first letters written by the child.
+void writeDictation(ProgramState& state, const Screen& screen)
+{
+    clearForNextItem(state);
+    (void)layOutItem(state, screen.dictatedItem); // a four-letter word fits every board
+    int written = 0;
+    for (int col = 0; col < BoardColumns && written < screen.lettersWritten; ++col) {
+        if (state.cells.targetCell[1][col]) {
+            const char letter = state.cells.solutionText[1][col];
+            addTileForCharacter(state, letter, col, 1);
+            state.cells.cellText[1][col] = letter;
+            ++written;
+        }
+    }
+    placeCursorOnTargetCells(state);
+}
 
 std::optional<QImage> drawScreen(const std::filesystem::path& programFolder, const Screen& screen,
                                  FailingMessages& messages)
@@ -74,6 +99,9 @@ std::optional<QImage> drawScreen(const std::filesystem::path& programFolder, con
     StartOptions options;
     options.module = screen.module;
     const auto state = buildStartState({programFolder, dataFolder}, options, &loading);
+    if (screen.dictatedItem) {
+        writeDictation(*state, screen);
+    }
     updateDrawOrder(state->tileSet, false, state->tileSet.tileCount - 1);
     QImage image(state->board.clientSize, QImage::Format_RGB32);
     QPainter painter(&image);
@@ -109,6 +137,12 @@ std::optional<QImage> drawWindow(const std::filesystem::path& programFolder, con
         CConfigABC panel(program);
         panel.InitPanel();
         return panel.grab().toImage();
+    }
+    if (name == QStringLiteral("lists")) {
+        program.openWordList(programFolder / "Liste-de-mots" / "mots-simples.txt");
+        COpenList2 manager(program, desktopWordListFileDialogs());
+        manager.showList();
+        return manager.grab().toImage();
     }
     if (name == QStringLiteral("editor")) {
         CCEdit editor(program, desktopExerciseFileDialogs());
