@@ -61,6 +61,15 @@ wait_for_startup() {
     return 1
 }
 
+# The fifty-millisecond windows of a recording (22050 Hz, mono, signed 16 bits) that hold a
+# sample louder than 500: how long speech was heard.
+voiced_windows() {
+    od -An -v -t d2 -w2 "$1" | awk '
+        { level = $1 < 0 ? -$1 : $1; if (level > loudest) loudest = level }
+        NR % 1102 == 0 { if (loudest > 500) voiced++; loudest = 0 }
+        END { print voiced + 0 }'
+}
+
 # Starts a private PulseAudio server whose only output is a null sink named $2, its socket and
 # runtime files in the scratch folder $1, and points every client started afterwards (the
 # program, pactl, parec) at it: a test hears exactly what the program plays, whatever sound setup

@@ -23,13 +23,6 @@ pixel() {
     convert "$work/shot.png" -format \
         "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:
 }
-# Windows of 50 ms holding speech in a recording.
-voiced_windows() {
-    od -An -v -t d2 -w2 "$1" | awk '
-        { level = $1 < 0 ? -$1 : $1; if (level > loudest) loudest = level }
-        NR % 1102 == 0 { if (loudest > 500) voiced++; loudest = 0 }
-        END { print voiced + 0 }'
-}
 record() {
     parec -d lexibloc_dictation.monitor --rate=22050 --channels=1 --format=s16le >"$1" &
     recorder=$!

@@ -81,10 +81,7 @@ sleep 0.3
 click $((left + 292)) $((top + 23)) # "Lecture vocale du texte"
 sleep 2
 end_processes "$recorder"
-voiced=$(od -An -v -t d2 -w2 "$work/heard.raw" | awk '
-    { level = $1 < 0 ? -$1 : $1; if (level > loudest) loudest = level }
-    NR % 1102 == 0 { if (loudest > 500) voiced++; loudest = 0 }
-    END { print voiced + 0 }')
+voiced=$(voiced_windows "$work/heard.raw")
 echo "speech heard in $voiced windows of 50 ms"
 [ "$voiced" -ge 5 ] || { echo "FAIL: the board was not read aloud"; exit 1; }
 

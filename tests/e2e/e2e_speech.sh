@@ -43,11 +43,7 @@ sleep 1
 kill "$recorder"
 wait "$recorder" 2>/dev/null || true
 
-# Fifty-millisecond windows holding a sample louder than 500.
-voiced=$(od -An -v -t d2 -w2 "$scratch/heard.raw" | awk '
-    { level = $1 < 0 ? -$1 : $1; if (level > loudest) loudest = level }
-    NR % 1102 == 0 { if (loudest > 500) voiced++; loudest = 0 }
-    END { print voiced + 0 }')
+voiced=$(voiced_windows "$scratch/heard.raw")
 echo "speech heard in $voiced windows of 50 ms"
 [ "$voiced" -ge 10 ] || { echo "FAIL: the board was not read aloud"; exit 1; }
 [ "$voiced" -le 50 ] || { echo "FAIL: the voice went on after the sound was switched off"; exit 1; }
