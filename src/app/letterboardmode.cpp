@@ -2,6 +2,7 @@
 #include "app/letterboardmode.h"
 
 #include "app/program.h"
+#include "app/rewards.h"
 #include "state/timerid.h"
 #include "view/commandicons.h"
 #include "view/draworder.h"
@@ -56,9 +57,15 @@ void LetterBoardMode::tick(int timerId)
         }
         break;
     case HiddenWordEffectTimer:
+        program.timers().kill(HiddenWordEffectTimer);
+        rewardHiddenWord(program);
+        break;
     case FixedExerciseEffectTimer:
+        program.timers().kill(FixedExerciseEffectTimer);
+        rewardFixedExercise(program);
+        break;
     case DictationEffectTimer:
-        program.timers().kill(timerId); // the reward effects have no picture yet
+        program.timers().kill(DictationEffectTimer); // only the dictation has items to reward
         break;
     default:
         break;

@@ -2,6 +2,7 @@
 #include "app/listmode.h"
 
 #include "app/program.h"
+#include "app/rewards.h"
 #include "board/boardoperations.h"
 #include "board/boardtext.h"
 #include "board/dictation.h"
@@ -151,15 +152,16 @@ void ListMode::solution()
     }
 }
 
-// The reward picture comes with the effects; the spoken congratulation and the passage to the
-// next item follow it.
+// The spoken congratulation and the passage to the next item follow the reward's picture.
 void ListMode::reward()
 {
-    ProgramState& s = state();
-    if (const std::string* item = currentItem(s); item && s.display.soundOn) {
-        speakCongratulation(*item);
-    }
-    advanceAfterSpeech();
+    rewardDictation(program, [this] {
+        ProgramState& s = state();
+        if (const std::string* item = currentItem(s); item && s.display.soundOn) {
+            speakCongratulation(*item);
+        }
+        advanceAfterSpeech();
+    });
 }
 
 void ListMode::speakInstruction(const std::string& item)
@@ -209,5 +211,7 @@ void ListMode::stopAutoAdvance()
     for (const int timer : {AutoAdvanceTimer, SolutionSpeechTimer, DictationEffectTimer}) {
         program.timers().kill(timer);
     }
+    // A reward still playing would congratulate the child on the item that follows.
+    program.cancelRewards();
     state().celebration.advanceAfterMark = 0;
 }

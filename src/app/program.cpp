@@ -51,7 +51,10 @@ Program::Program(ProgramSetup setup)
     : hooks(std::move(setup.hooks)), timerHost(std::move(setup.timers)),
       messageBoxes(std::move(setup.messages)), soundPlayer(std::move(setup.sounds)),
       speechWorker(std::move(setup.speechEngine)),
-      randomGenerator(setup.randomSeed ? *setup.randomSeed : std::random_device{}())
+      randomGenerator(setup.randomSeed ? *setup.randomSeed : std::random_device{}()),
+      rewards({*timerHost, *soundPlayer, [this] { return sceneImage(); },
+               [this](const QRect& area) { programState->damage += area; },
+               setup.effectSources})
 {
     PictureLoading loading{loadedPictures, *messageBoxes};
     programState = buildStartState(setup.folders, {}, &loading);
@@ -162,6 +165,10 @@ QRegion Program::tick(int timerId)
             endIconFeedback();
         }
         break;
+    case EffectFrameTimer:
+        // Not an animation tick: the tiles keep their pace while a reward plays.
+        rewards.tick();
+        return finish();
     case HoverTimer: {
         const bool dialogOpen = hooks.anyDialogVisible && hooks.anyDialogVisible();
         if (hoverTick(s.pointer, dialogOpen) && hooks.showBubble) {
@@ -179,6 +186,7 @@ QRegion Program::tick(int timerId)
 QRegion Program::resize(QSize clientSize, bool reapplyText)
 {
     ProgramState& s = *programState;
+    rewards.cancel(); // its picture no longer matches the window
     s.board.clientSize = clientSize;
     layoutCommandIcons(s.commandBar, s.keyboard.iconScale, clientSize.width(), clientSize.height());
     // The puzzle lays its pieces out itself.
@@ -203,11 +211,27 @@ void Program::runDeferredStartup()
     fitFrame();
 }
 
-void Program::drawFrame(QPainter& target) const
+void Program::drawScene(QPainter& target) const
 {
     const LoadedScenePictures pictures(loadedPictures);
     activeMode().drawFrame(target, pictures);
     drawPressedIcons(target, *programState, pictures);
+}
+
+QImage Program::sceneImage() const
+{
+    QImage scene(programState->board.clientSize, QImage::Format_RGB32);
+    QPainter painter(&scene);
+    drawScene(painter);
+    return scene;
+}
+
+void Program::drawFrame(QPainter& target) const
+{
+    drawScene(target);
+    if (const std::optional<EffectOverlay>& overlay = rewards.overlay()) {
+        target.drawImage(overlay->topLeft, overlay->picture);
+    }
 }
 
 // The pressed icon is drawn one pixel in for 200 ms; the wait runs on the animation timer so
@@ -358,6 +382,7 @@ void Program::switchTo(Module target)
     const platform::WriteResult saved = switchModule(s, target);
     reportFailedSave(saved);
     if (saved.ok && left != target) {
+        rewards.cancel();
         s.damage += wholeClient(s); // another set of icons, another board
     }
     if (saved.ok && left == Module::List && target != Module::List) {
@@ -388,6 +413,25 @@ void Program::stopReadingCommand()
 void Program::playSound(int number)
 {
     ::playSound(*programState, *soundPlayer, number);
+}
+
+void Program::playReward(RewardRequest request)
+{
+    rewards.play(std::move(request));
+}
+
+void Program::cancelRewards()
+{
+    rewards.cancel();
+}
+
+std::filesystem::path Program::rewardSound(const char* fileName) const
+{
+    const ProgramState& s = *programState;
+    if (!s.display.soundOn || s.display.effectsMuted) {
+        return {};
+    }
+    return s.paths.programFolder / "sons" / fileName;
 }
 
 void Program::speakWordAt(int col, int line)

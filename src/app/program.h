@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/screenmode.h"
+#include "effects/rewardplayer.h"
 #include "platform/atomicfile.h"
 #include "platform/messageboxes.h"
 #include "platform/programfolders.h"
@@ -66,6 +67,8 @@ struct ProgramSetup {
     ProgramHooks hooks;
     // The seed of the program's one random generator; none: a seed from the system.
     std::optional<std::uint32_t> randomSeed;
+    // Chance and clock of the reward pictures; empty: the product's.
+    EffectSources effectSources;
 };
 
 // The program without its window: it owns the state, the services and the screen modes, and
@@ -92,7 +95,8 @@ public:
     // on the moved cells (not before the window is first shown).
     QRegion resize(QSize clientSize, bool reapplyText);
 
-    // Draws the whole frame for `state().board.clientSize`; reads the state, changes nothing.
+    // Draws the whole frame for `state().board.clientSize`, with the reward playing over it;
+    // reads the state, changes nothing.
     void drawFrame(QPainter& target) const;
 
     // Whether some handler, generic or of a mode, takes the icon's command.
@@ -151,6 +155,14 @@ public:
     void chooseWordListToOpen();
 
     void playSound(int number);
+    // A reward sequence over the scene; it plays after those already under way.
+    void playReward(RewardRequest request);
+    // Ends the reward playing and those waiting, without what was to follow them.
+    void cancelRewards();
+    const RewardPlayer& rewardPlayer() const { return rewards; }
+    // A reward's sound from the "sons" folder, or none while the sound or the sound effects
+    // are switched off.
+    std::filesystem::path rewardSound(const char* fileName) const;
     // Speaks the word at a cell as a landed tile does, starting its reward when one is due.
     void speakWordAt(int col, int line);
     void speakBoard();
@@ -169,6 +181,9 @@ private:
     static CommandHandler genericCommand(CommandIcon icon);
 
     ScreenMode& activeMode() const;
+    // The frame as drawn without the reward over it: what a reward plays on.
+    void drawScene(QPainter& target) const;
+    QImage sceneImage() const;
     QRegion finish();
     // Changes made outside the view's own calls (a tick, a panel) reach the screen here.
     void repaint(const QRegion& area);
@@ -212,6 +227,7 @@ private:
     ViewPictures loadedPictures;
     std::mt19937 randomGenerator;
     std::unique_ptr<ProgramState> programState;
+    RewardPlayer rewards;
     std::array<std::unique_ptr<ScreenMode>, ModuleCount> modes; // indexed by Module
     bool startupDone = false;
     // What the editor was last told, so that it hears only of changes it did not make.

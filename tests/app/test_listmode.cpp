@@ -129,7 +129,7 @@ TEST_F(ListModeScenario, AWordIsDictatedHelpedCompletedRewardedAndTheNextComesBy
     EXPECT_TRUE(test->timers->isRunning(DictationEffectTimer));
     EXPECT_EQ(test->timers->intervalOf(DictationEffectTimer), 50);
 
-    test->timers->advance(50);
+    test->timers->advance(50 + 2500); // the reward: fire, the first of the cycle
     ASSERT_TRUE(heard("Bravo!!! tu as \xC3\xA9"
                       "cris le mot ::: chat!"));
     ASSERT_TRUE(autoAdvanceStarts());
@@ -229,7 +229,28 @@ TEST_F(ListModeScenario, TypedLettersFlyToTheTargetCellsInTurnAndCompleteTheWord
         }
         test->timers->advance(2000); // the flight
     }
+    test->timers->advance(2500); // the reward's picture
     EXPECT_EQ(boardLine(state(), cells[0].y()).substr(cells[0].x(), 4), "chat");
     ASSERT_TRUE(heard("Bravo!!! tu as \xC3\xA9"
                       "cris le mot ::: chat!"));
+}
+
+TEST_F(ListModeScenario, ANextItemDuringTheRewardEndsItWithoutCongratulating)
+{
+    program().command(NextWord);
+    const std::vector<QPoint> cells = targetCells();
+    ASSERT_EQ(cells.size(), 4U);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        write("chat"[i], cells[i]);
+    }
+    test->timers->advance(50);
+    ASSERT_TRUE(program().rewardPlayer().playing());
+    program().command(NextWord);
+    EXPECT_FALSE(program().rewardPlayer().playing());
+    ASSERT_TRUE(heard("Ecris la phrase : le chat!"));
+    test->timers->advance(5000);
+    const std::vector<std::string> spoken = texts();
+    EXPECT_TRUE(std::none_of(spoken.begin(), spoken.end(), [](const std::string& text) {
+        return text.starts_with("Bravo");
+    }));
 }

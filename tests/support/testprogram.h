@@ -9,19 +9,24 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 // The program as it starts, without a window: assets from the build's program folder, its own
 // files in `dataFolder`, timers on a fake clock, messages counted, sounds and speech captured.
 struct TestProgram {
     FakeTimerHost* timers = nullptr;
     CountingMessageBoxes* messages = nullptr;
+    std::shared_ptr<std::vector<std::filesystem::path>> soundsPlayed;
     std::unique_ptr<Program> program;
 
-    // `speechEngine` null: a recording engine without voices.
+    // `speechEngine` null: a recording engine without voices. `randomSeed` makes the program's
+    // chance repeat.
     explicit TestProgram(const std::filesystem::path& dataFolder,
-                         std::unique_ptr<SpeechEngine> speechEngine = nullptr)
+                         std::unique_ptr<SpeechEngine> speechEngine = nullptr,
+                         std::optional<std::uint32_t> randomSeed = std::nullopt)
     {
         ProgramSetup setup;
+        setup.randomSeed = randomSeed;
         setup.folders = {LEXIBLOC_APP_DIR, dataFolder};
         auto fakeTimers = std::make_unique<FakeTimerHost>();
         auto counting = std::make_unique<CountingMessageBoxes>();
@@ -29,7 +34,9 @@ struct TestProgram {
         messages = counting.get();
         setup.timers = std::move(fakeTimers);
         setup.messages = std::move(counting);
-        setup.sounds = std::make_unique<CapturingSoundPlayer>();
+        auto sounds = std::make_unique<CapturingSoundPlayer>();
+        soundsPlayed = sounds->played;
+        setup.sounds = std::move(sounds);
         setup.speechEngine =
             speechEngine ? std::move(speechEngine) : std::make_unique<RecordingSpeechEngine>();
         program = std::make_unique<Program>(std::move(setup));

@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "effects/rewardplayer.h"
+
+#include "state/timerid.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace
+{
+
+// The fire captures this much above its area, for the flames to rise into.
+constexpr int FireHeadroom = 100;
+
+} // namespace
+
+RewardPlayer::RewardPlayer(Services givenServices) : services(std::move(givenServices))
+{
+}
+
+void RewardPlayer::play(RewardRequest request)
+{
+    waiting.push_back(std::move(request));
+    if (!current) {
+        startNext();
+    }
+}
+
+void RewardPlayer::startNext()
+{
+    while (!current && !waiting.empty()) {
+        RewardRequest request = std::move(waiting.front());
+        waiting.pop_front();
+        start(std::move(request));
+    }
+}
+
+// False when there is nothing to play over: the area lies outside the window.
+bool RewardPlayer::start(RewardRequest request)
+{
+    if (!request.sound.empty()) {
+        services.sounds.play(request.sound);
+    }
+    const bool fire =
+        request.sequence == RewardSequence::Fire || request.sequence == RewardSequence::ShortFire;
+    QRect area = request.area;
+    if (fire) {
+        area.setTop(area.top() - FireHeadroom);
+    }
+    const QImage scene = services.captureScene();
+    area &= scene.rect();
+    if (area.isEmpty()) {
+        if (request.finished) {
+            request.finished();
+        }
+        return false;
+    }
+    Playing playing{std::move(request), area, EffectImage(services.sources),
+                    EffectImage(services.sources)};
+    playing.capture.loadFromBitmap(scene.copy(area));
+    playing.working.copyFrom(playing.capture);
+    EffectImage& working = playing.working;
+    switch (playing.request.sequence) {
+    case RewardSequence::Fire:
+        working.initFire();
+        playing.frameCount = 50;
+        playing.intervalMs = 50;
+        playing.waitFirst = true;
+        break;
+    case RewardSequence::ShortFire:
+        working.initFire();
+        playing.frameCount = 25;
+        playing.intervalMs = 50;
+        playing.waitFirst = true;
+        break;
+    case RewardSequence::Stone:
+        working.initWater();
+        working.dropStone(static_cast<int>(area.width() * 0.5),
+                          static_cast<int>(area.height() * 0.5), 20, 500);
+        playing.frameCount = 20;
+        playing.intervalMs = 50;
+        playing.waitFirst = true;
+        break;
+    case RewardSequence::Mist:
+        working.initMist();
+        playing.frameCount = 40;
+        playing.intervalMs = 20;
+        playing.waitFirst = true;
+        break;
+    case RewardSequence::Emboss:
+    case RewardSequence::Diffuse:
+        playing.frameCount = 8;
+        playing.intervalMs = 200;
+        break;
+    case RewardSequence::Flash:
+        playing.frameCount = std::max(playing.request.count, 0);
+        playing.intervalMs = 300;
+        break;
+    }
+    current = std::move(playing);
+    if (!current->waitFirst && current->frameCount > 0) {
+        showFrame();
+    }
+    services.timers.start(EffectFrameTimer, current->intervalMs);
+    return true;
+}
+
+void RewardPlayer::tick()
+{
+    if (!current) {
+        services.timers.kill(EffectFrameTimer);
+        return;
+    }
+    if (current->framesShown >= current->frameCount) {
+        finish();
+        return;
+    }
+    showFrame();
+    // A frame that comes after its wait is followed by the restored picture at once.
+    if (current->waitFirst && current->framesShown >= current->frameCount) {
+        finish();
+    }
+}
+
+void RewardPlayer::showFrame()
+{
+    Playing& playing = *current;
+    EffectImage& working = playing.working;
+    const int height = playing.captured.height();
+    switch (playing.request.sequence) {
+    case RewardSequence::Fire:
+        working.stepFire(true, 10, height);
+        break;
+    case RewardSequence::ShortFire:
+        working.stepFire(true, 5, height);
+        break;
+    case RewardSequence::Stone:
+        working.stepWater(5);
+        break;
+    case RewardSequence::Mist:
+        working.stepMist(1, 1, 1);
+        break;
+    case RewardSequence::Emboss:
+        working.emboss();
+        break;
+    case RewardSequence::Diffuse:
+        // Each frame trembles from the still picture, not from the frame before.
+        working.copyFrom(playing.capture);
+        working.diffuse(8, 8);
+        break;
+    case RewardSequence::Flash:
+        working.invertColours();
+        break;
+    }
+    ++playing.framesShown;
+    shown = EffectOverlay{working.toImage(), playing.captured.topLeft()};
+    services.repaint(playing.captured);
+}
+
+void RewardPlayer::finish()
+{
+    services.timers.kill(EffectFrameTimer);
+    Playing ended = std::move(*current);
+    current.reset();
+    shown.reset();
+    services.repaint(ended.captured);
+    if (ended.request.finished) {
+        ended.request.finished();
+    }
+    startNext();
+}
+
+void RewardPlayer::cancel()
+{
+    services.timers.kill(EffectFrameTimer);
+    waiting.clear();
+    if (current) {
+        services.repaint(current->captured);
+    }
+    current.reset();
+    shown.reset();
+}
