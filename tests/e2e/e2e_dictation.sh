@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A teacher opens a word list through the list manager's file dialog; the child enters the list
 # module, asks for the next word, hears "Ecris le mot : chat!", sees four target cells, and
-# drags the right letters onto them: the congratulation is heard. The test runs its own
+# drags the right letters onto them: the reward's picture plays, then the congratulation is
+# heard. The test runs its own
 # PulseAudio server with a null sink and records its monitor.
 # Usage: e2e_dictation.sh <program folder> <keypositions tool>
 set -euo pipefail
@@ -42,6 +43,15 @@ read -r left top width height < <(geometry "$window")
 key() { awk -v c="$1" '$1 == "key" && $2 == c {print $3, $4}' "$work/positions"; }
 cell() { awk -v c="$1" -v l="$2" '$1 == "cell" && $2 == c && $3 == l {print $4, $5}' "$work/positions"; }
 cells=$(awk '$1 == "cell" && $3 == 0' "$work/positions" | wc -l)
+
+# The reward's sound off, so that only speech is heard: the picture plays silent.
+click $((left + width - 182 - 18)) $((top + 23)) # "Configuration"
+panel=$(window_matching '^Configuration$') || { echo "FAIL: no configuration panel"; exit 1; }
+read -r panel_left panel_top _ _ < <(geometry "$panel")
+xdotool windowactivate --sync "$panel"
+sleep 0.3
+click $((panel_left + 30)) $((panel_top + 67))   # "Supprimer les bruitages"
+click $((panel_left + 710)) $((panel_top + 427)) # OK
 
 click $((left + 23)) $((top + 153))               # "Module Liste"
 click $((left + width - 441 - 18)) $((top + 23)) # "Gestion des listes de mots"
@@ -97,13 +107,20 @@ drop() {
 drop c "$first"
 drop h $((first + 1))
 drop a $((first + 2))
-record "$work/congratulation.raw"
+record "$work/reward.raw"
 drop t $((first + 3))
-sleep 3
+sleep 7
 end_processes "$recorder"
+# The first reward is 2.5 s of flames, silent here; then the congratulation. The recording's
+# first 2.5 s end about 1.8 s into the flames.
+during=$((22050 * 2 * 5 / 2))
+head -c "$during" "$work/reward.raw" >"$work/picture.raw"
+tail -c +$((during + 1)) "$work/reward.raw" >"$work/congratulation.raw"
+picture=$(voiced_windows "$work/picture.raw")
 congratulation=$(voiced_windows "$work/congratulation.raw")
+echo "while the picture plays, sound in $picture windows of 50 ms"
 echo "congratulation heard in $congratulation windows of 50 ms"
-# "Bravo!!! tu as écris le mot ::: chat!" lasts longer than the instruction, and far longer than
-# the word "chat" that a drop which did not complete the item would speak.
+[ "$picture" -le 2 ] || { echo "FAIL: something was heard during the picture"; exit 1; }
+# "Bravo!!! tu as écris le mot ::: chat!" lasts longer than the instruction.
 [ "$congratulation" -ge 20 ] || { echo "FAIL: no congratulation"; exit 1; }
 echo "list opened, instruction heard, word written, congratulation heard"
