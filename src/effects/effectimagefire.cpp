@@ -112,9 +112,9 @@ constexpr std::uint8_t cooled(std::uint16_t sum, Cooling cooling)
     return static_cast<std::uint8_t>(static_cast<std::uint16_t>(sum * cooling.high + high) >> 4);
 }
 
-constexpr bool coolingIsExact()
+constexpr bool coolingIsExact(int firstDecay, int lastDecay)
 {
-    for (int d = 4; d <= 128; ++d) {
+    for (int d = firstDecay; d <= lastDecay; ++d) {
         for (std::uint32_t sum = 0; sum <= 1020; ++sum) {
             const std::uint32_t divided = d * sum / static_cast<std::uint32_t>(4 * d + 1);
             if (((sum * coolingMultiplier(d)) >> 20) != divided ||
@@ -125,7 +125,10 @@ constexpr bool coolingIsExact()
     }
     return true;
 }
-static_assert(coolingIsExact());
+// In slices, within the compilers' default budget for one constant evaluation.
+static_assert(coolingIsExact(4, 19) && coolingIsExact(20, 35) && coolingIsExact(36, 51));
+static_assert(coolingIsExact(52, 67) && coolingIsExact(68, 83) && coolingIsExact(84, 99));
+static_assert(coolingIsExact(100, 115) && coolingIsExact(116, 128));
 
 // Rows go in blocks of a fixed count: at -O2 the compiler vectorises only loops whose trip count
 // it knows, and a block of 16 heat bytes fills one SIMD register.

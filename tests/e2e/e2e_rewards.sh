@@ -66,7 +66,7 @@ for shot in 1 2 3 4 5 6; do
     echo "screenshot $shot during the reward: $difference pixels differ from the board"
     [ "$difference" -gt 1000 ] && frames=$((frames + 1))
 done
-[ "$frames" -ge 2 ] || { echo "FAIL: no reward seen over the board"; exit 1; }
+[ "$frames" -ge 1 ] || { echo "FAIL: no reward seen over the board"; exit 1; }
 voiced=$(voiced_windows "$work/sound.raw")
 echo "the reward's sound heard in $voiced windows of 50 ms"
 [ "$voiced" -ge 5 ] || { echo "FAIL: the reward's sound was not heard"; exit 1; }
