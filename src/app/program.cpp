@@ -53,8 +53,7 @@ Program::Program(ProgramSetup setup)
       speechWorker(std::move(setup.speechEngine)),
       randomGenerator(setup.randomSeed ? *setup.randomSeed : std::random_device{}()),
       rewards({*timerHost, *soundPlayer, [this] { return sceneImage(); },
-               [this](const QRect& area) { programState->damage += area; },
-               setup.effectSources})
+               [this](const QRect& area) { programState->damage += area; }, setup.effectSources})
 {
     PictureLoading loading{loadedPictures, *messageBoxes};
     programState = buildStartState(setup.folders, {}, &loading);
@@ -186,7 +185,7 @@ QRegion Program::tick(int timerId)
 QRegion Program::resize(QSize clientSize, bool reapplyText)
 {
     ProgramState& s = *programState;
-    rewards.cancel(); // its picture no longer matches the window
+    rewards.cutShort(); // its pictures no longer match the window; the congratulation still comes
     s.board.clientSize = clientSize;
     layoutCommandIcons(s.commandBar, s.keyboard.iconScale, clientSize.width(), clientSize.height());
     // The puzzle lays its pieces out itself.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -179,4 +180,21 @@ void RewardPlayer::cancel()
     }
     current.reset();
     shown.reset();
+}
+
+void RewardPlayer::cutShort()
+{
+    std::vector<std::function<void()>> followUps;
+    if (current && current->request.finished) {
+        followUps.push_back(std::move(current->request.finished));
+    }
+    for (RewardRequest& request : waiting) {
+        if (request.finished) {
+            followUps.push_back(std::move(request.finished));
+        }
+    }
+    cancel();
+    for (const std::function<void()>& followUp : followUps) {
+        followUp();
+    }
 }

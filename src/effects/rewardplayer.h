@@ -59,8 +59,12 @@ public:
     void play(RewardRequest request);
     // The frame timer's tick.
     void tick();
-    // Ends the sequence at once, and drops those waiting (a module switch, a resize).
+    // Ends the sequence at once, and drops those waiting with what was to follow them (a
+    // module switch).
     void cancel();
+    // Ends the sequence and those waiting at once, but what was to follow each of them still
+    // comes (a resize: the pictures no longer match the window).
+    void cutShort();
 
     bool playing() const { return current.has_value(); }
     // The sequence under way, if any.

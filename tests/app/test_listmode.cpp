@@ -254,3 +254,19 @@ TEST_F(ListModeScenario, ANextItemDuringTheRewardEndsItWithoutCongratulating)
         return text.starts_with("Bravo");
     }));
 }
+
+TEST_F(ListModeScenario, AResizeDuringTheRewardEndsThePictureButNotTheCongratulation)
+{
+    program().command(NextWord);
+    const std::vector<QPoint> cells = targetCells();
+    ASSERT_EQ(cells.size(), 4U);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        write("chat"[i], cells[i]);
+    }
+    test->timers->advance(50);
+    ASSERT_TRUE(program().rewardPlayer().playing());
+    program().resize(QSize(1300, 900), true);
+    EXPECT_FALSE(program().rewardPlayer().playing());
+    EXPECT_TRUE(heard("Bravo!!! tu as \xC3\xA9"
+                      "cris le mot ::: chat!"));
+}

@@ -132,3 +132,19 @@ TEST(RewardPlayer, RequestsPlayInTurnAndACancelDropsThemAll)
     scene.timers.advance(5000);
     EXPECT_EQ(ended, std::vector<int>{1}) << "what was to follow a cancelled reward never comes";
 }
+
+TEST(RewardPlayer, CutShortThePicturesStillLetWhatFollowsThemCome)
+{
+    PlayerOnAScene scene;
+    std::vector<int> ended;
+    scene.player.play(
+        {RewardSequence::Fire, QRect(10, 10, 50, 50), 1, {}, [&] { ended.push_back(1); }});
+    scene.player.play(
+        {RewardSequence::Mist, QRect(10, 10, 50, 50), 1, {}, [&] { ended.push_back(2); }});
+    scene.timers.advance(100);
+    scene.player.cutShort();
+    EXPECT_EQ(ended, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(scene.player.playing());
+    EXPECT_FALSE(scene.player.overlay());
+    EXPECT_FALSE(scene.timers.isRunning(EffectFrameTimer));
+}
