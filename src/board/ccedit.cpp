@@ -14,11 +14,6 @@ namespace
 
 const QString TextFiles = QStringLiteral("Fichiers Texte ( *.txt ) (*.txt)");
 
-QString fromPath(const std::filesystem::path& path)
-{
-    return QString::fromStdString(path.string());
-}
-
 } // namespace
 
 platform::FileDialogs desktopExerciseFileDialogs()
@@ -93,7 +88,8 @@ void CCEdit::OnFix()
 
 void CCEdit::OnOpen()
 {
-    const QString file = dialogs.chooseFileToOpen(this, fromPath(program.exerciseFolder()));
+    const QString file =
+        dialogs.chooseFileToOpen(this, platform::dialogPath(program.exerciseFolder()));
     if (!file.isEmpty()) {
         program.openExercise(file.toStdString());
     }
@@ -102,8 +98,8 @@ void CCEdit::OnOpen()
 
 void CCEdit::OnSave()
 {
-    const QString file =
-        dialogs.chooseFileToSave(this, fromPath(program.exerciseFolder() / "Nom_Fichier.txt"));
+    const QString file = dialogs.chooseFileToSave(
+        this, platform::dialogPath(program.exerciseFolder() / "Nom_Fichier.txt"));
     if (!file.isEmpty()) {
         program.saveExercise(file.toStdString());
     }

@@ -14,11 +14,6 @@ namespace
 
 const QString ListFiles = QStringLiteral("Fichiers TXT  (*.txt);;Tous les fichiers (*)");
 
-QString fromPath(const std::filesystem::path& path)
-{
-    return QString::fromStdString(path.string());
-}
-
 } // namespace
 
 platform::FileDialogs desktopWordListFileDialogs()
@@ -49,8 +44,8 @@ COpenList2::COpenList2(Program& program, platform::FileDialogs dialogs, QWidget*
     setAutoFillBackground(true);
     // The check boxes sit beside the pictures of the icons they hide.
     const std::filesystem::path pictures = program.state().paths.programFolder / "resb";
-    ui->helpPicture->setPixmap(QPixmap(fromPath(pictures / "wizard.bmp")));
-    ui->solutionPicture->setPixmap(QPixmap(fromPath(pictures / "Solution.bmp")));
+    ui->helpPicture->setPixmap(QPixmap(platform::dialogPath(pictures / "wizard.bmp")));
+    ui->solutionPicture->setPixmap(QPixmap(platform::dialogPath(pictures / "Solution.bmp")));
     connect(ui->openButton, &QPushButton::clicked, this, &COpenList2::OnOpenList);
     connect(ui->saveButton, &QPushButton::clicked, this, &COpenList2::OnSaveList);
     connect(ui->listBox, &QPlainTextEdit::textChanged, this, &COpenList2::OnListEdited);
@@ -95,7 +90,8 @@ void COpenList2::showEvent(QShowEvent* event)
 void COpenList2::OnOpenList()
 {
     hide();
-    const QString file = dialogs.chooseFileToOpen(this, fromPath(program.wordListFolder()));
+    const QString file =
+        dialogs.chooseFileToOpen(this, platform::dialogPath(program.wordListFolder()));
     if (!file.isEmpty()) {
         program.openWordList(file.toStdString());
     }
@@ -106,7 +102,8 @@ void COpenList2::OnOpenList()
 void COpenList2::OnSaveList()
 {
     hide();
-    const QString file = dialogs.chooseFileToSave(this, fromPath(program.wordListFolder()));
+    const QString file =
+        dialogs.chooseFileToSave(this, platform::dialogPath(program.wordListFolder()));
     if (!file.isEmpty()) {
         program.saveWordList(file.toStdString(),
                              platform::toWindows1252(ui->listBox->toPlainText()));

@@ -36,8 +36,8 @@ void RewardPlayer::startNext()
     }
 }
 
-// False when there is nothing to play over: the area lies outside the window.
-bool RewardPlayer::start(RewardRequest request)
+// An area outside the window has nothing to play over: it is over at once.
+void RewardPlayer::start(RewardRequest request)
 {
     if (!request.sound.empty()) {
         services.sounds.play(request.sound);
@@ -54,7 +54,7 @@ bool RewardPlayer::start(RewardRequest request)
         if (request.finished) {
             request.finished();
         }
-        return false;
+        return;
     }
     Playing playing{std::move(request), area, EffectImage(services.sources),
                     EffectImage(services.sources)};
@@ -103,7 +103,6 @@ bool RewardPlayer::start(RewardRequest request)
         showFrame();
     }
     services.timers.start(EffectFrameTimer, current->intervalMs);
-    return true;
 }
 
 void RewardPlayer::tick()

@@ -87,7 +87,7 @@ private:
     };
 
     void startNext();
-    bool start(RewardRequest request);
+    void start(RewardRequest request);
     void showFrame();
     void finish();
 

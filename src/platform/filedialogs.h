@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <QString>
 
@@ -16,5 +17,11 @@ struct FileDialogs {
     std::function<QString(QWidget* parent, const QString& start)> chooseFileToOpen;
     std::function<QString(QWidget* parent, const QString& start)> chooseFileToSave;
 };
+
+// A folder or file as the dialogs take it.
+inline QString dialogPath(const std::filesystem::path& path)
+{
+    return QString::fromStdString(path.string());
+}
 
 } // namespace platform
