@@ -31,7 +31,7 @@ void playWholeSequence(benchmark::State& run, RewardSequence sequence)
         QEventLoop loop;
         QElapsedTimer clock;
         clock.start();
-        player.play({sequence, QRect(150, 400, 900, 300), 1, {}, [&loop] { loop.quit(); }});
+        player.play({sequence, QRect(150, 400, 900, 300), 1, {}, [&loop] { loop.quit(); }, {}});
         loop.exec();
         run.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
     }

@@ -60,7 +60,9 @@ Program::Program(ProgramSetup setup)
     modes[static_cast<size_t>(Module::French)] = std::make_unique<LetterBoardMode>(*this);
     modes[static_cast<size_t>(Module::Mathematics)] = std::make_unique<LetterBoardMode>(*this);
     modes[static_cast<size_t>(Module::List)] = std::make_unique<ListMode>(*this);
-    modes[static_cast<size_t>(Module::Puzzle)] = std::make_unique<PuzzleMode>(*this);
+    auto puzzleMode = std::make_unique<PuzzleMode>(*this);
+    puzzle = puzzleMode.get();
+    modes[static_cast<size_t>(Module::Puzzle)] = std::move(puzzleMode);
     activeMode().prepareFrame();
     timerHost->setTickHandler([this](int id) { repaint(tick(id)); });
 }
@@ -279,6 +281,7 @@ Program::CommandHandler Program::genericCommand(CommandIcon icon)
         {Manual, &Program::manualCommand},
         {Background, &Program::backgroundCommand},
         {Sound, &Program::soundCommand},
+        {ModulePuzzle, &Program::puzzleModuleCommand},
         {Keyboard, &Program::keyboardCommand},
         {ModuleFrench, &Program::frenchModuleCommand},
         {ModuleMath, &Program::mathModuleCommand},
@@ -317,6 +320,9 @@ void Program::quitCommand()
     if (const std::filesystem::path* file = moduleBoardFile(*programState)) {
         reportFailedSave(saveBoardFile(*programState, *file));
     }
+    if (programState->module == Module::Puzzle) {
+        reportFailedSave(puzzle->keep());
+    }
     if (messageBoxes->askYesNo(QStringLiteral("Voulez-vous quitter Lexi-Bloc ?"),
                                QStringLiteral("Confirmation")) &&
         hooks.quit) {
@@ -336,8 +342,14 @@ void Program::backgroundCommand()
     }
     if (const std::optional<ColorRef> chosen =
             hooks.chooseColour(programState->palette.backgroundColour)) {
-        programState->palette = paletteForBackground(*chosen);
+        const bool inPuzzle = programState->module == Module::Puzzle;
+        // The puzzle's colours travel with the puzzle, and its panel is a shade darker.
+        programState->palette =
+            inPuzzle ? puzzlePaletteForBackground(*chosen) : paletteForBackground(*chosen);
         programState->damage += wholeClient(*programState);
+        if (inPuzzle) {
+            reportFailedSave(puzzle->keep());
+        }
         saveSettings();
     }
 }
@@ -373,18 +385,40 @@ void Program::listModuleCommand()
     switchTo(Module::List);
 }
 
+void Program::puzzleModuleCommand()
+{
+    switchTo(Module::Puzzle);
+}
+
 void Program::switchTo(Module target)
 {
     ProgramState& s = *programState;
     s.exercise.fixedExercise = 0;
     const Module left = s.module;
+    if (left == target) {
+        return;
+    }
+    if (left == Module::Puzzle) {
+        const platform::WriteResult kept = puzzle->keep();
+        reportFailedSave(kept);
+        if (!kept.ok) {
+            return; // the puzzle stays on screen rather than being lost
+        }
+    }
     const platform::WriteResult saved = switchModule(s, target);
     reportFailedSave(saved);
-    if (saved.ok && left != target) {
-        rewards.cancel();
-        s.damage += wholeClient(s); // another set of icons, another board
+    if (!saved.ok) {
+        return;
     }
-    if (saved.ok && left == Module::List && target != Module::List) {
+    rewards.cancel();
+    s.damage += wholeClient(s); // another set of icons, another board
+    if (left == Module::Puzzle) {
+        puzzle->leave();
+    }
+    if (target == Module::Puzzle) {
+        puzzle->enter();
+    }
+    if (left == Module::List) {
         // A word must not come by itself on the next visit.
         for (const int timer : {AutoAdvanceTimer, SolutionSpeechTimer, DictationEffectTimer}) {
             timerHost->kill(timer);
@@ -595,6 +629,10 @@ void Program::chooseCellsPerLine(int cellsPerLineIndex)
 void Program::boardSizeChanged()
 {
     ProgramState& s = *programState;
+    if (s.module == Module::Puzzle) {
+        panelChanged(); // the letter board takes the new size when it comes back
+        return;
+    }
     applyLayout(s, computeLayout(s), false);
     // What no longer fits is dropped from the board.
     applyText(s, s.exercise.editorText);
@@ -660,6 +698,9 @@ void Program::editExerciseText(const std::string& text)
     ProgramState& s = *programState;
     s.exercise.editorText = text;
     mirroredText = text; // the editor already shows it
+    if (s.module == Module::Puzzle) {
+        return; // no board to show it on: the records are pieces
+    }
     if (s.exercise.fixedExercise) {
         fixExerciseFromEditor(true);
         return;
@@ -694,6 +735,12 @@ void Program::clearExercise()
 void Program::openExercise(const std::filesystem::path& file)
 {
     ProgramState& s = *programState;
+    if (s.module == Module::Puzzle) {
+        switchTo(Module::French); // an exercise needs a board; the puzzle is kept first
+        if (s.module == Module::Puzzle) {
+            return;
+        }
+    }
     const std::string error = openExerciseFile(s, file);
     if (!error.empty()) {
         messageBoxes->showMessage(QString::fromStdString(error));
@@ -780,13 +827,18 @@ void Program::chooseAutoAdvance(int index)
 
 std::filesystem::path Program::wordListFolder() const
 {
+    return ownFolder("Liste-de-mots");
+}
+
+std::filesystem::path Program::ownFolder(const char* name) const
+{
     const Paths& paths = programState->paths;
-    const std::filesystem::path shipped = paths.programFolder / "Liste-de-mots";
+    const std::filesystem::path shipped = paths.programFolder / name;
     if (paths.dataFolder == paths.programFolder) {
         return shipped;
     }
-    // The teacher's own lists go beside copies of the shipped ones, which are never overwritten.
-    const std::filesystem::path own = paths.dataFolder / "Liste-de-mots";
+    // The teacher's own files go beside copies of the shipped ones, which are never overwritten.
+    const std::filesystem::path own = paths.dataFolder / name;
     std::error_code ignored;
     std::filesystem::create_directories(own, ignored);
     std::filesystem::copy(shipped, own,
@@ -808,4 +860,110 @@ void Program::chooseWordListToOpen()
     if (hooks.chooseWordListToOpen) {
         hooks.chooseWordListToOpen();
     }
+}
+
+void Program::showPuzzlePanel()
+{
+    if (hooks.showPuzzlePanel) {
+        hooks.showPuzzlePanel();
+    }
+}
+
+void Program::puzzlePanelChanged(void (PuzzleMode::*apply)())
+{
+    ProgramState& s = *programState;
+    if (s.module != Module::Puzzle) {
+        s.puzzle.rebuildPending = 1;
+        return;
+    }
+    if (apply) {
+        (puzzle->*apply)();
+    }
+    reportFailedSave(puzzle->keep());
+    repaint(finish());
+}
+
+void Program::choosePieceCount(int wantedPieces)
+{
+    programState->puzzle.wantedPieces = std::clamp(wantedPieces, 2, 1000);
+    puzzlePanelChanged(&PuzzleMode::cutAgain);
+}
+
+void Program::choosePuzzleZoom(int zoomIndex)
+{
+    PuzzleState& kept = programState->puzzle;
+    kept.puzzleZoomIndex = std::clamp(zoomIndex, 0, static_cast<int>(ZoomSteps.size()) - 1);
+    kept.puzzleZoom = ZoomSteps[static_cast<size_t>(kept.puzzleZoomIndex)];
+    puzzlePanelChanged(&PuzzleMode::cutAgain);
+}
+
+void Program::chooseModelZoom(int zoomIndex)
+{
+    PuzzleState& kept = programState->puzzle;
+    kept.modelZoomIndex = std::clamp(zoomIndex, 0, static_cast<int>(ZoomSteps.size()) - 1);
+    kept.modelZoom = ZoomSteps[static_cast<size_t>(kept.modelZoomIndex)];
+    puzzlePanelChanged(&PuzzleMode::renderModel);
+}
+
+void Program::setPuzzleOptions(bool soundEffectsOff, bool doubleClickPlacementOff,
+                               bool solutionHidden, bool visualEffectsOff)
+{
+    ProgramState& s = *programState;
+    s.display.puzzleEffectsMuted = soundEffectsOff ? 1 : 0;
+    s.puzzle.doubleClickPlacementOff = doubleClickPlacementOff ? 1 : 0;
+    s.commandBar.hidden.puzzleSolution = solutionHidden ? 1 : 0;
+    s.puzzle.visualEffectsOff = visualEffectsOff ? 1 : 0;
+    s.damage += iconRect(s, CommandIcon::PuzzleSolution);
+    puzzlePanelChanged(nullptr);
+}
+
+void Program::choosePuzzleToOpen()
+{
+    if (!hooks.choosePuzzleToOpen) {
+        return;
+    }
+    const std::filesystem::path chosen = hooks.choosePuzzleToOpen(puzzleFolder());
+    if (!chosen.empty()) {
+        openPuzzle(chosen);
+    }
+}
+
+void Program::choosePuzzleFileToSave()
+{
+    if (!hooks.choosePuzzleFileToSave) {
+        return;
+    }
+    // Beside the pictures, named after the picture, in a folder the user may write to.
+    const std::filesystem::path proposed =
+        puzzleFolder() / (programState->paths.puzzleImagePath.filename().string() + ".pz");
+    const std::filesystem::path chosen = hooks.choosePuzzleFileToSave(proposed);
+    if (!chosen.empty()) {
+        savePuzzle(chosen);
+    }
+}
+
+void Program::openPuzzle(const std::filesystem::path& file)
+{
+    if (programState->module != Module::Puzzle) {
+        return;
+    }
+    const std::string error = puzzle->open(file);
+    if (!error.empty()) {
+        messageBoxes->showMessage(QString::fromStdString(error));
+        return;
+    }
+    programState->damage += wholeClient(*programState);
+    if (hooks.puzzlePanelValuesChanged) {
+        hooks.puzzlePanelValuesChanged();
+    }
+}
+
+void Program::savePuzzle(const std::filesystem::path& file)
+{
+    reportFailedSave(puzzle->save(file));
+}
+
+std::filesystem::path Program::puzzleFolder() const
+{
+    return ownFolder("Puzzles");
 }

@@ -24,6 +24,7 @@
 #include <random>
 #include <string>
 
+class PuzzleMode;
 class QPainter;
 
 // What the program asks of the window it is shown in. Each may be left empty: the program then
@@ -56,6 +57,16 @@ struct ProgramHooks {
     std::function<void()> chooseWordListToOpen;
     // Another list was loaded: the list manager shows its items (`state().words`).
     std::function<void()> wordListChanged;
+    // Shows the puzzle panel (hidden first, so it comes to the front).
+    std::function<void()> showPuzzlePanel;
+    // A puzzle file brought other panel values: the puzzle panel shows `state().puzzle` again.
+    std::function<void()> puzzlePanelValuesChanged;
+    // "Charger un puzzle", starting in `folder`: the chosen picture or puzzle file, empty when
+    // cancelled.
+    std::function<std::filesystem::path(const std::filesystem::path& folder)> choosePuzzleToOpen;
+    // "Sauvegarder  le puzzle", proposing `proposed`: the chosen file, empty when cancelled.
+    std::function<std::filesystem::path(const std::filesystem::path& proposed)>
+        choosePuzzleFileToSave;
 };
 
 struct ProgramSetup {
@@ -154,6 +165,24 @@ public:
     // The list manager's open dialog, from the dictation when no list is loaded.
     void chooseWordListToOpen();
 
+    // The puzzle panel's changes. Each is kept at once in the kept puzzle. Outside the puzzle
+    // module they are only recorded, and the puzzle is cut again when it comes back.
+    void choosePieceCount(int wantedPieces); // 2..1000
+    void choosePuzzleZoom(int zoomIndex);    // a row of the zoom list
+    void chooseModelZoom(int zoomIndex);
+    void setPuzzleOptions(bool soundEffectsOff, bool doubleClickPlacementOff, bool solutionHidden,
+                          bool visualEffectsOff);
+    void showPuzzlePanel();
+    // The puzzle's open and save dialogs, then the file opened or written; a failure is said
+    // in French and leaves the puzzle as it was.
+    void choosePuzzleToOpen();
+    void choosePuzzleFileToSave();
+    void openPuzzle(const std::filesystem::path& file);
+    void savePuzzle(const std::filesystem::path& file);
+    // Where the puzzle dialogs start: the shipped pictures, copied to the data folder when the
+    // program folder cannot be written.
+    std::filesystem::path puzzleFolder() const;
+
     void playSound(int number);
     // A reward sequence over the scene; it plays after those already under way.
     void playReward(RewardRequest request);
@@ -211,10 +240,16 @@ private:
     void frenchModuleCommand();
     void mathModuleCommand();
     void listModuleCommand();
+    void puzzleModuleCommand();
     // Leaves the active letter module, keeping it (and its board) when the board cannot be
     // saved; the dictation's pending timers end with it.
     void switchTo(Module target);
     void loadWordList(const std::filesystem::path& file);
+    // After a puzzle panel change: applied at once in the puzzle module and kept.
+    void puzzlePanelChanged(void (PuzzleMode::*apply)());
+    // A shipped folder of the program folder, or its copy in the data folder (created when
+    // missing) where the program folder cannot be written.
+    std::filesystem::path ownFolder(const char* name) const;
     void clearAllCommand();
     void readAloudCommand();
     void stopReadingCommand();
@@ -229,6 +264,7 @@ private:
     std::unique_ptr<ProgramState> programState;
     RewardPlayer rewards;
     std::array<std::unique_ptr<ScreenMode>, ModuleCount> modes; // indexed by Module
+    PuzzleMode* puzzle = nullptr;                               // the puzzle's entry in `modes`
     bool startupDone = false;
     // What the editor was last told, so that it hears only of changes it did not make.
     std::string mirroredText;

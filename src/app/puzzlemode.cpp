@@ -2,24 +2,279 @@
 #include "app/puzzlemode.h"
 
 #include "app/program.h"
+#include "board/tileplacement.h"
+#include "puzzle/puzzlefile.h"
+#include "puzzle/puzzlemodel.h"
+#include "puzzle/puzzleplay.h"
+#include "puzzle/puzzlerenderer.h"
+#include "puzzle/puzzlestorage.h"
+#include "state/timerid.h"
 #include "view/commandicons.h"
 #include "view/draworder.h"
-#include "view/scenerenderer.h"
+#include "view/soundeffects.h"
+
+namespace
+{
+
+// What the puzzle panel sets, kept aside while the kept puzzle is read back.
+struct PanelValues {
+    PuzzleState puzzle;
+    int soundEffectsOff = 0;
+    int solutionHidden = 0;
+};
+
+PanelValues panelValues(const ProgramState& state)
+{
+    return {state.puzzle, state.display.puzzleEffectsMuted, state.commandBar.hidden.puzzleSolution};
+}
+
+void applyPanelValues(ProgramState& state, const PanelValues& values)
+{
+    PuzzleState& puzzle = state.puzzle;
+    puzzle.wantedPieces = values.puzzle.wantedPieces;
+    puzzle.puzzleZoom = values.puzzle.puzzleZoom;
+    puzzle.puzzleZoomIndex = values.puzzle.puzzleZoomIndex;
+    puzzle.modelZoom = values.puzzle.modelZoom;
+    puzzle.modelZoomIndex = values.puzzle.modelZoomIndex;
+    puzzle.doubleClickPlacementOff = values.puzzle.doubleClickPlacementOff;
+    puzzle.visualEffectsOff = values.puzzle.visualEffectsOff;
+    state.display.puzzleEffectsMuted = values.soundEffectsOff;
+    state.commandBar.hidden.puzzleSolution = values.solutionHidden;
+}
+
+QRect wholeClient(const ProgramState& state)
+{
+    return {QPoint(0, 0), state.board.clientSize};
+}
+
+} // namespace
+
+ProgramState& PuzzleMode::state() const
+{
+    return program.state();
+}
+
+void PuzzleMode::enter()
+{
+    ProgramState& s = state();
+    const PanelValues panel = panelValues(s);
+    const bool panelChanged = std::exchange(s.puzzle.rebuildPending, 0) != 0;
+    const PuzzleFileRead kept = readPuzzleFile(s.paths.puzzleStateFilePath);
+    // A kept puzzle that no longer opens is replaced by a new one; the child asked for nothing.
+    bool ready = kept.puzzle && restorePuzzle(s, pictures, *kept.puzzle).empty();
+    if (!ready) {
+        ready = cutFromPicture(s.paths.puzzleImagePath);
+    }
+    if (panelChanged) {
+        applyPanelValues(s, panel);
+        cutAgain();
+        ready = !pictures.puzzleBitmap.isNull();
+    }
+    if (!ready) {
+        // No picture: the frame shows empty rather than the keys as pieces.
+        s.tileSet.keyCount = s.tileSet.tileCount = 0;
+        s.tileSet.grabbedTile = -1;
+    }
+    program.playSound(PuzzleMusicSound);
+    s.damage += wholeClient(s);
+}
+
+void PuzzleMode::leave()
+{
+    pictures = {};
+}
+
+platform::WriteResult PuzzleMode::keep() const
+{
+    if (state().tileSet.keyCount <= 0) {
+        return {true, {}};
+    }
+    return save(state().paths.puzzleStateFilePath);
+}
+
+platform::WriteResult PuzzleMode::save(const std::filesystem::path& file) const
+{
+    if (state().tileSet.keyCount <= 0) {
+        return {false, "Il n'y a pas de puzzle à sauvegarder : son image n'a pas pu être lue."};
+    }
+    return writePuzzleFile(file, capturePuzzle(state()));
+}
+
+std::string PuzzleMode::open(const std::filesystem::path& file)
+{
+    ProgramState& s = state();
+    const std::string text = file.string();
+    const size_t dot = text.rfind('.');
+    // As the puzzle always told them apart: only a lower-case ".pz" is a puzzle file.
+    if (dot != std::string::npos && text.substr(dot + 1) == "pz") {
+        const PuzzleFileRead read = readPuzzleFile(file);
+        if (!read.puzzle) {
+            return read.error;
+        }
+        return restorePuzzle(s, pictures, *read.puzzle);
+    }
+    if (!cutFromPicture(file)) {
+        return QStringLiteral("Impossible d'ouvrir l'image %1 : ce n'est pas une image que "
+                              "Lexi-Bloc sait lire.")
+            .arg(QString::fromStdString(text))
+            .toStdString();
+    }
+    s.puzzle.piecesPlaced = 0;
+    s.puzzle.piecesPlacedWithHelp = 0;
+    return {};
+}
+
+bool PuzzleMode::cutFromPicture(const std::filesystem::path& file)
+{
+    ProgramState& s = state();
+    PuzzlePictures decoded = decodePuzzlePicture(file);
+    renderPuzzleBitmap(decoded, s.puzzle.puzzleZoom);
+    const std::optional<PuzzleGrid> grid =
+        computePuzzleGrid(decoded.puzzleBitmap.size(), s.puzzle.wantedPieces);
+    if (!grid) {
+        return false; // the puzzle on screen stays as it was
+    }
+    renderModelBitmap(decoded, s.puzzle);
+    pictures = std::move(decoded);
+    s.paths.puzzleImagePath = file;
+    cutPuzzle(s, *grid);
+    return true;
+}
+
+void PuzzleMode::cutAgain()
+{
+    ProgramState& s = state();
+    if (pictures.picture.isNull()) {
+        cutFromPicture(s.paths.puzzleImagePath);
+        return;
+    }
+    renderPuzzleBitmap(pictures, s.puzzle.puzzleZoom);
+    renderModelBitmap(pictures, s.puzzle);
+    buildPuzzle(s, pictures);
+}
+
+void PuzzleMode::renderModel()
+{
+    renderModelBitmap(pictures, state().puzzle);
+    state().damage += wholeClient(state());
+}
+
+void PuzzleMode::press(QPoint point, int buttons)
+{
+    ProgramState& s = state();
+    s.exercise.fixedExercise = 0;
+    s.pointer.hoverText.clear();
+    s.pointer.bubbleText.clear();
+    grabPiece(s, point, buttons);
+}
+
+void PuzzleMode::move(QPoint point, int buttons)
+{
+    dragPiece(state(), point, buttons);
+}
+
+void PuzzleMode::release(QPoint)
+{
+    if (dropPiece(state()) == PieceDrop::PuzzleComplete) {
+        celebrate();
+    }
+}
+
+void PuzzleMode::doubleClick(QPoint point, int)
+{
+    if (!state().puzzle.doubleClickPlacementOff) {
+        placePieceAutomatically(state(), point);
+    }
+}
+
+// Applause, then two passes of fireworks over the whole window; a completion while they play
+// adds nothing, so clicks on a finished puzzle cannot pile up minutes of fireworks.
+void PuzzleMode::celebrate()
+{
+    if (program.rewardPlayer().sequence() == RewardSequence::Pictures) {
+        return;
+    }
+    program.playSound(ApplauseSound);
+    if (state().puzzle.visualEffectsOff) {
+        return;
+    }
+    const FireworkFrames& frames = program.pictures().fireworkFrames;
+    RewardRequest fireworks;
+    fireworks.sequence = RewardSequence::Pictures;
+    fireworks.area = wholeClient(state());
+    fireworks.count = 2;
+    fireworks.pictures.assign(frames.begin(), frames.end());
+    program.playReward(std::move(fireworks));
+}
+
+void PuzzleMode::tick(int timerId)
+{
+    switch (timerId) {
+    case AnimationTimer:
+    case HoverTimer:
+    case DeferredStartupTimer:
+        break;
+    default:
+        // A letter screen's timer still running from before the switch has nothing to do here.
+        program.timers().kill(timerId);
+        break;
+    }
+    animateReturns(state());
+}
 
 std::string PuzzleMode::hoverText(QPoint point) const
 {
-    return hoverTextAt(program.state(), point);
+    return hoverTextAt(state(), point);
 }
 
-void PuzzleMode::drawFrame(QPainter& target, const ScenePictures& pictures) const
+std::span<const CommandIcon> PuzzleMode::commands() const
 {
-    renderScene(target, program.state(), pictures);
+    static constexpr CommandIcon own[] = {CommandIcon::PuzzleLoad,     CommandIcon::PuzzleSave,
+                                          CommandIcon::PuzzleScatter,  CommandIcon::PuzzleModel,
+                                          CommandIcon::PuzzleSolution, CommandIcon::Config};
+    return own;
+}
+
+void PuzzleMode::command(CommandIcon icon)
+{
+    ProgramState& s = state();
+    switch (icon) {
+    case CommandIcon::PuzzleLoad:
+        program.choosePuzzleToOpen();
+        break;
+    case CommandIcon::PuzzleSave:
+        program.choosePuzzleFileToSave();
+        break;
+    case CommandIcon::PuzzleScatter:
+        scatterPieces(s, program.random());
+        program.playSound(PuzzleScatterSound);
+        break;
+    case CommandIcon::PuzzleModel:
+        s.display.puzzleModelShown = !s.display.puzzleModelShown;
+        s.damage += wholeClient(s);
+        break;
+    case CommandIcon::PuzzleSolution:
+        if (!s.commandBar.hidden.puzzleSolution) {
+            showPuzzleSolution(s);
+        }
+        break;
+    case CommandIcon::Config:
+        program.showPuzzlePanel();
+        break;
+    default:
+        break;
+    }
 }
 
 void PuzzleMode::prepareFrame()
 {
-    // Finished pieces lie under loose ones; the grabbed piece (or the newest) goes on top.
-    TileSet& tileSet = program.state().tileSet;
+    // Finished pieces lie under loose ones; the grabbed piece (or the last) goes on top.
+    TileSet& tileSet = state().tileSet;
     updateDrawOrder(tileSet, true,
                     tileSet.grabbedTile >= 0 ? tileSet.grabbedTile : tileSet.tileCount - 1);
+}
+
+void PuzzleMode::drawFrame(QPainter& target, const ScenePictures& scene) const
+{
+    renderPuzzle(target, state(), scene, pictures);
 }

@@ -2,26 +2,58 @@
 #pragma once
 
 #include "app/screenmode.h"
+#include "platform/atomicfile.h"
+#include "puzzle/puzzlepictures.h"
+
+#include <filesystem>
+#include <string>
 
 class Program;
 
-// The picture puzzle's screen. Its pieces, files and commands come with the puzzle itself;
-// until then the screen shows its icons and takes no pointer action.
+// The picture puzzle's screen: a picture cut into pieces that the child scatters and puts back
+// into the frame, one drag at a time, with a double click or the solution for help.
 class PuzzleMode final : public ScreenMode
 {
 public:
     explicit PuzzleMode(Program& program) : program(program) {}
 
-    void press(QPoint, int) override {}
-    void move(QPoint, int) override {}
-    void release(QPoint) override {}
-    void tick(int) override {}
+    void press(QPoint point, int buttons) override;
+    void move(QPoint point, int buttons) override;
+    void release(QPoint point) override;
+    // A double click sends a piece home rather than grabbing it again.
+    void doubleClick(QPoint point, int buttons) override;
+    void tick(int timerId) override;
     std::string hoverText(QPoint point) const override;
-    std::span<const CommandIcon> commands() const override { return {}; }
-    void command(CommandIcon) override {}
+    std::span<const CommandIcon> commands() const override;
+    void command(CommandIcon icon) override;
     void prepareFrame() override;
     void drawFrame(QPainter& target, const ScenePictures& pictures) const override;
 
+    // The module comes on screen: the kept puzzle as it was left, else a new one cut from the
+    // picture, with what the puzzle panel changed meanwhile applied.
+    void enter();
+    // The module goes: its pictures are let go (the puzzle was kept first).
+    void leave();
+    // Writes the puzzle on screen to the kept puzzle file; nothing to write without pieces.
+    [[nodiscard]] platform::WriteResult keep() const;
+
+    // "Charger un puzzle": a ".pz" file brings a saved puzzle back, anything else is a picture
+    // to cut a new puzzle from. Returns a French message when nothing could be opened; the
+    // puzzle on screen is then left as it was.
+    [[nodiscard]] std::string open(const std::filesystem::path& file);
+    [[nodiscard]] platform::WriteResult save(const std::filesystem::path& file) const;
+
+    // The pieces cut again for the number of pieces and the puzzle zoom, assembled; the
+    // counters are kept.
+    void cutAgain();
+    // The model thumbnail drawn again at the model zoom.
+    void renderModel();
+
 private:
+    ProgramState& state() const;
+    bool cutFromPicture(const std::filesystem::path& file);
+    void celebrate();
+
     Program& program;
+    PuzzlePictures pictures;
 };

@@ -24,6 +24,7 @@ void rewardHiddenWord(Program& program)
                         fromEdges(area.left, area.top, area.right, area.bottom),
                         1,
                         {},
+                        {},
                         {}});
 }
 
@@ -47,10 +48,11 @@ void rewardFixedExercise(Program& program)
                             area.adjusted(-WaterMargin, -WaterMargin, WaterMargin, WaterMargin),
                             1,
                             program.rewardSound("caillou.wav"),
+                            {},
                             {}});
     } else {
         program.playReward(
-            {RewardSequence::ShortFire, area, 1, program.rewardSound("chemin\u00e9e.wav"), {}});
+            {RewardSequence::ShortFire, area, 1, program.rewardSound("chemin\u00e9e.wav"), {}, {}});
     }
 }
 

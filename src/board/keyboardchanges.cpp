@@ -47,9 +47,14 @@ void applyZoomScales(ProgramState& state, int zoomIndex)
     const int index = std::clamp(zoomIndex, 0, 4);
     state.keyboard.keyScale = keyboardZoom(index);
     state.keyboard.iconScale = iconScales[static_cast<size_t>(index)];
-    const int cell = static_cast<int>(40.0F * state.keyboard.keyScale);
-    state.board.cellSize = QSize(cell, cell);
+    state.board.cellSize = keyCellSize(state.keyboard.keyScale);
     applyLayout(state, computeLayout(state), false);
+}
+
+QSize keyCellSize(float keyScale)
+{
+    const int cell = static_cast<int>(40.0F * keyScale);
+    return {cell, cell};
 }
 
 platform::WriteResult changeColourScheme(ProgramState& state, int colourScheme,

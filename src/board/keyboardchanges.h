@@ -3,6 +3,8 @@
 
 #include "platform/atomicfile.h"
 
+#include <QSize>
+
 struct ProgramState;
 
 // What happens to the board on screen when the keyboard is redrawn in other colours or at
@@ -12,6 +14,9 @@ enum class BoardOnScreen { Keep, Restore };
 
 // "Zoom du clavier" entry 0..4: key scale, icon scale and cell size, then the layout.
 void applyZoomScales(ProgramState& state, int zoomIndex);
+
+// A board cell, and a tile, at the key scale.
+QSize keyCellSize(float keyScale);
 
 // Keys drawn in another colour scheme; layout, cell size and key records stay. The result is
 // that of saving the board first (always ok with Restore).

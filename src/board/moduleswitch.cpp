@@ -4,6 +4,7 @@
 #include "board/boardfile.h"
 #include "board/boardoperations.h"
 #include "board/keyboard.h"
+#include "board/keyboardchanges.h"
 
 void buildActiveKeyboard(ProgramState& state)
 {
@@ -15,7 +16,7 @@ void buildActiveKeyboard(ProgramState& state)
 
 platform::WriteResult switchModule(ProgramState& state, Module target)
 {
-    if (state.module == Module::Puzzle || state.module == target) {
+    if (state.module == target) {
         return {true, {}};
     }
     if (const std::filesystem::path* file = moduleBoardFile(state)) {
@@ -26,7 +27,15 @@ platform::WriteResult switchModule(ProgramState& state, Module target)
     }
     resetBoardWithoutAnimation(state);
     state.damage += keyboardRect(state);
+    const bool fromPuzzle = state.module == Module::Puzzle;
     state.module = target;
+    if (target == Module::Puzzle) {
+        return {true, {}}; // the puzzle cuts its pieces into the records itself
+    }
+    if (fromPuzzle) {
+        // Cells and tiles take the keys' size again instead of the pieces'.
+        state.board.cellSize = keyCellSize(state.keyboard.keyScale);
+    }
     buildActiveKeyboard(state);
     state.damage += keyboardRect(state);
     if (const std::filesystem::path* file = moduleBoardFile(state)) {

@@ -7,10 +7,11 @@
 #include <filesystem>
 #include <string>
 
-// Leaves the active letter module for French or mathematics: its board is saved to its own
-// file, the board is emptied, the keyboard of the new module is built and that module's saved
-// board is restored. Nothing happens when the module is already active, nor in the puzzle. The
-// result is that of the save (ok when nothing needed saving); when it failed the module stays.
+// Leaves the active module for another: a letter module's board is saved to its own file, the
+// board is emptied, the keyboard of the new module is built and that module's saved board is
+// restored; the puzzle builds its own pieces, and keeps its puzzle itself before it is left.
+// Nothing happens when the module is already active. The result is that of the save (ok when
+// nothing needed saving); when it failed the module stays.
 [[nodiscard]] platform::WriteResult switchModule(ProgramState& state, Module target);
 
 // The keyboard of the active module with its characters and picture, shift and page off.

@@ -555,7 +555,10 @@ QRect animateReturns(ProgramState& state)
             tile.glyph = turnedGlyph(tile.glyph);
         }
         repaint |= cellSizedRect(state, tile);
-        const QPoint target = state.keyboard.keyboardOrigin + QPoint(tile.homeRelX, tile.homeRelY);
+        // A key's place is relative to its keyboard; a puzzle piece's slot is absolute.
+        const QPoint origin =
+            state.module == Module::Puzzle ? QPoint(0, 0) : state.keyboard.keyboardOrigin;
+        const QPoint target = origin + QPoint(tile.homeRelX, tile.homeRelY);
         const int dx = target.x() - tile.x;
         const int dy = target.y() - tile.y;
         const auto distance = static_cast<int>(std::lround(std::hypot(dx, dy)));

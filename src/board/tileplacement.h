@@ -34,8 +34,8 @@ QRect onBoardDrag(ProgramState& state, int buttons, QPoint point);
 // otherwise.
 void onBoardRelease(ProgramState& state, PlacementServices& services, QPoint point);
 
-// One step of the tiles flying back to their keys, spinning ones turning a quarter; completes a
-// pending clear once all are home.
+// One step of the tiles flying back to their keys (puzzle pieces to their slots), spinning ones
+// turning a quarter; completes a pending clear once all are home.
 QRect animateReturns(ProgramState& state);
 
 // One step of the freshly typed tiles flying to the cursor (automatic placement).

@@ -13,6 +13,27 @@ namespace
 // The fire captures this much above its area, for the flames to rise into.
 constexpr int FireHeadroom = 100;
 
+// Centred in the area, reduced with its proportions kept when larger, then stretched into that
+// place less a pixel on every side.
+std::optional<EffectOverlay> fittedOverlay(const QImage& picture, const QRect& area)
+{
+    if (picture.isNull()) {
+        return std::nullopt;
+    }
+    const QSize fitted = picture.width() > area.width() || picture.height() > area.height()
+                             ? picture.size().scaled(area.size(), Qt::KeepAspectRatio)
+                             : picture.size();
+    const QRect place = QRect(QPoint(0, 0), fitted)
+                            .translated(area.center() - QRect(QPoint(0, 0), fitted).center())
+                            .adjusted(1, 1, -1, -1);
+    if (place.isEmpty()) {
+        return std::nullopt;
+    }
+    return EffectOverlay{picture.scaled(place.size(), Qt::IgnoreAspectRatio,
+                                        Qt::SmoothTransformation),
+                         place.topLeft()};
+}
+
 } // namespace
 
 RewardPlayer::RewardPlayer(Services givenServices) : services(std::move(givenServices))
@@ -48,8 +69,10 @@ void RewardPlayer::start(RewardRequest request)
     if (fire) {
         area.setTop(area.top() - FireHeadroom);
     }
-    const QImage scene = services.captureScene();
-    area &= scene.rect();
+    // A sequence of pictures is drawn over the scene, not made from it.
+    const QImage scene = request.sequence == RewardSequence::Pictures ? QImage()
+                                                                       : services.captureScene();
+    area &= request.sequence == RewardSequence::Pictures ? area : scene.rect();
     if (area.isEmpty()) {
         if (request.finished) {
             request.finished();
@@ -58,8 +81,10 @@ void RewardPlayer::start(RewardRequest request)
     }
     Playing playing{std::move(request), area, EffectImage(services.sources),
                     EffectImage(services.sources)};
-    playing.capture.loadFromBitmap(scene.copy(area));
-    playing.working.copyFrom(playing.capture);
+    if (!scene.isNull()) {
+        playing.capture.loadFromBitmap(scene.copy(area));
+        playing.working.copyFrom(playing.capture);
+    }
     EffectImage& working = playing.working;
     switch (playing.request.sequence) {
     case RewardSequence::Fire:
@@ -95,6 +120,11 @@ void RewardPlayer::start(RewardRequest request)
         break;
     case RewardSequence::Flash:
         playing.frameCount = std::max(playing.request.count, 0);
+        playing.intervalMs = 300;
+        break;
+    case RewardSequence::Pictures:
+        playing.frameCount =
+            std::max(playing.request.count, 0) * static_cast<int>(playing.request.pictures.size());
         playing.intervalMs = 300;
         break;
     }
@@ -151,6 +181,14 @@ void RewardPlayer::showFrame()
     case RewardSequence::Flash:
         working.invertColours();
         break;
+    case RewardSequence::Pictures: {
+        const std::vector<QImage>& pictures = playing.request.pictures;
+        shown = fittedOverlay(pictures[static_cast<size_t>(playing.framesShown) % pictures.size()],
+                              playing.captured);
+        ++playing.framesShown;
+        services.repaint(playing.captured);
+        return;
+    }
     }
     ++playing.framesShown;
     shown = EffectOverlay{working.toImage(), playing.captured.topLeft()};

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <vector>
 
 // The reward animations played over a part of the window.
 enum class RewardSequence {
@@ -22,14 +23,16 @@ enum class RewardSequence {
     Emboss,    // 8 frames of 200 ms
     Diffuse,   // 8 frames of 200 ms, the picture trembling
     Flash,     // `count` frames of 300 ms, colours inverted and back
+    Pictures,  // `count` passes over `pictures`, 300 ms each, fitted into the area
 };
 
 struct RewardRequest {
     RewardSequence sequence = RewardSequence::Flash;
     QRect area;                     // client pixels
-    int count = 1;                  // flashes
+    int count = 1;                  // flashes, or passes over the pictures
     std::filesystem::path sound;    // played as the sequence starts; empty for none
     std::function<void()> finished; // after the last frame; not called when cancelled
+    std::vector<QImage> pictures;   // the frames of a Pictures sequence; a null one shows nothing
 };
 
 // A frame of a sequence, shown over the scene at `topLeft` until the next one.

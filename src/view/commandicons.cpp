@@ -241,19 +241,35 @@ IconPicture iconPicture(CommandIcon icon, const DisplayToggles& display)
     return IconPicture::Quit;
 }
 
+namespace
+{
+
+int channel(ColorRef colour, int shift)
+{
+    return static_cast<int>((colour >> shift) & 0xFF);
+}
+
+int darker(int value, int by)
+{
+    return std::max(0, value - by);
+}
+
+ColorRef darkerBy(ColorRef colour, int red, int green, int blue)
+{
+    return rgb(darker(channel(colour, 0), red), darker(channel(colour, 8), green),
+               darker(channel(colour, 16), blue));
+}
+
+} // namespace
+
+Palette puzzlePaletteForBackground(ColorRef background)
+{
+    const ColorRef cell = darkerBy(background, 10, 10, 10);
+    return {background, cell, darkerBy(cell, 10, 10, 10)};
+}
+
 Palette paletteForBackground(ColorRef background)
 {
-    const auto channel = [](ColorRef colour, int shift) {
-        return static_cast<int>((colour >> shift) & 0xFF);
-    };
-    const auto darker = [](int value, int by) { return std::max(0, value - by); };
-    const int cellRed = darker(channel(background, 0), 10);
-    const int cellGreen = darker(channel(background, 8), 10);
-    const int cellBlue = darker(channel(background, 16), 10);
-    Palette palette;
-    palette.backgroundColour = background;
-    palette.cellColour = rgb(cellRed, cellGreen, cellBlue);
-    palette.keyboardPanelColour =
-        rgb(darker(cellRed, 10), darker(cellGreen, 30), darker(cellBlue, 10));
-    return palette;
+    const ColorRef cell = darkerBy(background, 10, 10, 10);
+    return {background, cell, darkerBy(cell, 10, 30, 10)};
 }

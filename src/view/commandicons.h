@@ -30,3 +30,6 @@ IconPicture iconPicture(CommandIcon icon, const DisplayToggles& display);
 
 // The background chosen by the user darkens into the cell and keyboard panel colours.
 Palette paletteForBackground(ColorRef background);
+// The puzzle screen's: cells 10 darker than the background on each channel, the panel 10
+// darker again (0 at the bottom).
+Palette puzzlePaletteForBackground(ColorRef background);

@@ -36,10 +36,9 @@ void drawBoard(QPainter& target, const ProgramState& state)
     const BoardGeometry& board = state.board;
     const BoardCells& cells = state.cells;
     const QColor fill = toQColor(state.palette.cellColour);
-    const bool puzzle = state.module == Module::Puzzle;
     const bool list = state.module == Module::List;
-    const bool fixed = !puzzle && !list && state.exercise.fixedExercise != 0;
-    const bool cursorShown = !puzzle && state.panel.autoPlacement != 0;
+    const bool fixed = !list && state.exercise.fixedExercise != 0;
+    const bool cursorShown = state.panel.autoPlacement != 0;
     const int columns = std::clamp(board.cellsPerLine, 0, BoardColumns);
     const int lines = std::clamp(board.lineCount, 0, BoardLines);
 
@@ -87,8 +86,7 @@ class TilePainter
 public:
     TilePainter(QPainter& target, const ProgramState& state, const ScenePictures& pictures)
         : target(target), state(state), pictures(pictures),
-          sheet(state.module == Module::Puzzle ? nullptr
-                                               : pictures.keyboardSheet(state.keys.picture))
+          sheet(pictures.keyboardSheet(state.keys.picture))
     {
     }
 
@@ -104,8 +102,7 @@ public:
                             fixedMagenta);
             }
         }
-        const bool puzzle = state.module == Module::Puzzle;
-        const int first = state.display.keyboardShown || puzzle ? 0 : tileSet.keyCount;
+        const int first = state.display.keyboardShown ? 0 : tileSet.keyCount;
         for (int position = std::max(first, 0); position < count; ++position) {
             const int index = tileSet.drawOrder[at(position)];
             if (index >= 0 && index < count) {
@@ -124,16 +121,11 @@ private:
             return;
         }
         const bool grabbed = state.pointer.buttonDown && index == tileSet.grabbedTile;
-        const bool puzzle = state.module == Module::Puzzle;
         if (index < tileSet.keyCount || tile.col == -1) {
             if (grabbed) {
                 drawGlyphOrCopy(tile, tile.glyphPressed);
             } else if (!tile.glyph || tile.type != CharacterKey) {
                 copyFromSheet(tile);
-                if (puzzle) {
-                    drawEdge(target, QRect(QPoint(tile.x, tile.y), state.board.cellSize),
-                             Edge::RaisedOuter);
-                }
             } else {
                 drawGlyphOrCopy(tile, tile.glyph);
             }
@@ -195,6 +187,8 @@ void drawDragGroupFrame(QPainter& target, const ProgramState& state)
     drawOutline(target, frame, groupFrame);
 }
 
+} // namespace
+
 void drawCommandIcons(QPainter& target, const ProgramState& state, const ScenePictures& pictures)
 {
     for (const CommandIcon icon : iconsInDrawingOrder(state.module, state.commandBar.hidden)) {
@@ -203,28 +197,13 @@ void drawCommandIcons(QPainter& target, const ProgramState& state, const ScenePi
     }
 }
 
-void drawPuzzleStatus(QPainter& target, const ProgramState& state)
-{
-    if (state.module != Module::Puzzle || state.puzzle.piecesPlaced == 0) {
-        return;
-    }
-    const QString status = QStringLiteral(" %1 pièces placées dont %2 avec aide ")
-                               .arg(state.puzzle.piecesPlaced)
-                               .arg(state.puzzle.piecesPlacedWithHelp);
-    target.setPen(Qt::black);
-    target.drawText(QRect(500, 12, 1000, 40), Qt::AlignLeft | Qt::AlignTop, status);
-}
-
-} // namespace
-
 void renderScene(QPainter& target, const ProgramState& state, const ScenePictures& pictures)
 {
     target.fillRect(QRect(QPoint(0, 0), state.board.clientSize),
                     toQColor(state.palette.backgroundColour));
-    drawPuzzleStatus(target, state);
     drawBoard(target, state);
     drawCommandIcons(target, state, pictures);
-    if (state.module != Module::Puzzle && state.display.keyboardShown) {
+    if (state.display.keyboardShown) {
         drawKeyboardPanel(target, state);
     }
     TilePainter(target, state, pictures).drawAll();

@@ -7,10 +7,14 @@ class QPainter;
 class ScenePictures;
 struct ProgramState;
 
-// Draws the whole screen for `state.board.clientSize` into `target`, back to front: background,
-// board cells and cursor, command icons of the current screen, keyboard panel, keys and tiles in
-// `drawOrder`, the frame of a dragged group. Reads the state only.
+// The letter screens (French, mathematics, list): the whole screen for `state.board.clientSize`
+// into `target`, back to front: background, board cells and cursor, command icons of the
+// current screen, keyboard panel, keys and tiles in `drawOrder`, the frame of a dragged group.
+// Reads the state only.
 void renderScene(QPainter& target, const ProgramState& state, const ScenePictures& pictures);
+
+// The command icons of the current screen.
+void drawCommandIcons(QPainter& target, const ProgramState& state, const ScenePictures& pictures);
 
 // The icons of a press drawn one pixel in, over the scene.
 void drawPressedIcons(QPainter& target, const ProgramState& state, const ScenePictures& pictures);

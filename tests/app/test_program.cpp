@@ -13,7 +13,6 @@
 #include <QImage>
 #include <QPainter>
 #include <functional>
-#include <set>
 
 namespace
 {
@@ -139,20 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
                }}),
     [](const testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
 
-TEST(Program, EveryIconOfTheBarHasACommandButThoseStillToCome)
+TEST(Program, EveryIconOfTheBarHasACommand)
 {
     TempFolder folder;
     TestProgram test(folder.path());
-    std::set<CommandIcon> withoutHandler;
     for (int icon = 0; icon < CommandIconCount; ++icon) {
-        if (!test.program->hasHandler(static_cast<CommandIcon>(icon))) {
-            withoutHandler.insert(static_cast<CommandIcon>(icon));
-        }
+        EXPECT_TRUE(test.program->hasHandler(static_cast<CommandIcon>(icon))) << icon;
     }
-    // The puzzle brings its own.
-    const std::set<CommandIcon> toCome = {ModulePuzzle,  PuzzleLoad,     PuzzleSave,
-                                          PuzzleScatter, PuzzleSolution, PuzzleModel};
-    EXPECT_EQ(withoutHandler, toCome);
 }
 
 // A folder in the way of the saved board makes its save fail, as a full disk would.

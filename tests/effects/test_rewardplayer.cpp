@@ -75,7 +75,7 @@ TEST(RewardPlayer, EachSequenceShowsItsFramesAtItsPaceAndRestoresTheScene)
         PlayerOnAScene scene;
         bool finished = false;
         scene.player.play({c.sequence, QRect(50, 120, 200, 40), c.count, "son.wav",
-                           [&finished] { finished = true; }});
+                           [&finished] { finished = true; }, {}});
         ASSERT_TRUE(scene.player.playing());
         EXPECT_EQ(scene.sounds.played->size(), 1U);
         EXPECT_EQ(scene.playToTheEnd(), c.durationMs) << static_cast<int>(c.sequence);
@@ -98,7 +98,7 @@ TEST(RewardPlayer, EachSequenceShowsItsFramesAtItsPaceAndRestoresTheScene)
 TEST(RewardPlayer, AnAreaLeavingTheWindowIsCutToItAndOneOutsideItPlaysNothing)
 {
     PlayerOnAScene scene;
-    scene.player.play({RewardSequence::Stone, QRect(-50, 150, 200, 100), 1, {}, {}});
+    scene.player.play({RewardSequence::Stone, QRect(-50, 150, 200, 100), 1, {}, {}, {}});
     scene.timers.advance(50);
     ASSERT_TRUE(scene.player.overlay());
     EXPECT_EQ(scene.player.overlay()->topLeft, QPoint(0, 150));
@@ -107,7 +107,7 @@ TEST(RewardPlayer, AnAreaLeavingTheWindowIsCutToItAndOneOutsideItPlaysNothing)
 
     bool finished = false;
     scene.player.play(
-        {RewardSequence::Fire, QRect(400, 300, 50, 50), 1, {}, [&finished] { finished = true; }});
+        {RewardSequence::Fire, QRect(400, 300, 50, 50), 1, {}, [&finished] { finished = true; }, {}});
     EXPECT_TRUE(finished) << "nothing to play over: over at once";
     EXPECT_FALSE(scene.player.playing());
     EXPECT_FALSE(scene.timers.isRunning(EffectFrameTimer));
@@ -118,15 +118,15 @@ TEST(RewardPlayer, RequestsPlayInTurnAndACancelDropsThemAll)
     PlayerOnAScene scene;
     std::vector<int> ended;
     scene.player.play(
-        {RewardSequence::Flash, QRect(10, 10, 50, 50), 1, {}, [&] { ended.push_back(1); }});
+        {RewardSequence::Flash, QRect(10, 10, 50, 50), 1, {}, [&] { ended.push_back(1); }, {}});
     scene.player.play(
-        {RewardSequence::Emboss, QRect(10, 10, 50, 50), 1, {}, [&] { ended.push_back(2); }});
+        {RewardSequence::Emboss, QRect(10, 10, 50, 50), 1, {}, [&] { ended.push_back(2); }, {}});
     EXPECT_EQ(scene.player.sequence(), RewardSequence::Flash);
     scene.timers.advance(300);
     EXPECT_EQ(scene.player.sequence(), RewardSequence::Emboss);
     EXPECT_EQ(ended, std::vector<int>{1});
     scene.player.play(
-        {RewardSequence::Mist, QRect(10, 10, 50, 50), 1, {}, [&] { ended.push_back(3); }});
+        {RewardSequence::Mist, QRect(10, 10, 50, 50), 1, {}, [&] { ended.push_back(3); }, {}});
     scene.player.cancel();
     EXPECT_FALSE(scene.player.overlay());
     scene.timers.advance(5000);
@@ -138,9 +138,9 @@ TEST(RewardPlayer, CutShortThePicturesStillLetWhatFollowsThemCome)
     PlayerOnAScene scene;
     std::vector<int> ended;
     scene.player.play(
-        {RewardSequence::Fire, QRect(10, 10, 50, 50), 1, {}, [&] { ended.push_back(1); }});
+        {RewardSequence::Fire, QRect(10, 10, 50, 50), 1, {}, [&] { ended.push_back(1); }, {}});
     scene.player.play(
-        {RewardSequence::Mist, QRect(10, 10, 50, 50), 1, {}, [&] { ended.push_back(2); }});
+        {RewardSequence::Mist, QRect(10, 10, 50, 50), 1, {}, [&] { ended.push_back(2); }, {}});
     scene.timers.advance(100);
     scene.player.cutShort();
     EXPECT_EQ(ended, (std::vector<int>{1, 2}));

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "state/programstate.h"
+
+#include <optional>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <random>
+
+struct PuzzlePictures;
+
+// Client pixels of the frame's top-left corner; the slot of the piece cut at (x, y) of the
+// pieces' bitmap lies at PuzzleOrigin + (x, y).
+constexpr QPoint PuzzleOrigin{150, 90};
+
+// The strip the status line is written in; a change of the counters repaints it.
+constexpr QRect PuzzleStatusStrip{0, 0, 2000, 50};
+
+struct PuzzleGrid {
+    int columns = 0;
+    int rows = 0;
+    QSize pieceSize;
+
+    bool operator==(const PuzzleGrid&) const = default;
+};
+
+// The grid for about `wantedPieces` equal pieces over a bitmap: side = sqrt(W × H / N);
+// columns = W / side and rows = H / side, rounded half up, at least 1 and at most a pixel per
+// piece; a piece is trunc(W / columns) × trunc(H / rows). The pixels left over at the right and
+// bottom belong to no piece. Nothing for an empty bitmap.
+std::optional<PuzzleGrid> computePuzzleGrid(QSize bitmapSize, int wantedPieces);
+
+// Cuts one piece per slot of the grid into the tile records, each lying on its slot (the
+// puzzle shows assembled). The counters are left as they are.
+void cutPuzzle(ProgramState& state, const PuzzleGrid& grid);
+
+// A new puzzle from pictures just rendered: the grid, then the pieces. False, with nothing
+// changed, when there is no pieces' bitmap.
+bool buildPuzzle(ProgramState& state, const PuzzlePictures& pictures);
+
+// Every piece thrown somewhere in the window (at least 50 pixels from its top and left edges,
+// wholly inside it when the window is larger than a piece), none counted as placed; the
+// counters start again from 0.
+void scatterPieces(ProgramState& state, std::mt19937& random);
+
+// The pieces lying within 2 pixels of their slot; this, not what the pieces remember, decides
+// whether the puzzle is complete.
+int countPlacedPieces(const ProgramState& state);
+
+// The frame of the current grid, in client pixels.
+QRect puzzleFrameRect(const ProgramState& state);
