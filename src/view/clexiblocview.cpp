@@ -5,6 +5,7 @@
 #include "platform/qtsoundplayer.h"
 #include "platform/qttimerhost.h"
 #include "platform/textencoding.h"
+#include "puzzle/puzzledialogs.h"
 #include "speech/deviceaudiosink.h"
 #include "speech/espeakengine.h"
 #include "view/drawinghelpers.h"
@@ -27,11 +28,15 @@ CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
       listManager(std::make_unique<COpenList2>(
           lexiBloc, setup.wordListFiles.chooseFileToOpen ? std::move(setup.wordListFiles)
                                                          : desktopWordListFileDialogs())),
+      puzzleConfiguration(std::make_unique<CConfigPuzzle>(lexiBloc)),
+      puzzleFiles(setup.puzzleFiles.chooseFileToOpen ? std::move(setup.puzzleFiles)
+                                                     : desktopPuzzleFileDialogs()),
       printerSetUp(std::move(setup.setUpPrinter))
 {
     modelessDialogs.push_back(configurationPanel.get());
     modelessDialogs.push_back(exerciseEditor.get());
     modelessDialogs.push_back(listManager.get());
+    modelessDialogs.push_back(puzzleConfiguration.get());
     if (!printerSetUp) {
         printerSetUp = [this](QPrinter& printer) {
             QPrintDialog dialog(&printer, this);
@@ -78,6 +83,20 @@ ProgramSetup CLexiBlocView::programSetup(ViewSetup& setup)
         if (listManager) {
             listManager->showList();
         }
+    };
+    hooks.showPuzzlePanel = [this] { bringToFront(*puzzleConfiguration); };
+    hooks.puzzlePanelValuesChanged = [this] {
+        if (puzzleConfiguration) {
+            puzzleConfiguration->showValues();
+        }
+    };
+    hooks.choosePuzzleToOpen = [this](const std::filesystem::path& folder) {
+        return std::filesystem::path(
+            puzzleFiles.chooseFileToOpen(this, platform::dialogPath(folder)).toStdString());
+    };
+    hooks.choosePuzzleFileToSave = [this](const std::filesystem::path& proposed) {
+        return std::filesystem::path(
+            puzzleFiles.chooseFileToSave(this, platform::dialogPath(proposed)).toStdString());
     };
     hooks.exerciseChanged = [this] {
         if (exerciseEditor) {

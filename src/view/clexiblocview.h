@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "board/ccedit.h"
 #include "board/copenlist2.h"
+#include "puzzle/cconfigpuzzle.h"
 #include "settings/cconfigabc.h"
 
 #include <QColor>
@@ -39,6 +40,8 @@ struct ViewSetup {
     platform::FileDialogs exerciseFiles{};
     // The list manager's file dialogs; empty: the desktop's.
     platform::FileDialogs wordListFiles{};
+    // The puzzle's open and save dialogs; empty: the desktop's.
+    platform::FileDialogs puzzleFiles{};
     // Sets up the printer for Ctrl+P; false when the user cancels. Null: the print dialog.
     std::function<bool(QPrinter& printer)> setUpPrinter{};
 };
@@ -65,6 +68,7 @@ public:
     SpeechWorker& speech() { return lexiBloc.speech(); }
     CCEdit& editor() { return *exerciseEditor; }
     COpenList2& wordListManager() { return *listManager; }
+    CConfigPuzzle& puzzlePanel() { return *puzzleConfiguration; }
 
     // Ctrl+P: the screen as drawn, scaled to the printer's page with its proportions kept.
     void printScreen();
@@ -95,6 +99,8 @@ private:
     std::unique_ptr<CConfigABC> configurationPanel;
     std::unique_ptr<CCEdit> exerciseEditor;
     std::unique_ptr<COpenList2> listManager;
+    std::unique_ptr<CConfigPuzzle> puzzleConfiguration;
+    platform::FileDialogs puzzleFiles;
     std::function<bool(QPrinter&)> printerSetUp;
     QImage backBuffer; // client size; dropped on resize, recreated by the next paint
 };

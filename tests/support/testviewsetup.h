@@ -26,5 +26,6 @@ inline ViewSetup testViewSetup(const std::filesystem::path& folder,
     const auto cancel = [](QWidget*, const QString&) { return QString(); };
     setup.exerciseFiles = {cancel, cancel};
     setup.wordListFiles = {cancel, cancel};
+    setup.puzzleFiles = {cancel, cancel};
     return setup;
 }
