@@ -1,0 +1,274 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "puzzle/puzzlefile.h"
+#include "puzzle/puzzlemodel.h"
+#include "state/timerid.h"
+#include "support/tempfolder.h"
+#include "support/testprogram.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+using enum CommandIcon;
+
+namespace
+{
+
+constexpr int Left = 1; // the button flags of a plain left press
+
+// The puzzle module through the program core, on the shipped default picture (24 pieces).
+class PuzzleScenario : public testing::Test
+{
+protected:
+    TempFolder folder;
+    std::unique_ptr<TestProgram> test;
+
+    PuzzleScenario() { startProgram(); }
+
+    void startProgram()
+    {
+        test.reset();
+        test = std::make_unique<TestProgram>(folder.path(), nullptr, 7);
+        program().start();
+        test->timers->advance(600); // the deferred start-up
+    }
+
+    Program& program() { return *test->program; }
+    ProgramState& state() { return program().state(); }
+    const Tile& piece(int index) { return state().tileSet.tiles[static_cast<size_t>(index)]; }
+    QPoint corner(int index) { return {piece(index).x, piece(index).y}; }
+    QPoint slot(int index) { return {piece(index).homeRelX, piece(index).homeRelY}; }
+
+    std::vector<std::string> sounds()
+    {
+        std::vector<std::string> names;
+        for (const auto& path : *test->soundsPlayed) {
+            names.push_back(path.filename().string());
+        }
+        return names;
+    }
+    long count(const std::string& sound)
+    {
+        const std::vector<std::string> played = sounds();
+        return std::count(played.begin(), played.end(), sound);
+    }
+
+    // Carries the piece by a point inside it onto its slot, as the child does.
+    void dragHome(int index)
+    {
+        const QPoint grab = corner(index) + QPoint(8, 8);
+        const QPoint target = slot(index) + QPoint(8, 8);
+        program().press(grab, Left);
+        program().move((grab + target) / 2, Left);
+        program().move(target + QPoint(3, -4), Left);
+        program().release(target + QPoint(3, -4));
+    }
+
+    std::vector<QPoint> corners()
+    {
+        std::vector<QPoint> all;
+        for (int i = 0; i < state().tileSet.keyCount; ++i) {
+            all.push_back(corner(i));
+        }
+        return all;
+    }
+
+    // The loose pieces, last drawn (topmost) first: each can be grabbed where it lies.
+    std::vector<int> loosePiecesTopFirst()
+    {
+        std::vector<int> loose;
+        const TileSet& tiles = state().tileSet;
+        for (int position = tiles.tileCount - 1; position >= 0; --position) {
+            const int index = tiles.drawOrder[static_cast<size_t>(position)];
+            if (corner(index) != slot(index)) {
+                loose.push_back(index);
+            }
+        }
+        return loose;
+    }
+};
+
+} // namespace
+
+TEST_F(PuzzleScenario, AWholeGameEndsWithApplauseAndTwoPassesOfFireworks)
+{
+    program().command(ModulePuzzle);
+    ASSERT_EQ(state().module, Module::Puzzle);
+    EXPECT_EQ(sounds().back(), "musiquepuzzle.wav");
+    ASSERT_EQ(state().tileSet.keyCount, 24);
+    program().command(PuzzleScatter);
+    EXPECT_EQ(sounds().back(), "cassepuzzle.wav");
+
+    // Each time the topmost loose piece, so that no other lies over the point it is taken by.
+    for (std::vector<int> loose = loosePiecesTopFirst(); !loose.empty();
+         loose = loosePiecesTopFirst()) {
+        ASSERT_FALSE(program().rewardPlayer().playing()) << loose.size() << " pieces left";
+        dragHome(loose.front());
+        ASSERT_EQ(corner(loose.front()), slot(loose.front()));
+    }
+    EXPECT_EQ(state().puzzle.piecesPlaced, 24);
+    EXPECT_EQ(count("applaud.wav"), 1);
+    EXPECT_EQ(program().rewardPlayer().sequence(), RewardSequence::Pictures);
+    // A click on the finished puzzle during the fireworks adds none.
+    dragHome(0);
+    EXPECT_EQ(count("applaud.wav"), 1);
+    test->timers->advance(300 * 22 - 50);
+    EXPECT_TRUE(program().rewardPlayer().playing()) << "22 frames of 300 ms";
+    test->timers->advance(100);
+    EXPECT_FALSE(program().rewardPlayer().playing());
+}
+
+TEST_F(PuzzleScenario, ADoubleClickSendsAPieceHomeWithoutGrabbingIt)
+{
+    program().command(ModulePuzzle);
+    program().command(PuzzleScatter);
+    const int index = loosePiecesTopFirst().front();
+    const QPoint at = corner(index) + QPoint(10, 10);
+    // The desktop's double click: press, release, then the double click and its release.
+    program().press(at, Left);
+    program().release(at);
+    program().doubleClick(at, Left);
+    EXPECT_EQ(state().tileSet.grabbedTile, -1);
+    program().release(at);
+    test->timers->advance(50 * 60);
+    EXPECT_EQ(corner(index), slot(index));
+    EXPECT_EQ(state().puzzle.piecesPlacedWithHelp, 1);
+
+    // With the panel's box, a double click does nothing.
+    program().setPuzzleOptions(false, true, false, false);
+    const int other = loosePiecesTopFirst().front();
+    const QPoint before = corner(other);
+    program().doubleClick(before + QPoint(10, 10), Left);
+    test->timers->advance(50 * 60);
+    EXPECT_EQ(corner(other), before);
+}
+
+TEST_F(PuzzleScenario, CompletedByTheSolutionThereIsNeitherApplauseNorFireworks)
+{
+    program().command(ModulePuzzle);
+    program().command(PuzzleScatter);
+    program().command(PuzzleSolution);
+    test->timers->advance(50 * 60);
+    EXPECT_EQ(corners(), [&] {
+        std::vector<QPoint> slots;
+        for (int i = 0; i < 24; ++i) {
+            slots.push_back(slot(i));
+        }
+        return slots;
+    }());
+    EXPECT_EQ(state().puzzle.piecesPlacedWithHelp, 24);
+    EXPECT_EQ(count("applaud.wav"), 0);
+    EXPECT_FALSE(program().rewardPlayer().playing());
+}
+
+TEST_F(PuzzleScenario, ThePanelsBoxesSilenceTheApplauseOrTheFireworks)
+{
+    struct Case {
+        bool soundEffectsOff;
+        bool visualEffectsOff;
+        int applause;
+        bool fireworks;
+    };
+    for (const Case c : {Case{true, false, 0, true}, Case{false, true, 1, false}}) {
+        startProgram();
+        program().command(ModulePuzzle);
+        program().setPuzzleOptions(c.soundEffectsOff, false, false, c.visualEffectsOff);
+        program().command(PuzzleScatter);
+        for (std::vector<int> loose = loosePiecesTopFirst(); !loose.empty();
+             loose = loosePiecesTopFirst()) {
+            dragHome(loose.front());
+        }
+        EXPECT_EQ(count("applaud.wav"), c.applause);
+        EXPECT_EQ(program().rewardPlayer().playing(), c.fireworks);
+        program().command(ModuleFrench);
+    }
+}
+
+TEST_F(PuzzleScenario, ThePuzzleIsFoundAsItWasLeftAndAsItWasAtQuitting)
+{
+    program().command(ModulePuzzle);
+    program().command(PuzzleScatter);
+    dragHome(loosePiecesTopFirst().front());
+    const std::vector<QPoint> left = corners();
+    const PuzzleState counters = state().puzzle;
+    program().command(ModuleFrench);
+    EXPECT_EQ(state().tileSet.keyCount, 41) << "the letter keyboard is back";
+    program().command(ModulePuzzle);
+    EXPECT_EQ(corners(), left);
+    EXPECT_EQ(state().puzzle.piecesPlaced, counters.piecesPlaced);
+
+    *test->messages->answer = true;
+    program().command(Quit);
+    startProgram();
+    program().command(ModulePuzzle);
+    EXPECT_EQ(corners(), left);
+    EXPECT_EQ(state().puzzle.piecesPlaced, counters.piecesPlaced);
+}
+
+TEST_F(PuzzleScenario, ThePanelOutsideThePuzzleOnlyRecordsItsValuesUntilItComesBack)
+{
+    program().command(ModulePuzzle);
+    program().command(ModuleFrench);
+    const TileSet keys = state().tileSet;
+    program().choosePieceCount(12);
+    program().choosePuzzleZoom(4); // 0.5
+    program().setPuzzleOptions(false, false, true, false);
+    EXPECT_EQ(state().tileSet, keys) << "the keys stay keys";
+    program().command(ModulePuzzle);
+    EXPECT_EQ(state().tileSet.keyCount, 12);
+    EXPECT_EQ(state().board.cellSize, QSize(66, 66)) << "266 x 200, 4 x 3";
+    EXPECT_EQ(state().commandBar.hidden.puzzleSolution, 1);
+    EXPECT_EQ(countPlacedPieces(state()), 12) << "assembled";
+}
+
+TEST_F(PuzzleScenario, EachPanelChangeInThePuzzleIsKeptAtOnce)
+{
+    program().command(ModulePuzzle);
+    program().choosePieceCount(100);
+    const PuzzleFileRead kept = readPuzzleFile(state().paths.puzzleStateFilePath);
+    ASSERT_TRUE(kept.puzzle);
+    EXPECT_EQ(kept.puzzle->wantedPieces, 100);
+    EXPECT_EQ(kept.puzzle->pieces.size(), static_cast<size_t>(state().tileSet.keyCount));
+    program().chooseModelZoom(15);
+    EXPECT_EQ(state().puzzle.modelSize, QSize(1066, 800));
+    EXPECT_EQ(readPuzzleFile(state().paths.puzzleStateFilePath).puzzle->modelZoomIndex, 15);
+}
+
+TEST_F(PuzzleScenario, WhatCannotBeOpenedIsSaidInFrenchAndThePuzzleStays)
+{
+    folder.write("abime.jpg", "pas une image");
+    folder.write("abime.pz", std::string(PuzzleHeaderBytes + 10, '\0'));
+    program().command(ModulePuzzle);
+    program().command(PuzzleScatter);
+    const ProgramState before = state();
+    for (const char* name : {"abime.jpg", "abime.pz", "absent.pz"}) {
+        program().openPuzzle(folder.path() / name);
+        EXPECT_EQ(state(), before) << name;
+    }
+    ASSERT_EQ(test->messages->shown->size(), 3);
+    EXPECT_TRUE(test->messages->shown->at(0).startsWith(QStringLiteral("Impossible d'ouvrir")));
+}
+
+TEST_F(PuzzleScenario, APictureOrASavedPuzzleOpensInItsPlace)
+{
+    program().command(ModulePuzzle);
+    program().command(PuzzleScatter);
+    dragHome(loosePiecesTopFirst().front());
+    program().savePuzzle(folder.path() / "essai");
+    const std::vector<QPoint> saved = corners();
+
+    const std::filesystem::path picture =
+        std::filesystem::path(LEXIBLOC_APP_DIR) / "Puzzles" / "fusee.gif";
+    program().openPuzzle(picture);
+    EXPECT_EQ(state().paths.puzzleImagePath, picture);
+    EXPECT_EQ(state().puzzle.piecesPlaced, 0) << "a new picture starts the count again";
+    EXPECT_EQ(countPlacedPieces(state()), state().tileSet.keyCount) << "assembled";
+
+    // Saved without an extension, as typed; renamed to ".pz" to open as a puzzle.
+    std::filesystem::rename(folder.path() / "essai", folder.path() / "essai.pz");
+    program().openPuzzle(folder.path() / "essai.pz");
+    EXPECT_EQ(corners(), saved);
+    EXPECT_EQ(state().puzzle.piecesPlaced, 1);
+    EXPECT_TRUE(test->messages->shown->isEmpty());
+}
