@@ -15,8 +15,9 @@ struct PuzzlePictures;
 // pieces' bitmap lies at PuzzleOrigin + (x, y).
 constexpr QPoint PuzzleOrigin{150, 90};
 
-// The strip the status line is written in; a change of the counters repaints it.
-constexpr QRect PuzzleStatusStrip{0, 0, 2000, 50};
+// The strip of the icon bar and the status line above the frame; a change of the counters
+// repaints it.
+constexpr QRect PuzzleStatusStrip{0, 0, 2000, 86};
 
 struct PuzzleGrid {
     int columns = 0;

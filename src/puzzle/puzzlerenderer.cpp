@@ -13,8 +13,10 @@
 namespace
 {
 
-void drawStatus(QPainter& target, const PuzzleState& puzzle)
+// Above the frame, where no icon covers it: the icon bar leaves no room for it at any zoom.
+void drawStatus(QPainter& target, const ProgramState& state)
 {
+    const PuzzleState& puzzle = state.puzzle;
     if (puzzle.piecesPlaced == 0) {
         return;
     }
@@ -22,7 +24,9 @@ void drawStatus(QPainter& target, const PuzzleState& puzzle)
                                .arg(puzzle.piecesPlaced)
                                .arg(puzzle.piecesPlacedWithHelp);
     target.setPen(Qt::black);
-    target.drawText(QRect(500, 12, 1000, 40), Qt::AlignLeft | Qt::AlignTop, status);
+    // Its last line just above the frame.
+    target.drawText(QRect(PuzzleOrigin.x(), 50, 1000, PuzzleOrigin.y() - 55),
+                    Qt::AlignLeft | Qt::AlignBottom, status);
 }
 
 // The frame has its own loop: a thousand pieces need more slots than the letter board has cells.
@@ -83,7 +87,7 @@ void renderPuzzle(QPainter& target, const ProgramState& state, const ScenePictur
 {
     target.fillRect(QRect(QPoint(0, 0), state.board.clientSize),
                     toQColor(state.palette.backgroundColour));
-    drawStatus(target, state.puzzle);
+    drawStatus(target, state);
     drawFrameSlots(target, state);
     drawCommandIcons(target, state, scene);
     drawModel(target, state, pictures);

@@ -2,8 +2,8 @@
 // Renders the user manual from its HTML source into the PDF the manual icon opens, with the
 // program's own pictures: an <img src="icon:FILE"> is the command icon FILE of the program
 // folder's "resb", an <img src="screen:NAME"> a screen drawn by the program's renderer, an
-// <img src="window:NAME"> one of its windows ("configuration", "editor", "lists") as the program
-// shows it.
+// <img src="window:NAME"> one of its windows ("configuration", "editor", "lists", "puzzle") as
+// the program shows it.
 // Usage: makemanual <manual.html> <program folder> <output.pdf>
 #include "app/program.h"
 #include "app/startstate.h"
@@ -12,6 +12,7 @@
 #include "board/ccedit.h"
 #include "board/copenlist2.h"
 #include "board/dictation.h"
+#include "puzzle/cconfigpuzzle.h"
 #include "platform/qtsoundplayer.h"
 #include "platform/qttimerhost.h"
 #include "settings/cconfigabc.h"
@@ -149,7 +150,48 @@ std::optional<QImage> drawWindow(const std::filesystem::path& programFolder, con
         editor.showExercise();
         return editor.grab().toImage();
     }
+    if (name == QStringLiteral("puzzle")) {
+        CConfigPuzzle panel(program);
+        return panel.grab().toImage();
+    }
     return std::nullopt;
+}
+
+// The default picture's puzzle, scattered, with half its pieces back in the frame and the
+// model shown. Silent: entering the puzzle would play its music.
+std::optional<QImage> drawPuzzle(const std::filesystem::path& programFolder)
+{
+    const QTemporaryDir data;
+    if (!data.isValid()) {
+        return std::nullopt;
+    }
+    ProgramSetup setup;
+    setup.folders = {programFolder, data.path().toStdString()};
+    setup.timers = std::make_unique<platform::QtTimerHost>();
+    setup.messages = std::make_unique<FailingMessages>();
+    setup.sounds = std::make_unique<platform::QtSoundPlayer>();
+    setup.randomSeed = 3;
+    Program program(std::move(setup));
+    ProgramState& state = program.state();
+    state.display.soundOn = 0;
+    program.command(CommandIcon::ModulePuzzle);
+    program.command(CommandIcon::PuzzleScatter);
+    program.command(CommandIcon::PuzzleModel);
+    for (int i = 0; i < state.tileSet.keyCount; i += 2) {
+        Tile& piece = state.tileSet.tiles[static_cast<size_t>(i)];
+        piece.x = piece.homeRelX;
+        piece.y = piece.homeRelY;
+        piece.pieceDone = 1;
+        ++state.puzzle.piecesPlaced;
+    }
+    if (state.tileSet.keyCount == 0) {
+        return std::nullopt;
+    }
+    program.tick(AnimationTimer); // the draw order for the pieces just put back
+    QImage image(state.board.clientSize, QImage::Format_RGB32);
+    QPainter painter(&image);
+    program.drawFrame(painter);
+    return image;
 }
 
 } // namespace
@@ -181,6 +223,8 @@ int main(int argc, char** argv)
             picture = icon.isNull() ? std::nullopt : std::optional(icon);
         } else if (kind == QStringLiteral("window")) {
             picture = drawWindow(programFolder, name);
+        } else if (name == QStringLiteral("puzzle")) {
+            picture = drawPuzzle(programFolder);
         } else if (const auto screen = screens.find(name); screen != screens.end()) {
             picture = drawScreen(programFolder, screen->second, messages);
         }
