@@ -92,7 +92,7 @@ void openATwelveMegapixelPhotograph(benchmark::State& run)
     const std::filesystem::path photo = writePhotograph(folder);
     ProgramState state;
     for (auto _ : run) {
-        PuzzlePictures pictures = decodePuzzlePicture(photo);
+        PuzzlePictures pictures = loadPuzzlePicture(photo);
         renderPuzzleBitmap(pictures, state.puzzle.puzzleZoom);
         renderModelBitmap(pictures, state.puzzle);
         if (!buildPuzzle(state, pictures)) {

@@ -321,7 +321,7 @@ void Program::quitCommand()
         reportFailedSave(saveBoardFile(*programState, *file));
     }
     if (programState->module == Module::Puzzle) {
-        reportFailedSave(puzzle->keep());
+        reportFailedSave(puzzle->savePuzzleState());
     }
     if (messageBoxes->askYesNo(QStringLiteral("Voulez-vous quitter Lexi-Bloc ?"),
                                QStringLiteral("Confirmation")) &&
@@ -348,7 +348,7 @@ void Program::backgroundCommand()
             inPuzzle ? puzzlePaletteForBackground(*chosen) : paletteForBackground(*chosen);
         programState->damage += wholeClient(*programState);
         if (inPuzzle) {
-            reportFailedSave(puzzle->keep());
+            reportFailedSave(puzzle->savePuzzleState());
         }
         saveSettings();
     }
@@ -399,7 +399,7 @@ void Program::switchTo(Module target)
         return;
     }
     if (left == Module::Puzzle) {
-        const platform::WriteResult kept = puzzle->keep();
+        const platform::WriteResult kept = puzzle->savePuzzleState();
         reportFailedSave(kept);
         if (!kept.ok) {
             return; // the puzzle stays on screen rather than being lost
@@ -416,7 +416,7 @@ void Program::switchTo(Module target)
         puzzle->leave();
     }
     if (target == Module::Puzzle) {
-        puzzle->enter();
+        puzzle->enterPuzzleModule();
     }
     if (left == Module::List) {
         // A word must not come by itself on the next visit.
@@ -879,30 +879,30 @@ void Program::puzzlePanelChanged(void (PuzzleMode::*apply)())
     if (apply) {
         (puzzle->*apply)();
     }
-    reportFailedSave(puzzle->keep());
+    reportFailedSave(puzzle->savePuzzleState());
     repaint(finish());
 }
 
 void Program::choosePieceCount(int wantedPieces)
 {
     programState->puzzle.wantedPieces = std::clamp(wantedPieces, 2, 1000);
-    puzzlePanelChanged(&PuzzleMode::cutAgain);
+    puzzlePanelChanged(&PuzzleMode::rebuildFromPicture);
 }
 
 void Program::choosePuzzleZoom(int zoomIndex)
 {
     PuzzleState& kept = programState->puzzle;
-    kept.puzzleZoomIndex = std::clamp(zoomIndex, 0, static_cast<int>(ZoomSteps.size()) - 1);
-    kept.puzzleZoom = ZoomSteps[static_cast<size_t>(kept.puzzleZoomIndex)];
-    puzzlePanelChanged(&PuzzleMode::cutAgain);
+    kept.puzzleZoomIndex = std::clamp(zoomIndex, 0, static_cast<int>(zoomSteps.size()) - 1);
+    kept.puzzleZoom = zoomSteps[static_cast<size_t>(kept.puzzleZoomIndex)];
+    puzzlePanelChanged(&PuzzleMode::rebuildWithZoom);
 }
 
 void Program::chooseModelZoom(int zoomIndex)
 {
     PuzzleState& kept = programState->puzzle;
-    kept.modelZoomIndex = std::clamp(zoomIndex, 0, static_cast<int>(ZoomSteps.size()) - 1);
-    kept.modelZoom = ZoomSteps[static_cast<size_t>(kept.modelZoomIndex)];
-    puzzlePanelChanged(&PuzzleMode::renderModel);
+    kept.modelZoomIndex = std::clamp(zoomIndex, 0, static_cast<int>(zoomSteps.size()) - 1);
+    kept.modelZoom = zoomSteps[static_cast<size_t>(kept.modelZoomIndex)];
+    puzzlePanelChanged(&PuzzleMode::rebuildModel);
 }
 
 void Program::setPuzzleOptions(bool soundEffectsOff, bool doubleClickPlacementOff,
@@ -960,7 +960,7 @@ void Program::openPuzzle(const std::filesystem::path& file)
 
 void Program::savePuzzle(const std::filesystem::path& file)
 {
-    reportFailedSave(puzzle->save(file));
+    reportFailedSave(puzzle->savePuzzleFile(file));
 }
 
 std::filesystem::path Program::puzzleFolder() const

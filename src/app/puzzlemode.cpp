@@ -54,20 +54,19 @@ ProgramState& PuzzleMode::state() const
     return program.state();
 }
 
-void PuzzleMode::enter()
+void PuzzleMode::enterPuzzleModule()
 {
     ProgramState& s = state();
     const PanelValues panel = panelValues(s);
     const bool panelChanged = std::exchange(s.puzzle.rebuildPending, 0) != 0;
-    const PuzzleFileRead kept = readPuzzleFile(s.paths.puzzleStateFilePath);
     // A kept puzzle that no longer opens is replaced by a new one; the child asked for nothing.
-    bool ready = kept.puzzle && restorePuzzle(s, pictures, *kept.puzzle).empty();
+    bool ready = loadPuzzleFile(s.paths.puzzleStateFilePath).empty();
     if (!ready) {
         ready = cutFromPicture(s.paths.puzzleImagePath);
     }
     if (panelChanged) {
         applyPanelValues(s, panel);
-        cutAgain();
+        rebuildWithZoom();
         ready = !pictures.puzzleBitmap.isNull();
     }
     if (!ready) {
@@ -84,15 +83,15 @@ void PuzzleMode::leave()
     pictures = {};
 }
 
-platform::WriteResult PuzzleMode::keep() const
+platform::WriteResult PuzzleMode::savePuzzleState() const
 {
     if (state().tileSet.keyCount <= 0) {
         return {true, {}};
     }
-    return save(state().paths.puzzleStateFilePath);
+    return savePuzzleFile(state().paths.puzzleStateFilePath);
 }
 
-platform::WriteResult PuzzleMode::save(const std::filesystem::path& file) const
+platform::WriteResult PuzzleMode::savePuzzleFile(const std::filesystem::path& file) const
 {
     if (state().tileSet.keyCount <= 0) {
         return {false, "Il n'y a pas de puzzle à sauvegarder : son image n'a pas pu être lue."};
@@ -107,11 +106,7 @@ std::string PuzzleMode::open(const std::filesystem::path& file)
     const size_t dot = text.rfind('.');
     // As the puzzle always told them apart: only a lower-case ".pz" is a puzzle file.
     if (dot != std::string::npos && text.substr(dot + 1) == "pz") {
-        const PuzzleFileRead read = readPuzzleFile(file);
-        if (!read.puzzle) {
-            return read.error;
-        }
-        return restorePuzzle(s, pictures, *read.puzzle);
+        return loadPuzzleFile(file);
     }
     if (!cutFromPicture(file)) {
         return QStringLiteral("Impossible d'ouvrir l'image %1 : ce n'est pas une image que "
@@ -124,10 +119,19 @@ std::string PuzzleMode::open(const std::filesystem::path& file)
     return {};
 }
 
+std::string PuzzleMode::loadPuzzleFile(const std::filesystem::path& file)
+{
+    const PuzzleFileRead read = readPuzzleFile(file);
+    if (!read.puzzle) {
+        return read.error;
+    }
+    return restorePuzzle(state(), pictures, *read.puzzle);
+}
+
 bool PuzzleMode::cutFromPicture(const std::filesystem::path& file)
 {
     ProgramState& s = state();
-    PuzzlePictures decoded = decodePuzzlePicture(file);
+    PuzzlePictures decoded = loadPuzzlePicture(file);
     renderPuzzleBitmap(decoded, s.puzzle.puzzleZoom);
     const std::optional<PuzzleGrid> grid =
         computePuzzleGrid(decoded.puzzleBitmap.size(), s.puzzle.wantedPieces);
@@ -141,19 +145,25 @@ bool PuzzleMode::cutFromPicture(const std::filesystem::path& file)
     return true;
 }
 
-void PuzzleMode::cutAgain()
+// From the picture decoded before; a picture that could not be read is tried again.
+void PuzzleMode::rebuildFromPicture()
 {
     ProgramState& s = state();
     if (pictures.picture.isNull()) {
         cutFromPicture(s.paths.puzzleImagePath);
         return;
     }
-    renderPuzzleBitmap(pictures, s.puzzle.puzzleZoom);
-    renderModelBitmap(pictures, s.puzzle);
     buildPuzzle(s, pictures);
 }
 
-void PuzzleMode::renderModel()
+void PuzzleMode::rebuildWithZoom()
+{
+    renderPuzzleBitmap(pictures, state().puzzle.puzzleZoom);
+    rebuildFromPicture();
+    rebuildModel();
+}
+
+void PuzzleMode::rebuildModel()
 {
     renderModelBitmap(pictures, state().puzzle);
     state().damage += wholeClient(state());
@@ -165,31 +175,31 @@ void PuzzleMode::press(QPoint point, int buttons)
     s.exercise.fixedExercise = 0;
     s.pointer.hoverText.clear();
     s.pointer.bubbleText.clear();
-    grabPiece(s, point, buttons);
+    onPuzzlePress(s, point, buttons);
 }
 
 void PuzzleMode::move(QPoint point, int buttons)
 {
-    dragPiece(state(), point, buttons);
+    onPuzzleDrag(state(), point, buttons);
 }
 
 void PuzzleMode::release(QPoint)
 {
-    if (dropPiece(state()) == PieceDrop::PuzzleComplete) {
-        celebrate();
+    if (onPuzzleRelease(state()) == PieceDrop::PuzzleComplete) {
+        celebratePuzzle();
     }
 }
 
 void PuzzleMode::doubleClick(QPoint point, int)
 {
     if (!state().puzzle.doubleClickPlacementOff) {
-        placePieceAutomatically(state(), point);
+        onPuzzleDoubleClick(state(), point);
     }
 }
 
 // Applause, then two passes of fireworks over the whole window; a completion while they play
 // adds nothing, so clicks on a finished puzzle cannot pile up minutes of fireworks.
-void PuzzleMode::celebrate()
+void PuzzleMode::celebratePuzzle()
 {
     if (program.rewardPlayer().sequence() == RewardSequence::Pictures) {
         return;

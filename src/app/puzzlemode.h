@@ -31,28 +31,31 @@ public:
 
     // The module comes on screen: the kept puzzle as it was left, else a new one cut from the
     // picture, with what the puzzle panel changed meanwhile applied.
-    void enter();
+    void enterPuzzleModule();
     // The module goes: its pictures are let go (the puzzle was kept first).
     void leave();
     // Writes the puzzle on screen to the kept puzzle file; nothing to write without pieces.
-    [[nodiscard]] platform::WriteResult keep() const;
+    [[nodiscard]] platform::WriteResult savePuzzleState() const;
 
     // "Charger un puzzle": a ".pz" file brings a saved puzzle back, anything else is a picture
     // to cut a new puzzle from. Returns a French message when nothing could be opened; the
     // puzzle on screen is then left as it was.
     [[nodiscard]] std::string open(const std::filesystem::path& file);
-    [[nodiscard]] platform::WriteResult save(const std::filesystem::path& file) const;
+    [[nodiscard]] platform::WriteResult savePuzzleFile(const std::filesystem::path& file) const;
 
-    // The pieces cut again for the number of pieces and the puzzle zoom, assembled; the
-    // counters are kept.
-    void cutAgain();
+    // The pieces cut again for the number of pieces, assembled; the counters are kept.
+    void rebuildFromPicture();
+    // The same at another puzzle zoom, with the model drawn again too.
+    void rebuildWithZoom();
     // The model thumbnail drawn again at the model zoom.
-    void renderModel();
+    void rebuildModel();
 
 private:
     ProgramState& state() const;
     bool cutFromPicture(const std::filesystem::path& file);
-    void celebrate();
+    // A saved puzzle back on screen; a French message when it cannot be.
+    std::string loadPuzzleFile(const std::filesystem::path& file);
+    void celebratePuzzle();
 
     Program& program;
     PuzzlePictures pictures;

@@ -59,8 +59,8 @@ void cutPuzzle(ProgramState& state, const PuzzleGrid& grid)
             Tile& piece = tileSet.tiles[static_cast<size_t>(index)];
             piece.sourceX = column * grid.pieceSize.width();
             piece.sourceY = row * grid.pieceSize.height();
-            piece.x = piece.homeRelX = piece.homeX = PuzzleOrigin.x() + piece.sourceX;
-            piece.y = piece.homeRelY = piece.homeY = PuzzleOrigin.y() + piece.sourceY;
+            piece.x = piece.homeRelX = piece.homeX = puzzleOrigin.x() + piece.sourceX;
+            piece.y = piece.homeRelY = piece.homeY = puzzleOrigin.y() + piece.sourceY;
             piece.width = grid.pieceSize.width();
             piece.height = grid.pieceSize.height();
             piece.sourceKey = index;
@@ -118,6 +118,6 @@ int countPlacedPieces(const ProgramState& state)
 QRect puzzleFrameRect(const ProgramState& state)
 {
     const QSize piece = state.board.cellSize;
-    return {PuzzleOrigin, QSize(state.puzzle.puzzleColumns * piece.width(),
+    return {puzzleOrigin, QSize(state.puzzle.puzzleColumns * piece.width(),
                                 state.puzzle.puzzleRows * piece.height())};
 }

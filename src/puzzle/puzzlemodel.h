@@ -12,8 +12,8 @@
 struct PuzzlePictures;
 
 // Client pixels of the frame's top-left corner; the slot of the piece cut at (x, y) of the
-// pieces' bitmap lies at PuzzleOrigin + (x, y).
-constexpr QPoint PuzzleOrigin{150, 90};
+// pieces' bitmap lies at puzzleOrigin + (x, y).
+constexpr QPoint puzzleOrigin{150, 90};
 
 // The strip of the icon bar and the status line above the frame; a change of the counters
 // repaints it.

@@ -32,7 +32,7 @@ QSize fittedPuzzleSize(QSize naturalSize, float zoom)
     return {static_cast<int>(zoom * width * scale), static_cast<int>(zoom * height * scale)};
 }
 
-PuzzlePictures decodePuzzlePicture(const std::filesystem::path& path)
+PuzzlePictures loadPuzzlePicture(const std::filesystem::path& path)
 {
     PuzzlePictures decoded;
     const std::optional<std::string> bytes =
@@ -51,7 +51,7 @@ PuzzlePictures decodePuzzlePicture(const std::filesystem::path& path)
     const QSize stored = reader.size();
     const bool turned = (reader.transformation() & QImageIOHandler::TransformationRotate90) != 0;
     const QSize natural = turned ? stored.transposed() : stored;
-    const QSize largest = fittedPuzzleSize(natural, ZoomSteps.back());
+    const QSize largest = fittedPuzzleSize(natural, zoomSteps.back());
     if (natural.isValid() && largest.width() < natural.width() &&
         reader.supportsOption(QImageIOHandler::ScaledSize)) {
         // JPEG decodes straight at a fraction of its size, many times faster than in full.

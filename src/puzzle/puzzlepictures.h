@@ -9,7 +9,7 @@
 struct PuzzleState;
 
 // The zoom values of both zoom lists of the puzzle panel; a row of either list is an index.
-constexpr std::array<float, 16> ZoomSteps = {0.2F, 0.25F, 0.3F, 0.4F, 0.5F,  0.6F, 0.7F,  0.8F,
+constexpr std::array<float, 16> zoomSteps = {0.2F, 0.25F, 0.3F, 0.4F, 0.5F,  0.6F, 0.7F,  0.8F,
                                              0.9F, 1.0F,  1.1F, 1.2F, 1.3F,  1.5F, 1.75F, 2.0F};
 
 // A picture fits this box (aspect kept, enlarged or reduced) before its zoom applies.
@@ -28,7 +28,7 @@ struct PuzzlePictures {
 // Only a regular file of a sane size is read, and decoding has an allocation limit: a pipe, a
 // device or a picture claiming giant dimensions gives no picture. A large photograph is decoded
 // straight at the size the largest zoom needs. `picture` is null on failure.
-PuzzlePictures decodePuzzlePicture(const std::filesystem::path& path);
+PuzzlePictures loadPuzzlePicture(const std::filesystem::path& path);
 
 // The size a picture of `naturalSize` takes fitted into PuzzleBox and scaled by `zoom`:
 // s = min(600 / w, 400 / h) in single precision, each side trunc(zoom × side × s).

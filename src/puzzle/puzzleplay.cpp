@@ -35,7 +35,7 @@ void countPlacement(ProgramState& state, bool withHelp)
 int pieceOfSlotAt(const ProgramState& state, QPoint point)
 {
     const QSize size = state.board.cellSize;
-    const QPoint offset = point - PuzzleOrigin;
+    const QPoint offset = point - puzzleOrigin;
     if (size.isEmpty() || offset.x() <= 0 || offset.y() <= 0 || offset.x() % size.width() == 0 ||
         offset.y() % size.height() == 0) {
         return -1;
@@ -56,7 +56,7 @@ int pieceOfSlotAt(const ProgramState& state, QPoint point)
 
 } // namespace
 
-void grabPiece(ProgramState& state, QPoint point, int buttons)
+void onPuzzlePress(ProgramState& state, QPoint point, int buttons)
 {
     TileSet& tileSet = state.tileSet;
     const int index = hitTile(tileSet, point);
@@ -74,7 +74,7 @@ void grabPiece(ProgramState& state, QPoint point, int buttons)
     state.damage += state.puzzle.dragRect;
 }
 
-void dragPiece(ProgramState& state, QPoint point, int buttons)
+void onPuzzleDrag(ProgramState& state, QPoint point, int buttons)
 {
     const int index = state.tileSet.grabbedTile;
     if (index < 0 || buttons != state.drag.dragButtons) {
@@ -90,7 +90,7 @@ void dragPiece(ProgramState& state, QPoint point, int buttons)
     state.damage += state.puzzle.dragRect | old;
 }
 
-PieceDrop dropPiece(ProgramState& state)
+PieceDrop onPuzzleRelease(ProgramState& state)
 {
     TileSet& tileSet = state.tileSet;
     const int index = tileSet.grabbedTile;
@@ -123,7 +123,7 @@ PieceDrop dropPiece(ProgramState& state)
                                                         : PieceDrop::Snapped;
 }
 
-bool placePieceAutomatically(ProgramState& state, QPoint point)
+bool onPuzzleDoubleClick(ProgramState& state, QPoint point)
 {
     int index = hitTile(state.tileSet, point);
     if (index < 0 || index >= state.tileSet.keyCount) {

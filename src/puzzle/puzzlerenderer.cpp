@@ -25,7 +25,7 @@ void drawStatus(QPainter& target, const ProgramState& state)
                                .arg(puzzle.piecesPlacedWithHelp);
     target.setPen(Qt::black);
     // Its last line just above the frame.
-    target.drawText(QRect(PuzzleOrigin.x(), 50, 1000, PuzzleOrigin.y() - 55),
+    target.drawText(QRect(puzzleOrigin.x(), 50, 1000, puzzleOrigin.y() - 55),
                     Qt::AlignLeft | Qt::AlignBottom, status);
 }
 
@@ -39,7 +39,7 @@ void drawFrameSlots(QPainter& target, const ProgramState& state)
     const QColor fill = toQColor(state.palette.cellColour);
     for (int row = 0; row < state.puzzle.puzzleRows; ++row) {
         for (int column = 0; column < state.puzzle.puzzleColumns; ++column) {
-            const QRect slot(PuzzleOrigin + QPoint(column * piece.width(), row * piece.height()),
+            const QRect slot(puzzleOrigin + QPoint(column * piece.width(), row * piece.height()),
                              piece);
             target.fillRect(slot, fill);
             drawEdge(target, slot, Edge::RaisedInner);

@@ -65,7 +65,7 @@ PuzzleFile capturePuzzle(const ProgramState& state)
 
 std::string restorePuzzle(ProgramState& state, PuzzlePictures& pictures, const PuzzleFile& puzzle)
 {
-    PuzzlePictures restored = decodePuzzlePicture(puzzle.imagePath);
+    PuzzlePictures restored = loadPuzzlePicture(puzzle.imagePath);
     if (restored.picture.isNull()) {
         return QStringLiteral("L'image de ce puzzle est introuvable ou illisible : %1")
             .arg(shown(puzzle.imagePath))

@@ -69,25 +69,36 @@ wait_for_change() {
     done
     return 1
 }
-# Switches to the French module and back; leaving the puzzle keeps it in "defautpuz" and coming
-# back reads it again. Leaves the puzzle's screenshot in $1.
+# Waits until the window shows exactly the screenshot $1; fails when it never does.
+wait_for_picture() {
+    for _ in $(seq 100); do
+        shot "$work/current.png"
+        [ "$(differing "" "$1" "$work/current.png" 0)" = 0 ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+# Switches to the French module and back; leaving the puzzle keeps it in "defautpuz" (before
+# the letters show) and coming back reads it again. Fails unless the puzzle comes back exactly
+# as it was shown before leaving.
 leave_and_come_back() {
     shot "$work/before-leaving.png"
     click "${french_icon[@]}"
     wait_for_change "" "$work/before-leaving.png" "$work/letters.png" ||
         { echo "FAIL: the French module did not show"; exit 1; }
     click "${puzzle_icon[@]}"
-    wait_for_change "" "$work/letters.png" "$1" || { echo "FAIL: the puzzle did not come back"; exit 1; }
+    wait_for_picture "$work/before-leaving.png" ||
+        { echo "FAIL: the puzzle did not come back as it was left ($1)"; exit 1; }
 }
 read_positions() {
     "$puzzlepositions" "$kept" >"$1" || { echo "FAIL: the kept puzzle cannot be read"; exit 1; }
 }
 
-# Two loose pieces to take home, from the positions in $1: "index grabX grabY" each, the grab
-# point (client pixels) lying on the piece and under no piece drawn above it (loose pieces lie
-# over finished ones, a later one over an earlier one; 3 pixels kept from their edges). Of those,
-# the two whose slots other loose pieces cover least, and at most by 70 %, so that a screenshot
-# shows what each slot holds.
+# Two loose pieces to take home, from the positions in $1: "index grabX grabY" each. The grab
+# point lies on the piece and under no piece drawn above it (loose pieces lie over finished ones,
+# a later one over an earlier one; 3 pixels kept from their edges), and no loose piece, the
+# piece itself included, lies over its slot: a screenshot shows the empty slot before the drag
+# and the piece alone after it. The highest indices first: fewest pieces lie above them.
 choose_pieces() {
     awk '
         $1 == "piece" { n++; i[n] = $2; x[n] = $3; y[n] = $4; sx[n] = $5; sy[n] = $6
@@ -99,21 +110,15 @@ choose_pieces() {
                     py >= y[m] - 3 && py < y[m] + h[m] + 3) return 1
             return 0
         }
-        function slot_visible(k,   px, py, m, hidden, seen) {
-            seen = 0
-            for (px = sx[k]; px < sx[k] + w[k]; px += 2)
-                for (py = sy[k]; py < sy[k] + h[k]; py += 2) {
-                    hidden = 0
-                    for (m = 1; m <= n && !hidden; m++)
-                        if (m != k && loose(m) && px >= x[m] && px < x[m] + w[m] &&
-                            py >= y[m] && py < y[m] + h[m]) hidden = 1
-                    seen += !hidden
-                }
-            return seen / (int((w[k] + 1) / 2) * int((h[k] + 1) / 2))
+        function slot_clear(k,   m) {
+            for (m = 1; m <= n; m++)
+                if (loose(m) && x[m] < sx[k] + w[k] && sx[k] < x[m] + w[m] &&
+                    y[m] < sy[k] + h[k] && sy[k] < y[m] + h[m]) return 0
+            return 1
         }
         END {
-            for (k = 1; k <= n; k++) {
-                if (!loose(k)) continue
+            for (k = n; k >= 1 && chosen < 2; k--) {
+                if (!loose(k) || !slot_clear(k)) continue
                 found = 0
                 # The centre first, then points halfway to the corners.
                 for (corner = 0; corner < 5 && !found; corner++) {
@@ -122,49 +127,45 @@ choose_pieces() {
                     gx = x[k] + int(w[k] * fx); gy = y[k] + int(h[k] * fy)
                     if (!covered(k, gx, gy)) found = 1
                 }
-                if (!found) continue
-                v = slot_visible(k)
-                if (v < 0.3) continue
-                printf "%.4f %d %d %d\n", v, i[k], gx, gy
+                if (found) { print i[k], gx, gy; chosen++ }
             }
-        }' "$1" | sort -k1,1nr -k2,2nr | head -n 2 | awk '{print $2, $3, $4}'
+        }' "$1"
 }
 # A field of the piece $2 in the positions $1: 3 x, 4 y, 5 slot x, 6 slot y, 7 width, 8 height,
 # 9 done.
 field() { awk -v piece="$2" -v f="$3" '$1 == "piece" && $2 == piece {print $f}' "$1"; }
 
-# Whether the slot of piece $2 shows in the screenshot $3 what it shows in the assembled puzzle:
-# the parts of the slot that loose pieces (of the positions $1, except those named in $4...)
-# cover are blacked out in both. Prints the differing and the compared pixels.
+# How many pixels of the slot of piece $2 (positions $1) differ between the screenshot $3 and
+# the assembled puzzle, by more than 10 %; then how many the slot has.
 slot_compare() {
-    local positions=$1 piece=$2 picture=$3
-    shift 3
     local sx sy w h
-    sx=$(field "$positions" "$piece" 5) sy=$(field "$positions" "$piece" 6)
-    w=$(field "$positions" "$piece" 7) h=$(field "$positions" "$piece" 8)
-    local masks
-    masks=$(awk -v sx="$sx" -v sy="$sy" -v w="$w" -v h="$h" -v skip=" $* " '
-        $1 == "piece" && !$9 && ($3 != $5 || $4 != $6) && index(skip, " " $2 " ") == 0 {
-            x0 = $3 - sx; y0 = $4 - sy; x1 = x0 + $7 - 1; y1 = y0 + $8 - 1
-            if (x0 < 0) x0 = 0; if (y0 < 0) y0 = 0; if (x1 > w - 1) x1 = w - 1; if (y1 > h - 1) y1 = h - 1
-            if (x0 <= x1 && y0 <= y1) printf "rectangle %d,%d %d,%d\n", x0, y0, x1, y1
-        }' "$positions")
-    local draw=(-fill black)
-    while read -r rectangle; do [ -z "$rectangle" ] || draw+=(-draw "$rectangle"); done <<<"$masks"
-    convert "$work/assembled.png" -crop "${w}x${h}+${sx}+${sy}" +repage "${draw[@]}" "$work/slot-expected.png"
-    convert "$picture" -crop "${w}x${h}+${sx}+${sy}" +repage "${draw[@]}" "$work/slot-seen.png"
-    local compared
-    compared=$(convert -size "${w}x${h}" xc:white "${draw[@]}" -format "%[fx:int(mean*w*h+0.5)]" info:)
-    echo "$(differing "" "$work/slot-expected.png" "$work/slot-seen.png" 10) $compared"
+    sx=$(field "$1" "$2" 5) sy=$(field "$1" "$2" 6) w=$(field "$1" "$2" 7) h=$(field "$1" "$2" 8)
+    echo "$(differing "${w}x${h}+${sx}+${sy}" "$work/assembled.png" "$3" 10) $((w * h))"
 }
-# Fails unless the slot of piece $2 shows its piece in the screenshot $3 (see slot_compare); 1 %
-# of the compared pixels may differ, for the pieces' edges drawn at another moment.
+# Whether the slot of piece $2 shows its piece in the screenshot $3 (arguments as for
+# slot_compare): 1 % of its pixels may differ, for an edge drawn a pixel off.
+piece_in_slot() {
+    local differ pixels
+    read -r differ pixels < <(slot_compare "$@")
+    echo "slot of piece $2: $differ of $pixels pixels differ from the assembled puzzle" \
+        >"$work/slot-report"
+    awk -v d="$differ" -v c="$pixels" 'BEGIN { exit !(d != "" && d <= c / 100) }'
+}
 expect_piece_in_slot() {
-    local differ compared
-    read -r differ compared < <(slot_compare "$@")
-    echo "slot of piece $2: $differ of $compared visible pixels differ from the assembled puzzle"
-    awk -v d="$differ" -v c="$compared" 'BEGIN { exit !(c > 0 && d <= c / 100) }' ||
-        { echo "FAIL: piece $2 does not show on its slot in $(basename "$3")"; exit 1; }
+    piece_in_slot "$@" ||
+        { cat "$work/slot-report"; echo "FAIL: piece $2 does not show on its slot in $(basename "$3")"; exit 1; }
+}
+# Waits until the window shows piece $2 of the positions $1 on its slot, and keeps that
+# screenshot as $3.
+wait_for_piece_in_slot() {
+    for _ in $(seq 100); do
+        shot "$work/current.png"
+        piece_in_slot "$1" "$2" "$work/current.png" && { mv "$work/current.png" "$3"; return 0; }
+        sleep 0.1
+    done
+    cat "$work/slot-report"
+    echo "FAIL: piece $2 did not come to show on its slot"
+    exit 1
 }
 # Fails unless piece $2 of the positions $1 lies on its slot and counts as done.
 expect_piece_home() {
@@ -188,6 +189,7 @@ drag() {
     xdotool mouseup 1
     xdotool mousemove $((left + rest[0])) $((top + rest[1]))
 }
+# The count's line, right of the scatter icon.
 status_line="300x30+495+8"
 
 run_program
@@ -203,13 +205,10 @@ for attempt in 1 2 3 4 5; do
     click "${scatter_icon[@]}"
     wait_for_change "" "$work/before-scatter.png" "$work/scattered-now.png" ||
         { echo "FAIL: the pieces were not scattered"; exit 1; }
-    leave_and_come_back "$work/scattered.png"
+    leave_and_come_back "scattered"
     read_positions "$work/scattered.txt"
     loose=$(awk '$1 == "piece" && !$9 && ($3 != $5 || $4 != $6)' "$work/scattered.txt" | wc -l)
     [ "$loose" -ge 2 ] || { echo "FAIL: only $loose pieces loose after the scatter"; exit 1; }
-    # What was read back is what was shown before leaving.
-    [ "$(differing "" "$work/scattered-now.png" "$work/scattered.png" 0)" = 0 ] ||
-        { echo "FAIL: the pieces moved between leaving the puzzle and coming back"; exit 1; }
     mapfile -t chosen < <(choose_pieces "$work/scattered.txt")
     [ ${#chosen[@]} -eq 2 ] && break
     echo "scatter $attempt leaves no two pieces to take home in view: scattering again"
@@ -221,27 +220,26 @@ echo "taking home pieces $first (grabbed at $first_x,$first_y) and $second ($sec
 
 # Before the drags, the slots show no piece: the checks below see the pieces arrive.
 for piece in "$first" "$second"; do
-    read -r differ compared < <(slot_compare "$work/scattered.txt" "$piece" "$work/scattered.png" "$first" "$second")
+    read -r differ compared < <(slot_compare "$work/scattered.txt" "$piece" "$work/scattered-now.png")
     awk -v d="$differ" -v c="$compared" 'BEGIN { exit !(d > c / 2) }' ||
         { echo "FAIL: the slot of piece $piece already shows it before the drag"; exit 1; }
 done
 
-before=$work/scattered.png
-for piece in "$first" "$second"; do
-    read -r gx gy < <([ "$piece" = "$first" ] && echo "$first_x $first_y" || echo "$second_x $second_y")
+# The first piece is released with its corner exactly on its slot's (it follows the pointer at
+# the point where it was grabbed), the second a little off, as a hand lets go: it snaps home.
+for drop in "$first $first_x $first_y 0 0" "$second $second_x $second_y 12 9"; do
+    read -r piece gx gy off_x off_y <<<"$drop"
     x=$(field "$work/scattered.txt" "$piece" 3) y=$(field "$work/scattered.txt" "$piece" 4)
     sx=$(field "$work/scattered.txt" "$piece" 5) sy=$(field "$work/scattered.txt" "$piece" 6)
-    # Released where the piece's corner meets its slot's: the piece follows the pointer at the
-    # point where it was grabbed.
-    drag "$gx" "$gy" $((gx - x + sx)) $((gy - y + sy))
-    wait_for_change "$status_line" "$before" "$work/placed-$piece.png" ||
-        { echo "FAIL: no placement counted for piece $piece"; exit 1; }
-    before=$work/placed-$piece.png
+    drag "$gx" "$gy" $((gx - x + sx + off_x)) $((gy - y + sy + off_y))
+    wait_for_piece_in_slot "$work/scattered.txt" "$piece" "$work/placed-$piece.png"
+    cat "$work/slot-report"
 done
-shot "$work/placed.png"
-for piece in "$first" "$second"; do
-    expect_piece_in_slot "$work/scattered.txt" "$piece" "$work/placed.png" "$first" "$second"
-done
+placed=$work/placed-$second.png
+expect_piece_in_slot "$work/scattered.txt" "$first" "$placed"
+# The count of placed pieces shows at the top once a piece is placed.
+[ "$(differing "$status_line" "$work/scattered-now.png" "$placed" 0)" != 0 ] ||
+    { echo "FAIL: no count of placed pieces"; exit 1; }
 
 # Quitting keeps the puzzle before asking.
 click $((width - 23)) 23
@@ -262,16 +260,19 @@ others() { awk -v a="$first" -v b="$second" '$1 == "piece" && $2 != a && $2 != b
 run_program
 shot "$work/letters-again.png"
 click "${puzzle_icon[@]}"
-wait_for_change "" "$work/letters-again.png" "$work/restarted.png" ||
-    { echo "FAIL: the puzzle did not show after the restart"; exit 1; }
-for piece in "$first" "$second"; do
-    expect_piece_in_slot "$work/scattered.txt" "$piece" "$work/restarted.png" "$first" "$second"
-done
-[ "$(differing "$status_line" "$work/placed.png" "$work/restarted.png" 0)" = 0 ] ||
-    { echo "FAIL: the count of placed pieces is not the one left"; exit 1; }
-[ "$(differing "" "$work/placed.png" "$work/restarted.png" 0)" = 0 ] ||
-    { echo "FAIL: the puzzle does not show as it was left"; exit 1; }
-leave_and_come_back "$work/back-again.png"
+# The puzzle shows exactly as it was left; when it does not, the checks below say what differs.
+if ! wait_for_picture "$placed"; then
+    wait_for_change "" "$work/letters-again.png" "$work/restarted.png" ||
+        { echo "FAIL: the puzzle did not show after the restart"; exit 1; }
+    for piece in "$first" "$second"; do
+        expect_piece_in_slot "$work/scattered.txt" "$piece" "$work/restarted.png"
+    done
+    [ "$(differing "$status_line" "$placed" "$work/restarted.png" 0)" = 0 ] ||
+        { echo "FAIL: the count of placed pieces is not the one left"; exit 1; }
+    echo "FAIL: the puzzle does not show as it was left"
+    exit 1
+fi
+leave_and_come_back "after the restart"
 read_positions "$work/restarted.txt"
 for piece in "$first" "$second"; do
     expect_piece_home "$work/restarted.txt" "$piece" "kept after the restart"

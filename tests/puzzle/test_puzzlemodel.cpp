@@ -123,15 +123,15 @@ TEST(PuzzlePictures, EveryFormatDecodesAndALargePhotographComesSmaller)
 {
     TempFolder folder;
     for (const char* name : {"a.bmp", "a.jpg", "a.png"}) {
-        const PuzzlePictures decoded = decodePuzzlePicture(writePicture(folder, name, {80, 60}));
+        const PuzzlePictures decoded = loadPuzzlePicture(writePicture(folder, name, {80, 60}));
         EXPECT_EQ(decoded.picture.size(), QSize(80, 60)) << name;
         EXPECT_EQ(decoded.naturalSize, QSize(80, 60)) << name;
     }
     // Qt writes no GIF: the shipped one.
     const std::filesystem::path gif = std::filesystem::path(LEXIBLOC_APP_DIR) / "Puzzles" / "fusee.gif";
-    EXPECT_FALSE(decodePuzzlePicture(gif).picture.isNull());
+    EXPECT_FALSE(loadPuzzlePicture(gif).picture.isNull());
     // Only what the largest zoom needs is decoded; the fit still follows the file's own size.
-    PuzzlePictures photo = decodePuzzlePicture(writePicture(folder, "photo.jpg", {4000, 3000}));
+    PuzzlePictures photo = loadPuzzlePicture(writePicture(folder, "photo.jpg", {4000, 3000}));
     EXPECT_EQ(photo.naturalSize, QSize(4000, 3000));
     EXPECT_LE(photo.picture.width(), 2000);
     renderPuzzleBitmap(photo, 1.0F);
@@ -154,7 +154,7 @@ TEST(PuzzlePictures, WhatIsNoPictureGivesNone)
                                            folder.path() / "tube.jpg", "/dev/zero",
                                            folder.path() / "absente.jpg", folder.path()};
     for (const std::filesystem::path& path : cases) {
-        EXPECT_TRUE(decodePuzzlePicture(path).picture.isNull()) << path;
+        EXPECT_TRUE(loadPuzzlePicture(path).picture.isNull()) << path;
     }
 }
 
@@ -167,7 +167,7 @@ TEST(PuzzleStorage, APuzzleComesBackAsItWasSaved)
     saved.puzzle.wantedPieces = 12;
     saved.puzzle.puzzleZoom = 0.5F;
     saved.puzzle.puzzleZoomIndex = 4;
-    PuzzlePictures pictures = decodePuzzlePicture(picture);
+    PuzzlePictures pictures = loadPuzzlePicture(picture);
     renderPuzzleBitmap(pictures, 0.5F);
     renderModelBitmap(pictures, saved.puzzle);
     ASSERT_TRUE(buildPuzzle(saved, pictures));
@@ -193,7 +193,7 @@ TEST(PuzzleStorage, APuzzleWhosePiecesOrPictureDoNotMatchChangesNothing)
     const std::filesystem::path picture = writePicture(folder, "image.png", {800, 600});
     ProgramState state;
     state.paths.puzzleImagePath = picture;
-    PuzzlePictures pictures = decodePuzzlePicture(picture);
+    PuzzlePictures pictures = loadPuzzlePicture(picture);
     renderPuzzleBitmap(pictures, 1.0F);
     ASSERT_TRUE(buildPuzzle(state, pictures));
     const PuzzleFile good = capturePuzzle(state);

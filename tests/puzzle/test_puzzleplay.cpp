@@ -42,10 +42,10 @@ struct Puzzle {
     PieceDrop drag(int index, QPoint to, int buttons = Left)
     {
         const QPoint grab = QPoint(piece(index).x, piece(index).y) + QPoint(10, 10);
-        grabPiece(state, grab, Left);
+        onPuzzlePress(state, grab, Left);
         prepare();
-        dragPiece(state, to + QPoint(10, 10), buttons);
-        return dropPiece(state);
+        onPuzzleDrag(state, to + QPoint(10, 10), buttons);
+        return onPuzzleRelease(state);
     }
 };
 
@@ -85,10 +85,10 @@ TEST(PuzzlePlay, APieceFollowsThePointerOnlyWithTheButtonsOfThePress)
 {
     Puzzle puzzle;
     puzzle.moveTo(5, {700, 500});
-    grabPiece(puzzle.state, {720, 530}, Left);
-    dragPiece(puzzle.state, {760, 560}, Left | 2);
+    onPuzzlePress(puzzle.state, {720, 530}, Left);
+    onPuzzleDrag(puzzle.state, {760, 560}, Left | 2);
     EXPECT_EQ(QPoint(puzzle.piece(5).x, puzzle.piece(5).y), QPoint(700, 500));
-    dragPiece(puzzle.state, {760, 560}, Left);
+    onPuzzleDrag(puzzle.state, {760, 560}, Left);
     EXPECT_EQ(QPoint(puzzle.piece(5).x, puzzle.piece(5).y), QPoint(740, 530));
     EXPECT_TRUE(puzzle.state.damage.contains(QRect(740, 530, 88, 100)));
 }
@@ -111,7 +111,7 @@ TEST(PuzzlePlay, ADoubleClickSendsALoosePieceHomeWithHelp)
     for (const Case& c : cases) {
         Puzzle puzzle;
         puzzle.moveTo(7, {900, 600});
-        const bool sent = placePieceAutomatically(puzzle.state, c.point);
+        const bool sent = onPuzzleDoubleClick(puzzle.state, c.point);
         EXPECT_EQ(sent, c.flying >= 0) << c.what;
         EXPECT_EQ(puzzle.state.puzzle.piecesPlacedWithHelp, sent ? 1 : 0) << c.what;
         EXPECT_EQ(puzzle.state.puzzle.piecesPlaced, sent ? 1 : 0) << c.what;
