@@ -13,14 +13,13 @@ CConfigPuzzle::CConfigPuzzle(Program& program, QWidget* parent)
     setFixedSize(size());
     connect(ui->closeButton, &QPushButton::clicked, this, &QDialog::hide);
     // Each number typed is a new puzzle at once, as the child sees the pieces change.
-    connect(ui->pieceCountSpin, &QSpinBox::valueChanged, this,
-            &CConfigPuzzle::onPieceCountChanged);
+    connect(ui->pieceCountSpin, &QSpinBox::valueChanged, this, &CConfigPuzzle::onPieceCountChanged);
     connect(ui->puzzleZoomCombo, &QComboBox::currentIndexChanged, this,
             &CConfigPuzzle::onPuzzleZoomChanged);
     connect(ui->modelZoomCombo, &QComboBox::currentIndexChanged, this,
             &CConfigPuzzle::onModelZoomChanged);
-    for (QCheckBox* box : {ui->doubleClickCheck, ui->solutionCheck, ui->soundEffectsCheck,
-                           ui->visualEffectsCheck}) {
+    for (QCheckBox* box :
+         {ui->doubleClickCheck, ui->solutionCheck, ui->soundEffectsCheck, ui->visualEffectsCheck}) {
         connect(box, &QCheckBox::clicked, this, &CConfigPuzzle::onPuzzleOptionChanged);
     }
     showValues();
@@ -32,9 +31,9 @@ void CConfigPuzzle::showValues()
 {
     const ProgramState& state = program.state();
     const QSignalBlocker blockers[] = {
-        QSignalBlocker(ui->pieceCountSpin),   QSignalBlocker(ui->puzzleZoomCombo),
-        QSignalBlocker(ui->modelZoomCombo),   QSignalBlocker(ui->doubleClickCheck),
-        QSignalBlocker(ui->solutionCheck),    QSignalBlocker(ui->soundEffectsCheck),
+        QSignalBlocker(ui->pieceCountSpin),    QSignalBlocker(ui->puzzleZoomCombo),
+        QSignalBlocker(ui->modelZoomCombo),    QSignalBlocker(ui->doubleClickCheck),
+        QSignalBlocker(ui->solutionCheck),     QSignalBlocker(ui->soundEffectsCheck),
         QSignalBlocker(ui->visualEffectsCheck)};
     ui->pieceCountSpin->setValue(state.puzzle.wantedPieces);
     ui->puzzleZoomCombo->setCurrentIndex(state.puzzle.puzzleZoomIndex);

@@ -35,8 +35,7 @@ QSize fittedPuzzleSize(QSize naturalSize, float zoom)
 PuzzlePictures loadPuzzlePicture(const std::filesystem::path& path)
 {
     PuzzlePictures decoded;
-    const std::optional<std::string> bytes =
-        platform::readRegularFile(path, MaxPictureFileBytes);
+    const std::optional<std::string> bytes = platform::readRegularFile(path, MaxPictureFileBytes);
     if (!bytes) {
         return decoded;
     }

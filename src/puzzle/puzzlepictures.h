@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QImage>
-#include <QSize>
 #include <array>
 #include <filesystem>
+#include <QImage>
+#include <QSize>
 
 struct PuzzleState;
 
 // The zoom values of both zoom lists of the puzzle panel; a row of either list is an index.
-constexpr std::array<float, 16> zoomSteps = {0.2F, 0.25F, 0.3F, 0.4F, 0.5F,  0.6F, 0.7F,  0.8F,
-                                             0.9F, 1.0F,  1.1F, 1.2F, 1.3F,  1.5F, 1.75F, 2.0F};
+constexpr std::array<float, 16> zoomSteps = {0.2F, 0.25F, 0.3F, 0.4F, 0.5F, 0.6F, 0.7F,  0.8F,
+                                             0.9F, 1.0F,  1.1F, 1.2F, 1.3F, 1.5F, 1.75F, 2.0F};
 
 // A picture fits this box (aspect kept, enlarged or reduced) before its zoom applies.
 constexpr QSize PuzzleBox{600, 400};
@@ -18,8 +18,8 @@ constexpr QSize PuzzleBox{600, 400};
 // The puzzle's picture as decoded, and the two bitmaps drawn from it. Everything here is made
 // by operations; painting only copies from the bitmaps.
 struct PuzzlePictures {
-    QImage picture;     // decoded, at most what the largest zoom needs; null when none
-    QSize naturalSize;  // the picture file's own size, which the fit is computed from
+    QImage picture;      // decoded, at most what the largest zoom needs; null when none
+    QSize naturalSize;   // the picture file's own size, which the fit is computed from
     QImage puzzleBitmap; // the pieces are cut from it
     QImage modelBitmap;  // the model thumbnail
 };

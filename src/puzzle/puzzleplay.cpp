@@ -82,8 +82,8 @@ void onPuzzleDrag(ProgramState& state, QPoint point, int buttons)
     }
     Tile& tile = piece(state, index);
     const QPoint delta = point - state.drag.grabOffset - QPoint(tile.x, tile.y);
-    const QRect old = state.puzzle.dragRect.adjusted(-RepaintMargin, -RepaintMargin,
-                                                     RepaintMargin, RepaintMargin);
+    const QRect old = state.puzzle.dragRect.adjusted(-RepaintMargin, -RepaintMargin, RepaintMargin,
+                                                     RepaintMargin);
     tile.x += delta.x();
     tile.y += delta.y();
     state.puzzle.dragRect.translate(delta);
@@ -110,8 +110,8 @@ PieceDrop onPuzzleRelease(ProgramState& state)
         tile.pieceDone = 0;
         return PieceDrop::Loose;
     }
-    const QRect old = state.puzzle.dragRect.adjusted(-RepaintMargin, -RepaintMargin,
-                                                     RepaintMargin, RepaintMargin);
+    const QRect old = state.puzzle.dragRect.adjusted(-RepaintMargin, -RepaintMargin, RepaintMargin,
+                                                     RepaintMargin);
     const QPoint snap(tile.homeRelX - tile.x, tile.homeRelY - tile.y);
     tile.x = tile.homeRelX;
     tile.y = tile.homeRelY;

@@ -23,8 +23,7 @@ bool insidePicture(const Tile& piece, QSize bitmap)
     return piece.width > 0 && piece.height > 0 && piece.sourceX >= 0 && piece.sourceY >= 0 &&
            piece.sourceX <= bitmap.width() - piece.width &&
            piece.sourceY <= bitmap.height() - piece.height && onScreenScale(piece.x) &&
-           onScreenScale(piece.y) && onScreenScale(piece.homeRelX) &&
-           onScreenScale(piece.homeRelY);
+           onScreenScale(piece.y) && onScreenScale(piece.homeRelX) && onScreenScale(piece.homeRelY);
 }
 
 QString shown(const std::string& path)
@@ -75,8 +74,9 @@ std::string restorePuzzle(ProgramState& state, PuzzlePictures& pictures, const P
     const std::optional<PuzzleGrid> grid =
         computePuzzleGrid(restored.puzzleBitmap.size(), puzzle.wantedPieces);
     const QSize bitmap = restored.puzzleBitmap.size();
-    if (!grid || !std::all_of(puzzle.pieces.begin(), puzzle.pieces.end(),
-                              [bitmap](const Tile& piece) { return insidePicture(piece, bitmap); })) {
+    if (!grid ||
+        !std::all_of(puzzle.pieces.begin(), puzzle.pieces.end(),
+                     [bitmap](const Tile& piece) { return insidePicture(piece, bitmap); })) {
         return QStringLiteral("Les pièces de ce puzzle ne correspondent pas à son image : %1")
             .arg(shown(puzzle.imagePath))
             .toStdString();

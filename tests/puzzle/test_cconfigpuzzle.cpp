@@ -83,8 +83,8 @@ TEST(PuzzlePanel, TheConfigurationIconShowsItAndItsControlsChangeThePuzzle)
 
     open.control<QCheckBox>("solutionCheck")->click();
     EXPECT_EQ(open.state().commandBar.hidden.puzzleSolution, 1);
-    EXPECT_FALSE(isIconShown(CommandIcon::PuzzleSolution, Module::Puzzle,
-                             open.state().commandBar.hidden));
+    EXPECT_FALSE(
+        isIconShown(CommandIcon::PuzzleSolution, Module::Puzzle, open.state().commandBar.hidden));
     open.control<QPushButton>("closeButton")->click();
     EXPECT_FALSE(panel.isVisible());
 }

@@ -102,8 +102,7 @@ TEST(PuzzleModel, APieceCountsAsPlacedWithinTwoPixelsOfItsSlot)
     cutPuzzle(state, {2, 1, {88, 100}});
     Tile& moved = state.tileSet.tiles[1];
     const QPoint slot(moved.homeRelX, moved.homeRelY);
-    const std::pair<QPoint, int> cases[] = {
-        {{1, 1}, 2}, {{2, 0}, 1}, {{0, -1}, 2}, {{-1, -2}, 1}};
+    const std::pair<QPoint, int> cases[] = {{{1, 1}, 2}, {{2, 0}, 1}, {{0, -1}, 2}, {{-1, -2}, 1}};
     for (const auto& [offset, placed] : cases) {
         moved.x = slot.x() + offset.x();
         moved.y = slot.y() + offset.y();
@@ -128,7 +127,8 @@ TEST(PuzzlePictures, EveryFormatDecodesAndALargePhotographComesSmaller)
         EXPECT_EQ(decoded.naturalSize, QSize(80, 60)) << name;
     }
     // Qt writes no GIF: the shipped one.
-    const std::filesystem::path gif = std::filesystem::path(LEXIBLOC_APP_DIR) / "Puzzles" / "fusee.gif";
+    const std::filesystem::path gif =
+        std::filesystem::path(LEXIBLOC_APP_DIR) / "Puzzles" / "fusee.gif";
     EXPECT_FALSE(loadPuzzlePicture(gif).picture.isNull());
     // Only what the largest zoom needs is decoded; the fit still follows the file's own size.
     PuzzlePictures photo = loadPuzzlePicture(writePicture(folder, "photo.jpg", {4000, 3000}));
@@ -150,9 +150,10 @@ TEST(PuzzlePictures, WhatIsNoPictureGivesNone)
     giant += std::string("\x01\0\x20\0", 4) + std::string(24, '\0');
     folder.write("geant.bmp", giant);
     ASSERT_EQ(mkfifo((folder.path() / "tube.jpg").c_str(), 0600), 0);
-    const std::filesystem::path cases[] = {folder.path() / "bruit.jpg", folder.path() / "geant.bmp",
-                                           folder.path() / "tube.jpg", "/dev/zero",
-                                           folder.path() / "absente.jpg", folder.path()};
+    const std::filesystem::path cases[] = {
+        folder.path() / "bruit.jpg",   folder.path() / "geant.bmp",
+        folder.path() / "tube.jpg",    "/dev/zero",
+        folder.path() / "absente.jpg", folder.path()};
     for (const std::filesystem::path& path : cases) {
         EXPECT_TRUE(loadPuzzlePicture(path).picture.isNull()) << path;
     }
@@ -199,7 +200,8 @@ TEST(PuzzleStorage, APuzzleWhosePiecesOrPictureDoNotMatchChangesNothing)
     const PuzzleFile good = capturePuzzle(state);
 
     const std::vector<std::pair<const char*, std::function<void(PuzzleFile&)>>> cases = {
-        {"a piece beyond the picture's right edge", [](PuzzleFile& f) { f.pieces[5].sourceX = 500; }},
+        {"a piece beyond the picture's right edge",
+         [](PuzzleFile& f) { f.pieces[5].sourceX = 500; }},
         {"a piece above the picture", [](PuzzleFile& f) { f.pieces[0].sourceY = -1; }},
         {"a piece of no width", [](PuzzleFile& f) { f.pieces[2].width = 0; }},
         {"a piece a world away", [](PuzzleFile& f) { f.pieces[1].x = 2000000000; }},

@@ -35,7 +35,8 @@ struct Puzzle {
     void prepare()
     {
         TileSet& tiles = state.tileSet;
-        updateDrawOrder(tiles, true, tiles.grabbedTile >= 0 ? tiles.grabbedTile : tiles.tileCount - 1);
+        updateDrawOrder(tiles, true,
+                        tiles.grabbedTile >= 0 ? tiles.grabbedTile : tiles.tileCount - 1);
     }
 
     // Press on the piece's corner + (10, 10), move the corner to `to`, release.
