@@ -3,9 +3,9 @@
 # A child opens the puzzle, which shows its picture assembled, scatters the pieces, goes to the
 # letters and back (the pieces wait where they were thrown), then drags two pieces home: each
 # snaps onto its slot, showing there the part of the picture it showed when assembled, and the
-# line "N pièces placées" appears at the top. The child quits from the quit icon and answers
-# "Oui"; at the next start the puzzle shows the same two pieces in place, the other pieces where
-# they were left and the same count.
+# line above the frame counts "1 pièces placées", then "2". The child quits from the quit icon
+# and answers "Oui"; at the next start the puzzle shows the same two pieces in place, the other
+# pieces where they were left and the same count.
 # Usage: e2e_puzzle.sh <program folder> <keypositions tool>; the puzzlepositions tool is taken
 # from the keypositions tool's folder.
 set -euo pipefail
@@ -21,6 +21,8 @@ mkdir "$program"
 cp -r "$app_dir"/. "$program"/
 kept=$program/defautpuz
 
+# The start of the line that counts the pieces placed, above the frame: the number shows there.
+count_area="50x36+150+50"
 # Command icons, client pixels.
 puzzle_icon=(23 198)
 french_icon=(23 63)
@@ -98,7 +100,8 @@ read_positions() {
 # point lies on the piece and under no piece drawn above it (loose pieces lie over finished ones,
 # a later one over an earlier one; 3 pixels kept from their edges), and no loose piece, the
 # piece itself included, lies over its slot: a screenshot shows the empty slot before the drag
-# and the piece alone after it. The highest indices first: fewest pieces lie above them.
+# and the piece alone after it. The highest indices first: fewest pieces lie above them. None
+# when a loose piece lies over the start of the count's line, which must show.
 choose_pieces() {
     awk '
         $1 == "piece" { n++; i[n] = $2; x[n] = $3; y[n] = $4; sx[n] = $5; sy[n] = $6
@@ -117,6 +120,10 @@ choose_pieces() {
             return 1
         }
         END {
+            split(count_area, c, /[x+]/)
+            for (m = 1; m <= n; m++)
+                if (loose(m) && x[m] < c[3] + c[1] && c[3] < x[m] + w[m] &&
+                    y[m] < c[4] + c[2] && c[4] < y[m] + h[m]) exit
             for (k = n; k >= 1 && chosen < 2; k--) {
                 if (!loose(k) || !slot_clear(k)) continue
                 found = 0
@@ -129,7 +136,7 @@ choose_pieces() {
                 }
                 if (found) { print i[k], gx, gy; chosen++ }
             }
-        }' "$1"
+        }' count_area="$count_area" "$1"
 }
 # A field of the piece $2 in the positions $1: 3 x, 4 y, 5 slot x, 6 slot y, 7 width, 8 height,
 # 9 done.
@@ -189,8 +196,6 @@ drag() {
     xdotool mouseup 1
     xdotool mousemove $((left + rest[0])) $((top + rest[1]))
 }
-# The count's line, right of the scatter icon.
-status_line="300x30+495+8"
 
 run_program
 shot "$work/letters-at-start.png"
@@ -198,7 +203,7 @@ click "${puzzle_icon[@]}"
 wait_for_change "" "$work/letters-at-start.png" "$work/assembled.png" ||
     { echo "FAIL: the puzzle did not show"; exit 1; }
 
-# A scatter can leave no two pieces fit for the test (slots buried under others): scatter again.
+# A scatter can leave no two pieces fit for the test, or hide the count: scatter again.
 chosen=()
 for attempt in 1 2 3 4 5; do
     shot "$work/before-scatter.png"
@@ -211,7 +216,7 @@ for attempt in 1 2 3 4 5; do
     [ "$loose" -ge 2 ] || { echo "FAIL: only $loose pieces loose after the scatter"; exit 1; }
     mapfile -t chosen < <(choose_pieces "$work/scattered.txt")
     [ ${#chosen[@]} -eq 2 ] && break
-    echo "scatter $attempt leaves no two pieces to take home in view: scattering again"
+    echo "scatter $attempt hides the slots or the count: scattering again"
 done
 [ ${#chosen[@]} -eq 2 ] || { echo "FAIL: no scatter left two pieces to take home in view"; exit 1; }
 read -r first first_x first_y <<<"${chosen[0]}"
@@ -227,6 +232,7 @@ done
 
 # The first piece is released with its corner exactly on its slot's (it follows the pointer at
 # the point where it was grabbed), the second a little off, as a hand lets go: it snaps home.
+counted=$work/scattered-now.png
 for drop in "$first $first_x $first_y 0 0" "$second $second_x $second_y 12 9"; do
     read -r piece gx gy off_x off_y <<<"$drop"
     x=$(field "$work/scattered.txt" "$piece" 3) y=$(field "$work/scattered.txt" "$piece" 4)
@@ -234,12 +240,13 @@ for drop in "$first $first_x $first_y 0 0" "$second $second_x $second_y 12 9"; d
     drag "$gx" "$gy" $((gx - x + sx + off_x)) $((gy - y + sy + off_y))
     wait_for_piece_in_slot "$work/scattered.txt" "$piece" "$work/placed-$piece.png"
     cat "$work/slot-report"
+    # The count shows from the first piece placed on, and goes up with each.
+    wait_for_change "$count_area" "$counted" "$work/counted-$piece.png" ||
+        { echo "FAIL: the count of placed pieces did not change for piece $piece"; exit 1; }
+    counted=$work/counted-$piece.png
 done
-placed=$work/placed-$second.png
-expect_piece_in_slot "$work/scattered.txt" "$first" "$placed"
-# The count of placed pieces shows at the top once a piece is placed.
-[ "$(differing "$status_line" "$work/scattered-now.png" "$placed" 0)" != 0 ] ||
-    { echo "FAIL: no count of placed pieces"; exit 1; }
+placed=$counted
+for piece in "$first" "$second"; do expect_piece_in_slot "$work/scattered.txt" "$piece" "$placed"; done
 
 # Quitting keeps the puzzle before asking.
 click $((width - 23)) 23
@@ -267,7 +274,7 @@ if ! wait_for_picture "$placed"; then
     for piece in "$first" "$second"; do
         expect_piece_in_slot "$work/scattered.txt" "$piece" "$work/restarted.png"
     done
-    [ "$(differing "$status_line" "$placed" "$work/restarted.png" 0)" = 0 ] ||
+    [ "$(differing "$count_area" "$placed" "$work/restarted.png" 0)" = 0 ] ||
         { echo "FAIL: the count of placed pieces is not the one left"; exit 1; }
     echo "FAIL: the puzzle does not show as it was left"
     exit 1
