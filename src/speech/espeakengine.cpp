@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "speech/espeakengine.h"
 
+#include "common/mbrolavoices.h"
+
 #include <espeak-ng/espeak_ng.h>
 
 #include <algorithm>
@@ -54,6 +56,14 @@ std::vector<VoiceInfo> listVoices()
         std::transform(language.begin(), language.end(), language.begin(),
                        [](unsigned char letter) { return std::tolower(letter); });
         voices.push_back({voice.name, voice.identifier, language});
+    }
+    // espeak-ng leaves its MBROLA voices out of its list; those that can speak here follow.
+    const char* dataPath = nullptr;
+    espeak_Info(&dataPath);
+    if (dataPath != nullptr) {
+        for (const MbrolaVoice& voice : usableFrenchMbrolaVoices(systemMbrolaSearch(dataPath))) {
+            voices.push_back({voice.name, voice.identifier, voice.language});
+        }
     }
     return voices;
 }
