@@ -53,7 +53,11 @@ Program::Program(ProgramSetup setup)
       speechWorker(std::move(setup.speechEngine)),
       randomGenerator(setup.randomSeed ? *setup.randomSeed : std::random_device{}()),
       rewards({*timerHost, *soundPlayer, [this] { return sceneImage(); },
-               [this](const QRect& area) { programState->damage += area; }, setup.effectSources})
+               [this](const QRect& area) { programState->damage += area; }, setup.effectSources}),
+      programStarter(setup.startProgram ? std::move(setup.startProgram)
+                                        : [](const std::filesystem::path& program) {
+                                              return platform::startProgram(program);
+                                          })
 {
     PictureLoading loading{loadedPictures, *messageBoxes};
     programState = buildStartState(setup.folders, {}, &loading);
@@ -170,6 +174,12 @@ QRegion Program::tick(int timerId)
         // Not an animation tick: the tiles keep their pace while a reward plays.
         rewards.tick();
         return finish();
+    case InstallerQuitTimer:
+        timerHost->kill(InstallerQuitTimer);
+        if (hooks.quit) {
+            hooks.quit(0);
+        }
+        return finish();
     case HoverTimer: {
         const bool dialogOpen = hooks.anyDialogVisible && hooks.anyDialogVisible();
         if (hoverTick(s.pointer, dialogOpen) && hooks.showBubble) {
@@ -208,6 +218,10 @@ void Program::runDeferredStartup()
     trace(*programState, "Init populate voice\n");
     PopulateVoices(*programState, speechWorker);
     trace(*programState, "End populate voice\n");
+    // The choices of the last run are read only once the prompt is answered.
+    if (!programState->voices.frenchVoiceFound && !voicePromptHidden() && hooks.showVoicePrompt) {
+        hooks.showVoicePrompt();
+    }
     loadSettings();
     fitFrame();
 }
@@ -676,14 +690,42 @@ void Program::chooseVolume(int volume)
     panelChanged();
 }
 
-void Program::installVoices()
+bool Program::installVoices()
 {
     const std::filesystem::path installer = programState->paths.programFolder / "vocalsetup";
-    if (!platform::startProgram(installer)) {
+    if (!programStarter(installer)) {
         messageBoxes->showMessage(
             QStringLiteral("Le programme d'installation des voix n'a pas pu être lancé : %1")
                 .arg(QString::fromStdString(installer.string())));
+        return false;
     }
+    return true;
+}
+
+void Program::installVoicesAndQuit()
+{
+    if (installVoices()) {
+        timerHost->start(InstallerQuitTimer, 500);
+    }
+}
+
+void Program::setVoicePromptHidden(bool hidden)
+{
+    const std::filesystem::path& marker = programState->paths.voicePromptMarkerPath;
+    std::error_code ignored;
+    if (!hidden) {
+        std::filesystem::remove(marker, ignored);
+    } else if (!std::filesystem::exists(marker, ignored)) {
+        // The prompt comes back at the next start when the marker cannot be written, as
+        // nothing is lost by that.
+        (void)platform::writeFileAtomically(marker, {});
+    }
+}
+
+bool Program::voicePromptHidden() const
+{
+    std::error_code ignored;
+    return std::filesystem::exists(programState->paths.voicePromptMarkerPath, ignored);
 }
 
 void Program::showExerciseEditor()

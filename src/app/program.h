@@ -64,6 +64,9 @@ struct ProgramHooks {
     // "Charger un puzzle", starting in `folder`: the chosen picture or puzzle file, empty when
     // cancelled.
     std::function<std::filesystem::path(const std::filesystem::path& folder)> choosePuzzleToOpen;
+    // No French voice was found at start: the prompt offering to install one, shown modally
+    // (the start-up goes on once it is closed).
+    std::function<void()> showVoicePrompt;
     // "Sauvegarder  le puzzle", proposing `proposed`: the chosen file, empty when cancelled.
     std::function<std::filesystem::path(const std::filesystem::path& proposed)>
         choosePuzzleFileToSave;
@@ -80,6 +83,9 @@ struct ProgramSetup {
     std::optional<std::uint32_t> randomSeed;
     // Chance and clock of the reward pictures; empty: the product's.
     EffectSources effectSources;
+    // Starts a program beside this one, detached; false when it could not start. Empty: the
+    // desktop's.
+    std::function<bool(const std::filesystem::path& program)> startProgram;
 };
 
 // The program without its window: it owns the state, the services and the screen modes, and
@@ -126,8 +132,15 @@ public:
     void chooseRate(int sliderPosition); // 0..20, the rate plus 10
     void chooseVolume(int volume);       // 0..100
     // Starts the voice installer that lies beside the program; a French message says so when
-    // it cannot be started.
-    void installVoices();
+    // it cannot be started. Returns whether it started.
+    bool installVoices();
+    // The voice prompt's "Installer la voix": the installer starts and, half a second later,
+    // the program ends without saving (the voices are found at the next start). When the
+    // installer cannot start the program goes on.
+    void installVoicesAndQuit();
+    // The voice prompt's "Ne plus voir ce message": kept as the marker file's existence.
+    void setVoicePromptHidden(bool hidden);
+    bool voicePromptHidden() const;
     void showConfigurationPanel();
 
     // The exercise editor's changes. Texts are Windows-1252.
@@ -266,6 +279,7 @@ private:
     std::array<std::unique_ptr<ScreenMode>, ModuleCount> modes; // indexed by Module
     PuzzleMode* puzzle = nullptr;                               // the puzzle's entry in `modes`
     bool startupDone = false;
+    std::function<bool(const std::filesystem::path&)> programStarter;
     // What the editor was last told, so that it hears only of changes it did not make.
     std::string mirroredText;
     int mirroredFixed = 0;

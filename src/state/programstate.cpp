@@ -15,6 +15,7 @@ Paths makePaths(const std::filesystem::path& programFolder,
     paths.mathBoardFilePath = dataFolder / "defautm";
     paths.puzzleStateFilePath = dataFolder / "defautpuz";
     paths.puzzleImagePath = programFolder / "Puzzles" / "plumeto.jpg";
+    paths.voicePromptMarkerPath = dataFolder / "noavertv";
     return paths;
 }
 

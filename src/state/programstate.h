@@ -181,6 +181,8 @@ struct Paths {
     std::filesystem::path mathBoardFilePath;
     std::filesystem::path puzzleStateFilePath;
     std::filesystem::path puzzleImagePath;
+    // While this file exists, a missing French voice is not announced at start.
+    std::filesystem::path voicePromptMarkerPath;
 
     bool operator==(const Paths&) const = default;
 };

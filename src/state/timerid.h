@@ -9,6 +9,7 @@ enum TimerId : int {
     AutoAdvanceTimer = 3,      // the dictation's automatic passage to the next word
     SolutionSpeechTimer = 4,   // 500 ms after the dictation's solution: the item is spoken
     EffectFrameTimer = 5,      // the frames of a reward sequence
+    InstallerQuitTimer = 6,    // 500 ms after the voice installer started: the program ends
     WordPickupTimer = 25,      // 700 ms after a press on a placed tile: lift its whole word
     DeferredStartupTimer = 222,
     HiddenWordEffectTimer = 997,    // a hidden word found

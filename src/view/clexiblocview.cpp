@@ -6,6 +6,7 @@
 #include "platform/qttimerhost.h"
 #include "platform/textencoding.h"
 #include "puzzle/puzzledialogs.h"
+#include "settings/cavert2.h"
 #include "speech/deviceaudiosink.h"
 #include "speech/espeakengine.h"
 #include "view/drawinghelpers.h"
@@ -31,8 +32,11 @@ CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
       puzzleConfiguration(std::make_unique<CConfigPuzzle>(lexiBloc)),
       puzzleFiles(setup.puzzleFiles.chooseFileToOpen ? std::move(setup.puzzleFiles)
                                                      : desktopPuzzleFileDialogs()),
-      printerSetUp(std::move(setup.setUpPrinter))
+      printerSetUp(std::move(setup.setUpPrinter)), showModal(std::move(setup.showModal))
 {
+    if (!showModal) {
+        showModal = [](QDialog& dialog) { dialog.exec(); };
+    }
     modelessDialogs.push_back(configurationPanel.get());
     modelessDialogs.push_back(exerciseEditor.get());
     modelessDialogs.push_back(listManager.get());
@@ -83,6 +87,10 @@ ProgramSetup CLexiBlocView::programSetup(ViewSetup& setup)
         if (listManager) {
             listManager->showList();
         }
+    };
+    hooks.showVoicePrompt = [this] {
+        CAvert2 prompt(lexiBloc, this);
+        showModal(prompt);
     };
     hooks.showPuzzlePanel = [this] { bringToFront(*puzzleConfiguration); };
     hooks.puzzlePanelValuesChanged = [this] {

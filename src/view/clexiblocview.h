@@ -42,6 +42,8 @@ struct ViewSetup {
     platform::FileDialogs wordListFiles{};
     // The puzzle's open and save dialogs; empty: the desktop's.
     platform::FileDialogs puzzleFiles{};
+    // Shows a modal window until it is closed. Null: QDialog::exec. Tests answer it at once.
+    std::function<void(QDialog& dialog)> showModal{};
     // Sets up the printer for Ctrl+P; false when the user cancels. Null: the print dialog.
     std::function<bool(QPrinter& printer)> setUpPrinter{};
 };
@@ -102,5 +104,6 @@ private:
     std::unique_ptr<CConfigPuzzle> puzzleConfiguration;
     platform::FileDialogs puzzleFiles;
     std::function<bool(QPrinter&)> printerSetUp;
+    std::function<void(QDialog&)> showModal;
     QImage backBuffer; // client size; dropped on resize, recreated by the next paint
 };

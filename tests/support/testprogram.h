@@ -8,11 +8,13 @@
 #include "support/recordingspeechengine.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
 // The program as it starts, without a window: assets from the build's program folder, its own
-// files in `dataFolder`, timers on a fake clock, messages counted, sounds and speech captured.
+// files in `dataFolder`, timers on a fake clock, messages counted, sounds and speech captured,
+// no program started.
 struct TestProgram {
     FakeTimerHost* timers = nullptr;
     CountingMessageBoxes* messages = nullptr;
@@ -21,9 +23,11 @@ struct TestProgram {
 
     // `speechEngine` null: a recording engine without voices. `randomSeed` makes the program's
     // chance repeat.
+    // `adjust` may set hooks and services of its own before the program is made.
     explicit TestProgram(const std::filesystem::path& dataFolder,
                          std::unique_ptr<SpeechEngine> speechEngine = nullptr,
-                         std::optional<std::uint32_t> randomSeed = std::nullopt)
+                         std::optional<std::uint32_t> randomSeed = std::nullopt,
+                         const std::function<void(ProgramSetup&)>& adjust = {})
     {
         ProgramSetup setup;
         setup.randomSeed = randomSeed;
@@ -39,6 +43,11 @@ struct TestProgram {
         setup.sounds = std::move(sounds);
         setup.speechEngine =
             speechEngine ? std::move(speechEngine) : std::make_unique<RecordingSpeechEngine>();
+        // Nothing is started from a test: the installer beside the program would open.
+        setup.startProgram = [](const std::filesystem::path&) { return false; };
+        if (adjust) {
+            adjust(setup);
+        }
         program = std::make_unique<Program>(std::move(setup));
     }
 };

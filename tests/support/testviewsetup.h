@@ -27,5 +27,6 @@ inline ViewSetup testViewSetup(const std::filesystem::path& folder,
     setup.exerciseFiles = {cancel, cancel};
     setup.wordListFiles = {cancel, cancel};
     setup.puzzleFiles = {cancel, cancel};
+    setup.showModal = [](QDialog&) {}; // closed at once, as with "Fermer"
     return setup;
 }

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <memory>
+#include <QDialog>
+
+class Program;
+
+namespace Ui
+{
+class CAvert2;
+}
+
+// The prompt shown at start when no French voice can speak: it offers to start the voice
+// installer, and can be told not to come back.
+class CAvert2 : public QDialog
+{
+public:
+    explicit CAvert2(Program& program, QWidget* parent = nullptr);
+    ~CAvert2() override;
+
+    void OnInstallVoice();
+    void OnDontShowAgain();
+
+private:
+    Program& program;
+    std::unique_ptr<Ui::CAvert2> ui;
+};

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "vocalsetup/toolend.h"
+
+namespace vocalsetup
+{
+
+namespace
+{
+
+// pkexec's own codes: 126 when the authentication dialog was dismissed or the password refused,
+// 127 when no authorisation could be obtained at all (no agent, not allowed).
+constexpr int PkexecDismissed = 126;
+constexpr int PkexecNotAuthorised = 127;
+// pkcon's code when it could not resolve any of the packages it was given.
+constexpr int PkconNotFound = 4;
+
+bool says(const QString& output, const char* phrase)
+{
+    return output.contains(QLatin1String(phrase), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+InstallFailure diagnoseFailure(PackageTool::Kind kind, const ToolEnd& end)
+{
+    if (!end.started) {
+        return InstallFailure::DidNotStart;
+    }
+    if (end.crashed) {
+        return InstallFailure::Interrupted;
+    }
+    switch (kind) {
+    case PackageTool::Kind::PackageKit:
+        // Without the system's message bus or the service, pkcon says so and still exits 0.
+        if (says(end.output, "Failed to contact PackageKit")) {
+            return InstallFailure::NoService;
+        }
+        // PackageKit names the error by its code, "not-authorized", whatever the language.
+        if (says(end.output, "not-authorized") || says(end.output, "not authorized")) {
+            return InstallFailure::NotAuthorised;
+        }
+        // pkcon installs what it finds and only names the others, so a partial install still
+        // exits 0: the phrase counts as much as the code.
+        if (end.exitCode == PkconNotFound || says(end.output, "Package not found") ||
+            says(end.output, "could not find")) {
+            return InstallFailure::NotAvailable;
+        }
+        break;
+    case PackageTool::Kind::Pkexec:
+        if (end.exitCode == PkexecDismissed || end.exitCode == PkexecNotAuthorised) {
+            return InstallFailure::NotAuthorised;
+        }
+        if (says(end.output, "Unable to locate package") ||
+            says(end.output, "has no installation candidate")) {
+            return InstallFailure::NotAvailable;
+        }
+        break;
+    }
+    return end.exitCode == 0 ? InstallFailure::NoEffect : InstallFailure::Failed;
+}
+
+} // namespace vocalsetup
