@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# On a computer where no French voice can speak (here espeak-ng's data is pointed at an empty
+# folder), the start shows the prompt offering to install the voice. The parent ticks "Ne plus
+# voir ce message" and closes it; the program goes on. At the next start no prompt comes, and
+# unticking it (after removing nothing by hand) would bring it back: the marker file is the
+# box's state.
+# Usage: e2e_voiceprompt.sh <program folder> <keypositions tool>
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
+app_dir=$1
+work=$(mktemp -d)
+scratch_paths+=("$work")
+trap clean_up EXIT
+program=$work/program
+mkdir "$program" "$work/no-voices"
+cp -r "$app_dir"/. "$program"/
+prompt_title='^Installation des voix de synthèse vocale$'
+
+start_window_manager
+start_program() {
+    ESPEAK_DATA_PATH=$work/no-voices "$program/Lexi-Bloc" &
+    pid=$!
+    pids+=("$pid")
+    window=$(wait_for_window)
+    [ -n "$window" ] || { echo "FAIL: no window named Lexi-Bloc"; exit 1; }
+}
+
+start_program
+prompt=$(window_matching "$prompt_title") || { echo "FAIL: no voice prompt without a voice"; exit 1; }
+sleep 0.3
+import -window "$prompt" "$work/prompt.png"
+read -r pleft ptop pwidth pheight < <(geometry "$prompt")
+# The box "Ne plus voir ce message", then "Fermer" (the dialog's layout, client pixels).
+xdotool mousemove $((pleft + 52)) $((ptop + 286)) click 1
+for _ in $(seq 50); do [ -e "$program/noavertv" ] && break; sleep 0.1; done
+[ -e "$program/noavertv" ] || { echo "FAIL: the box left no marker"; exit 1; }
+xdotool mousemove $((pleft + 630)) $((ptop + 231)) click 1
+wait_for_startup "$program"
+for _ in $(seq 50); do xdotool search --onlyvisible --name "$prompt_title" >/dev/null 2>&1 || break; sleep 0.1; done
+if xdotool search --onlyvisible --name "$prompt_title" >/dev/null 2>&1; then
+    echo "FAIL: the prompt did not close"
+    exit 1
+fi
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+
+rm -f "$program/debug.txt"
+start_program
+wait_for_startup "$program"
+sleep 1
+if xdotool search --onlyvisible --name "$prompt_title" >/dev/null 2>&1; then
+    echo "FAIL: the prompt came back although it was told not to"
+    exit 1
+fi
+echo "the prompt showed without a French voice, and not again once told so"
