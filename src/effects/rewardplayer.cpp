@@ -70,9 +70,11 @@ void RewardPlayer::start(RewardRequest request)
         area.setTop(area.top() - FireHeadroom);
     }
     // A sequence of pictures is drawn over the scene, not made from it.
-    const QImage scene = request.sequence == RewardSequence::Pictures ? QImage()
-                                                                       : services.captureScene();
-    area &= request.sequence == RewardSequence::Pictures ? area : scene.rect();
+    const bool ownPictures = request.sequence == RewardSequence::Pictures;
+    const QImage scene = ownPictures ? QImage() : services.captureScene();
+    if (!ownPictures) {
+        area &= scene.rect();
+    }
     if (area.isEmpty()) {
         if (request.finished) {
             request.finished();

@@ -148,3 +148,33 @@ TEST(RewardPlayer, CutShortThePicturesStillLetWhatFollowsThemCome)
     EXPECT_FALSE(scene.player.overlay());
     EXPECT_FALSE(scene.timers.isRunning(EffectFrameTimer));
 }
+
+TEST(RewardPlayer, PicturesComeInTurnFittedIntoTheAreaWithoutATakeOfTheScene)
+{
+    PlayerOnAScene scene;
+    QImage small(100, 50, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    QImage large(600, 200, QImage::Format_RGB32);
+    large.fill(Qt::yellow);
+    RewardRequest request;
+    request.sequence = RewardSequence::Pictures;
+    request.area = QRect(0, 0, 300, 200);
+    request.count = 2;
+    request.pictures = {small, QImage(), large};
+    scene.scene = QImage(); // a take of the scene would find nothing to play over
+    scene.player.play(std::move(request));
+
+    std::vector<std::optional<QRect>> shown;
+    for (int frame = 0; frame < 6; ++frame) {
+        const std::optional<EffectOverlay>& overlay = scene.player.overlay();
+        shown.push_back(overlay ? std::optional(QRect(overlay->topLeft, overlay->picture.size()))
+                                : std::nullopt);
+        scene.timers.advance(300);
+    }
+    // Centred; the large one reduced to 300 × 100 with its proportions; a pixel in all round.
+    const QRect smallPlace(101, 76, 98, 48);
+    const QRect largePlace(1, 51, 298, 98);
+    EXPECT_EQ(shown, (std::vector<std::optional<QRect>>{smallPlace, std::nullopt, largePlace,
+                                                        smallPlace, std::nullopt, largePlace}));
+    EXPECT_FALSE(scene.player.playing()) << "two passes of three pictures, 300 ms each";
+}
