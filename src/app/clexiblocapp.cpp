@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/clexiblocapp.h"
 
-#include "platform/frenchtranslations.h"
+#include "common/frenchtranslations.h"
 #include "platform/programfolders.h"
 
 #include <QIcon>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/frenchtranslations.h"
 #include "vocalsetup/qtmessageboxes.h"
 #include "vocalsetup/vocalsetupdialog.h"
 #include "vocalsetup/voicecheck.h"
@@ -7,9 +8,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 int main(int argc, char** argv)
 {
@@ -21,15 +19,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vocalsetup"));
     QApplication::setDesktopFileName(QStringLiteral("lexi-bloc"));
-    // Qt's own buttons and menus speak French, as in Lexi-Bloc; without the translation files
-    // they keep Qt's words.
-    const QLocale french(QLocale::French, QLocale::France);
-    QLocale::setDefault(french);
-    QTranslator translator;
-    if (translator.load(french, QStringLiteral("qt"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&translator);
-    }
+    platform::installFrenchTranslations(app);
     // Lexi-Bloc's icon lies beside both programs.
     QApplication::setWindowIcon(
         QIcon(QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("lexi-bloc.png"))));

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/frenchtranslations.h"
+#include "common/frenchtranslations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
