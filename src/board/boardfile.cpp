@@ -4,9 +4,9 @@
 #include "state/programstate.h"
 #include "board/boardoperations.h"
 #include "board/boardtext.h"
+#include "platform/regularfile.h"
 #include "platform/textencoding.h"
 
-#include <fstream>
 
 namespace
 {
@@ -33,15 +33,21 @@ void dropPartialUtf8Tail(std::string& bytes)
     }
 }
 
+// CR LF (Windows), LF and a lone CR (older Mac editors) all end a line: a file of lone CRs
+// would otherwise be one long header line, and its text lost.
 std::string withLfLineEnds(std::string_view bytes)
 {
     std::string text;
     text.reserve(bytes.size());
     for (size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+        if (bytes[i] != '\r') {
+            text += bytes[i];
             continue;
         }
-        text += bytes[i];
+        text += '\n';
+        if (i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+            ++i;
+        }
     }
     return text;
 }
@@ -94,20 +100,16 @@ std::string formatBoardFile(const ProgramState& state)
 
 BoardFileRead readBoardFile(const std::filesystem::path& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    // A pipe or a device named like a board would block the program or never end.
+    std::optional<std::string> bytes =
+        platform::readRegularFileStart(path, static_cast<size_t>(BytesToRead));
+    if (!bytes) {
         return {std::nullopt, "Impossible d'ouvrir le fichier " + path.string()};
     }
-    std::string bytes(static_cast<size_t>(BytesToRead), '\0');
-    file.read(bytes.data(), BytesToRead);
-    if (file.bad()) {
-        return {std::nullopt, "Impossible de lire le fichier " + path.string()};
+    if (bytes->size() == static_cast<size_t>(BytesToRead)) {
+        dropPartialUtf8Tail(*bytes);
     }
-    bytes.resize(static_cast<size_t>(file.gcount()));
-    if (file.gcount() == BytesToRead) {
-        dropPartialUtf8Tail(bytes);
-    }
-    return {parseBoardFile(bytes), {}};
+    return {parseBoardFile(*bytes), {}};
 }
 
 platform::WriteResult saveBoardFile(const ProgramState& state, const std::filesystem::path& path)

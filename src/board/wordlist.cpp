@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/wordlist.h"
 
+#include "platform/regularfile.h"
 #include "platform/textencoding.h"
 
-#include <fstream>
 #include <utility>
 
 namespace
@@ -39,19 +39,13 @@ std::vector<std::string_view> linesOf(std::string_view text)
 
 std::optional<std::vector<std::string>> readWordListFile(const std::filesystem::path& path)
 {
-    std::error_code error;
     // Anything but a regular file (a folder, a pipe that would block) is no list.
-    if (!std::filesystem::is_regular_file(path, error)) {
+    const std::optional<std::string> bytes =
+        platform::readRegularFileStart(path, MaxListFileBytes);
+    if (!bytes) {
         return std::nullopt;
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return std::nullopt;
-    }
-    std::string bytes(MaxListFileBytes, '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<size_t>(file.gcount()));
-    const std::string text = platform::decodeTextFile(bytes);
+    const std::string text = platform::decodeTextFile(*bytes);
 
     std::vector<std::string> items;
     for (const std::string_view line : linesOf(text)) {

@@ -1,14 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/picture.h"
 
+#include "platform/regularfile.h"
+
 #include <algorithm>
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 
 namespace platform
 {
+
+namespace
+{
+
+// Decoded sizes in MiB: the largest keyboard sheet takes a few.
+constexpr int PictureAllocationLimitMb = 256;
+
+} // namespace
 
 QImage decodePicture(QIODevice& file)
 {
@@ -18,16 +27,20 @@ QImage decodePicture(QIODevice& file)
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
+    reader.setAllocationLimit(PictureAllocationLimitMb);
     return reader.read();
 }
 
 QImage decodePictureFile(const std::filesystem::path& path)
 {
-    QFile file(QString::fromStdString(path.string()));
-    if (!file.open(QIODevice::ReadOnly)) {
+    const std::optional<std::string> bytes = readRegularFile(path, MaxPictureFileBytes);
+    if (!bytes) {
         return {};
     }
-    return decodePicture(file);
+    QByteArray data = QByteArray::fromRawData(bytes->data(), static_cast<qsizetype>(bytes->size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    return decodePicture(buffer);
 }
 
 QSize pictureNaturalSize(const QImage& picture)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <QImage>
 #include <QSize>
@@ -12,11 +13,16 @@ class QIODevice;
 namespace platform
 {
 
+// No picture the program shows comes anywhere near this; a larger file is refused unread.
+constexpr std::size_t MaxPictureFileBytes = 128U * 1024U * 1024U;
+
 // Reads the rest of an open file and decodes it with Qt's image readers (BMP, JPEG, GIF, PNG,
-// TIFF, ICO ...), whatever its extension says. Null when the data is no picture Qt can read.
+// TIFF, ICO ...), whatever its extension says. Null when the data is no picture Qt can read, or
+// when it claims more pixels than the decoding allocation limit allows.
 QImage decodePicture(QIODevice& file);
 
-// Opens and decodes a file; null when it cannot be opened or decoded.
+// Reads and decodes a regular file (a pipe or a device is no picture); null when it cannot be
+// read or decoded.
 QImage decodePictureFile(const std::filesystem::path& path);
 
 // The picture's own size in pixels (0 x 0 for a null picture).

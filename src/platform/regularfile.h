@@ -14,4 +14,8 @@ namespace platform
 // nothing, without waiting on a writer or reading an endless stream.
 std::optional<std::string> readRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
 
+// At most the first `maxBytes` of a regular file of any size, on the same terms.
+std::optional<std::string> readRegularFileStart(const std::filesystem::path& path,
+                                                std::size_t maxBytes);
+
 } // namespace platform

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/settingsfile.h"
 
-#include <fstream>
+#include "platform/regularfile.h"
+
 
 SettingsRecord settingsFromState(const ProgramState& state)
 {
@@ -40,15 +41,6 @@ platform::WriteResult SaveSettings(const ProgramState& state)
 
 std::optional<std::string> readSettingsFile(const std::filesystem::path& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return std::nullopt;
-    }
-    std::string bytes(SettingsRecordBytes, '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (file.bad()) {
-        return std::nullopt;
-    }
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
-    return bytes;
+    // A pipe or a device named "defaut" would block the start or never end.
+    return platform::readRegularFileStart(path, SettingsRecordBytes);
 }

@@ -4,7 +4,6 @@
 #include "state/programstate.h"
 #include "platform/picture.h"
 
-#include <QFile>
 
 namespace
 {
@@ -35,10 +34,7 @@ void loadCommandIcons(IconPictures& icons, CommandBar& commandBar,
     commandBar.iconSize = static_cast<int>(NominalIconSize * iconScale);
     for (int index = 0; index < IconPictureCount; ++index) {
         const auto icon = static_cast<IconPicture>(index);
-        QFile file(QString::fromStdString((programFolder / "resb" / IconFiles[index]).string()));
-        if (!file.open(QIODevice::ReadOnly)) {
-            continue;
-        }
-        icons[icon] = platform::renderPictureScaled(platform::decodePicture(file), iconScale);
+        icons[icon] = platform::renderPictureScaled(
+            platform::decodePictureFile(programFolder / "resb" / IconFiles[index]), iconScale);
     }
 }

@@ -3,11 +3,11 @@
 
 #include "platform/messageboxes.h"
 #include "platform/picture.h"
+#include "platform/regularfile.h"
 
 #include <future>
 #include <optional>
 #include <QBuffer>
-#include <QFile>
 
 namespace
 {
@@ -139,13 +139,19 @@ KeyboardPictures loadKeyboardSheets(const std::filesystem::path& programFolder,
             return scaleForEveryZoom(platform::decodePicture(buffer));
         });
     };
-    // The files are read here, so only plain bytes cross to the tasks.
+    // The files are read here, so only plain bytes cross to the tasks. A pipe or a device is
+    // no sheet: it would block or never end.
     auto readSheet = [&folder](const char* name) -> std::optional<QByteArray> {
-        QFile file(QString::fromStdString((folder / name).string()));
-        if (!file.open(QIODevice::ReadOnly)) {
+        const std::optional<std::string> bytes =
+            platform::readRegularFile(folder / name, platform::MaxPictureFileBytes);
+        if (!bytes) {
             return std::nullopt;
         }
-        return file.readAll();
+        return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
+    };
+    auto cannotOpen = [&](const char* name) {
+        messages.showMessage(QStringLiteral(" Problème d'ouverture du fichier : %1")
+                                 .arg(QString::fromStdString((folder / name).string())));
     };
 
     std::future<ScaledSheet> keypads[2];
@@ -161,8 +167,7 @@ KeyboardPictures loadKeyboardSheets(const std::filesystem::path& programFolder,
             if (auto bytes = readSheet(name)) {
                 letters[scheme][variant] = decodeAndScale(std::move(*bytes));
             } else {
-                messages.showMessage(QStringLiteral(" Problème d'ouverture du fichier : %1")
-                                         .arg(QString::fromStdString((folder / name).string())));
+                cannotOpen(name);
             }
         }
     }
@@ -173,9 +178,14 @@ KeyboardPictures loadKeyboardSheets(const std::filesystem::path& programFolder,
     KeyboardPictures pictures;
     const ScaledSheet keypad = collect(keypads[0]);
     pictures.keypadSheets = {keypad, keypad, collect(keypads[1])};
-    for (int scheme = 0; scheme < KeyboardPictures::ColourSchemes; ++scheme) {
-        for (int variant = 0; variant < KeyboardPictures::Variants; ++variant) {
+    for (int variant = 0; variant < KeyboardPictures::Variants; ++variant) {
+        for (int scheme = 0; scheme < KeyboardPictures::ColourSchemes; ++scheme) {
+            const bool read = letters[scheme][variant].valid();
             pictures.letterSheets[scheme][variant] = collect(letters[scheme][variant]);
+            // A sheet that opened but is no picture leaves the keys as empty as a missing one.
+            if (read && pictures.letterSheets[scheme][variant][0].isNull()) {
+                cannotOpen(LetterSheetNames[scheme][variant]);
+            }
         }
     }
     pictures.cutGlyphs();

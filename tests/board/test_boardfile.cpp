@@ -6,6 +6,7 @@
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <random>
 
 namespace
@@ -112,6 +113,25 @@ TEST(BoardFile, MarksInTheExerciseTextStayText)
     EXPECT_EQ(content.module, 1);
     EXPECT_EQ(content.fixedExercise, 0);
     EXPECT_EQ(content.boardText, "#1 prix: $2\n");
+}
+
+TEST(BoardFile, EveryKindOfLineEndEndsALine)
+{
+    for (const char* bytes : {"$1\r$X10\r$Y5\r#1\rle chat\rboit", "$1\n$X10\n$Y5\n#1\nle chat\nboit",
+                              "$1\r\n$X10\r\n$Y5\r\n#1\r\nle chat\r\nboit"}) {
+        const BoardFileContent content = parseBoardFile(bytes);
+        EXPECT_EQ(content.module, 1) << bytes;
+        EXPECT_EQ(content.fixedExercise, 1) << bytes;
+        EXPECT_EQ(content.boardText, "le chat\nboit") << bytes;
+    }
+}
+
+TEST(BoardFile, APipeOrADeviceInPlaceOfABoardIsNoBoard)
+{
+    TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder.path() / "defautabc").c_str(), 0600), 0);
+    EXPECT_FALSE(readBoardFile(folder.path() / "defautabc").content) << "and no wait for a writer";
+    EXPECT_FALSE(readBoardFile("/dev/zero").content);
 }
 
 TEST(BoardFile, TextWrittenByALinuxEditorIsReadAsUtf8)

@@ -57,6 +57,15 @@ TEST(RegularFile, ReadsOnlyRegularFilesWithinTheLimit)
         SCOPED_TRACE(readCase.name);
         const TempFolder folder;
         EXPECT_EQ(platform::readRegularFile(readCase.make(folder), 8), readCase.expected);
+        // The start of a file is read on the same terms; a longer file gives its first bytes.
+        const TempFolder again;
+        const std::optional<std::string> start =
+            platform::readRegularFileStart(readCase.make(again), 8);
+        if (std::string(readCase.name) == "one byte too many") {
+            EXPECT_EQ(start, "12345678");
+        } else {
+            EXPECT_EQ(start, readCase.expected);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "support/testprogram.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace
 {
@@ -107,3 +108,11 @@ TEST(SettingsFile, ADamagedFileStillGivesAWorkingBoard)
 }
 
 } // namespace
+
+TEST(SettingsFile, APipeOrADeviceNamedLikeTheSettingsIsNoSettings)
+{
+    TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder.path() / "defaut").c_str(), 0600), 0);
+    EXPECT_FALSE(readSettingsFile(folder.path() / "defaut")) << "and no wait for a writer";
+    EXPECT_FALSE(readSettingsFile("/dev/zero"));
+}

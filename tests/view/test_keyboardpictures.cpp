@@ -5,6 +5,7 @@
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <set>
 
 namespace
@@ -167,16 +168,21 @@ TEST(KeyboardSheets, MissingFolderGivesOneMessagePerLetterSheet)
     EXPECT_EQ(loaded.pictures.glyphHandle(0, 0, 0, 0), 0);
 }
 
-TEST(KeyboardSheets, UnreadableSheetIsSilentAndOthersStillLoad)
+TEST(KeyboardSheets, ASheetThatIsNoPictureIsReportedLikeAMissingOneAndOthersStillLoad)
 {
     TempFolder folder;
     std::filesystem::create_directories(folder.path() / "resb");
     std::filesystem::copy(AppFolder / "resb", folder.path() / "resb",
                           std::filesystem::copy_options::recursive);
     folder.write("resb/ArialN.bmp", "not a picture");
+    // A pipe would hold the start up for good if it were opened the ordinary way.
+    std::filesystem::remove(folder.path() / "resb" / "ArialMCV.bmp");
+    ASSERT_EQ(::mkfifo((folder.path() / "resb" / "ArialMCV.bmp").c_str(), 0600), 0);
     std::filesystem::remove(folder.path() / "resb" / "Math.bmp");
     const Loaded loaded(folder.path());
-    EXPECT_TRUE(loaded.shown->isEmpty()); // it opened: only unopenable sheets are reported
+    ASSERT_EQ(loaded.shown->size(), 2);
+    EXPECT_TRUE(loaded.shown->at(0).endsWith(QStringLiteral("/resb/ArialMCV.bmp")));
+    EXPECT_TRUE(loaded.shown->at(1).endsWith(QStringLiteral("/resb/ArialN.bmp")));
     EXPECT_TRUE(loaded.pictures.letterSheet(0, 2, 0).isNull());
     EXPECT_EQ(loaded.pictures.glyphHandle(0, 2, 0, 3), 0);
     EXPECT_NE(loaded.pictures.glyphHandle(0, 2, 1, 3), 0);
