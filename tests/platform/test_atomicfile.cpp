@@ -2,7 +2,9 @@
 #include "platform/atomicfile.h"
 #include "support/tempfolder.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -33,6 +35,50 @@ TEST(AtomicFile, FailedWriteLeavesTheOldFileIntactAndSaysWhy)
     EXPECT_FALSE(missingFolder.ok);
     EXPECT_FALSE(missingFolder.error.empty());
     EXPECT_EQ(folder.read("defaut"), "old settings");
+}
+
+TEST(AtomicFile, OnlyARegularFileIsEverReplaced)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const TempFolder&)> make; // makes "defautabc"
+    };
+    const Case refused[] = {
+        {"a folder",
+         [](const TempFolder& f) { std::filesystem::create_directory(f.path() / "defautabc"); }},
+        {"a pipe", [](const TempFolder& f) { ::mkfifo((f.path() / "defautabc").c_str(), 0600); }},
+        // A link to a pipe of the test's own stands for a link to a device: were the link ever
+        // followed, only the test's pipe would be replaced, never a device of the machine.
+        {"a link to a pipe",
+         [](const TempFolder& f) {
+             ::mkfifo((f.path() / "tube").c_str(), 0600);
+             std::filesystem::create_symlink(f.path() / "tube", f.path() / "defautabc");
+         }},
+        {"a link to nothing",
+         [](const TempFolder& f) {
+             std::filesystem::create_symlink(f.path() / "absent", f.path() / "defautabc");
+         }},
+    };
+    for (const Case& c : refused) {
+        TempFolder folder;
+        c.make(folder);
+        const auto before = std::filesystem::symlink_status(folder.path() / "defautabc").type();
+        const auto result = platform::writeFileAtomically(folder.path() / "defautabc", "board");
+        EXPECT_FALSE(result.ok) << c.what;
+        EXPECT_NE(result.error.find("n'est pas un fichier ordinaire"), std::string::npos) << c.what;
+        EXPECT_EQ(std::filesystem::symlink_status(folder.path() / "defautabc").type(), before)
+            << c.what;
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "absent")) << c.what;
+        EXPECT_FALSE(std::filesystem::is_regular_file(folder.path() / "tube")) << c.what;
+    }
+
+    // A link to a regular file: the file it names is written, and the link stays a link.
+    TempFolder folder;
+    folder.write("vrai", "old");
+    std::filesystem::create_symlink(folder.path() / "vrai", folder.path() / "defautabc");
+    ASSERT_TRUE(platform::writeFileAtomically(folder.path() / "defautabc", "new").ok);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "defautabc"));
+    EXPECT_EQ(folder.read("vrai"), "new");
 }
 
 } // namespace
