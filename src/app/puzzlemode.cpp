@@ -6,7 +6,7 @@
 #include "puzzle/puzzlefile.h"
 #include "puzzle/puzzlemodel.h"
 #include "puzzle/puzzleplay.h"
-#include "puzzle/puzzlerenderer.h"
+#include "view/puzzlerenderer.h"
 #include "puzzle/puzzlestorage.h"
 #include "state/timerid.h"
 #include "view/commandicons.h"

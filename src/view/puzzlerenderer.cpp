@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "puzzle/puzzlerenderer.h"
+#include "view/puzzlerenderer.h"
 
 #include "puzzle/puzzlemodel.h"
 #include "puzzle/puzzlepictures.h"
