@@ -11,6 +11,7 @@
 class SilentMessages final : public platform::MessageBoxes {
 public:
     void showMessage(const QString&) override {}
+    void showNotice(const QString&) override {}
     bool askYesNo(const QString&, const QString&) override { return false; }
 };
 

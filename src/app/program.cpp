@@ -321,10 +321,11 @@ bool Program::hasHandler(CommandIcon icon) const
            });
 }
 
+// The child may go on meanwhile: what was on screen stays there, and the next save may work.
 void Program::reportFailedSave(const platform::WriteResult& result)
 {
     if (!result.ok) {
-        messageBoxes->showMessage(QString::fromStdString(result.error));
+        messageBoxes->showNotice(QString::fromStdString(result.error));
     }
 }
 
@@ -553,17 +554,21 @@ void Program::ApplyZoomFromSettings(int zoomIndex, int colourScheme)
 {
     ProgramState& s = *programState;
     // A letter placed in the instant before is kept: the board is saved first, and stays on
-    // screen if that fails; the child did not ask for anything, so nothing is said.
-    (void)changeKeyboardZoom(s, zoomIndex, colourScheme, BoardOnScreen::Keep);
+    // screen if that fails.
+    reportFailedSave(changeKeyboardZoom(s, zoomIndex, colourScheme, BoardOnScreen::Keep));
     reloadCommandIcons();
     s.damage += wholeClient(s);
 }
 
 // A settings file that cannot be written costs only the next run's choices; a message at
-// every click of the panel would cost more, so the failure stays silent.
+// every click of the panel would cost more, so it is said once, until a save works again.
 void Program::saveSettings()
 {
-    (void)SaveSettings(*programState);
+    const platform::WriteResult saved = SaveSettings(*programState);
+    if (!saved.ok && !settingsSaveFailing) {
+        reportFailedSave(saved);
+    }
+    settingsSaveFailing = !saved.ok;
 }
 
 void Program::reloadCommandIcons()

@@ -279,6 +279,7 @@ private:
     std::array<std::unique_ptr<ScreenMode>, ModuleCount> modes; // indexed by Module
     PuzzleMode* puzzle = nullptr;                               // the puzzle's entry in `modes`
     bool startupDone = false;
+    bool settingsSaveFailing = false; // already said; said again only after a save that worked
     std::function<bool(const std::filesystem::path&)> programStarter;
     // What the editor was last told, so that it hears only of changes it did not make.
     std::string mirroredText;

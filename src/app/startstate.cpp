@@ -3,6 +3,7 @@
 
 #include "board/keyboardchanges.h"
 #include "board/keyboard.h"
+#include "platform/atomicfile.h"
 #include "platform/tracefile.h"
 #include "view/commandicons.h"
 
@@ -15,6 +16,14 @@ std::unique_ptr<ProgramState> buildStartState(const platform::ProgramFolders& fo
     // Asset paths are built from the program folder rather than by changing the current
     // directory, so nothing depends on where the program was started from.
     s.paths = makePaths(folders.programFolder, folders.dataFolder);
+    // A save cut short by a crash leaves its temporary beside the file; nothing else would
+    // ever remove it.
+    platform::removeSaveLeftovers(
+        s.paths.dataFolder,
+        {s.paths.settingsFilePath.filename().string(), s.paths.letterBoardFilePath.filename().string(),
+         s.paths.mathBoardFilePath.filename().string(),
+         s.paths.puzzleStateFilePath.filename().string(),
+         s.paths.voicePromptMarkerPath.filename().string()});
     s.board.clientSize = options.clientSize;
     s.module = options.module;
     s.panel.zoomIndex = options.zoomIndex;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -14,6 +15,12 @@ struct [[nodiscard]] WriteResult {
 
 // Writes `bytes` to `path` through a temporary file in the same folder that is renamed over the
 // old file only once everything is on disk: a crash or a full disk leaves the old file whole.
+// Failures are described in French.
 WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Removes the temporaries a killed writer left in `folder` beside the given files ("defautabc"
+// leaves "defautabc.XXXXXX"). Only regular files with exactly that shape of name are touched.
+void removeSaveLeftovers(const std::filesystem::path& folder,
+                         const std::vector<std::string>& fileNames);
 
 } // namespace platform

@@ -6,13 +6,16 @@
 namespace platform
 {
 
-// The program's few modal messages go through here: the product shows a message box with an OK
-// button and the program's name as caption; tests count the messages instead of blocking on them.
+// The program's few messages go through here: the product shows a message box with an OK button
+// and the program's name as caption; tests count the messages instead of blocking on them.
 class MessageBoxes
 {
 public:
     virtual ~MessageBoxes() = default;
     virtual void showMessage(const QString& text) = 0;
+    // A message that does not wait for an answer, for what went wrong while the child goes on
+    // (a save that failed): the same notice still on screen is brought forward, not repeated.
+    virtual void showNotice(const QString& text) = 0;
     // A question with Yes and No buttons; true for Yes.
     virtual bool askYesNo(const QString& text, const QString& caption) = 0;
 };

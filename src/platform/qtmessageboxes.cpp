@@ -13,6 +13,22 @@ void QtMessageBoxes::showMessage(const QString& text)
     box.exec();
 }
 
+void QtMessageBoxes::showNotice(const QString& text)
+{
+    if (notice && notice->text() == text) {
+        notice->raise();
+        return;
+    }
+    if (notice) {
+        notice->close();
+    }
+    notice = new QMessageBox(QMessageBox::Warning, QApplication::applicationName(), text,
+                             QMessageBox::Ok, window);
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    notice->setWindowModality(Qt::NonModal);
+    notice->show();
+}
+
 bool QtMessageBoxes::askYesNo(const QString& text, const QString& caption)
 {
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No);

@@ -62,7 +62,7 @@ ProgramSetup CLexiBlocView::programSetup(ViewSetup& setup)
     program.timers =
         setup.timers ? std::move(setup.timers) : std::make_unique<platform::QtTimerHost>();
     program.messages = setup.messages ? std::move(setup.messages)
-                                      : std::make_unique<platform::QtMessageBoxes>();
+                                      : std::make_unique<platform::QtMessageBoxes>(this);
     program.sounds =
         setup.sounds ? std::move(setup.sounds) : std::make_unique<platform::QtSoundPlayer>();
     program.speechEngine = setup.speechEngine

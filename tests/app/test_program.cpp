@@ -147,7 +147,8 @@ TEST(Program, EveryIconOfTheBarHasACommand)
     }
 }
 
-// A folder in the way of the saved board makes its save fail, as a full disk would.
+// A folder in the way of the saved board makes its save fail, as a full disk would. The child
+// hears of it once, in French, without a box to close before going on.
 TEST(Program, AFailedSaveIsReportedAndTheChildsBoardStays)
 {
     const std::vector<std::pair<const char*, std::function<platform::WriteResult(Program&)>>> cases = {
@@ -155,6 +156,16 @@ TEST(Program, AFailedSaveIsReportedAndTheChildsBoardStays)
          [](Program& program) {
              program.command(ModuleMath);
              EXPECT_EQ(program.state().module, Module::French);
+             return platform::WriteResult{true, {}};
+         }},
+        {"quit icon, answered no",
+         [](Program& program) {
+             program.command(Quit);
+             return platform::WriteResult{true, {}};
+         }},
+        {"keyboard zoom from the panel",
+         [](Program& program) {
+             program.chooseZoom(2);
              return platform::WriteResult{true, {}};
          }},
         {"keyboard zoom", [](Program& program) {
@@ -169,8 +180,14 @@ TEST(Program, AFailedSaveIsReportedAndTheChildsBoardStays)
         program.state().exercise.editorText = "chat";
         applyText(program.state(), "chat");
         const platform::WriteResult result = change(program);
-        const int messages = static_cast<int>(test.messages->shown->size());
-        EXPECT_TRUE(messages == 1 || !result.ok) << name;
+        const QStringList& notices = *test.messages->notices;
+        EXPECT_TRUE(notices.size() == 1 || !result.ok) << name;
+        EXPECT_TRUE(test.messages->shown->isEmpty()) << name;
+        for (const QString& notice : notices) {
+            EXPECT_TRUE(notice.startsWith(QStringLiteral("Impossible d'écrire le fichier ")) &&
+                        notice.endsWith(QStringLiteral(" : ce n'est pas un fichier ordinaire.")))
+                << name << ": " << notice.toStdString();
+        }
         EXPECT_EQ(boardLine(program.state(), 0).substr(0, 4), "chat") << name;
         EXPECT_EQ(program.state().exercise.editorText, "chat") << name;
         expectBoardInvariants(program.state());

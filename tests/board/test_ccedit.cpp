@@ -133,8 +133,10 @@ TEST(ExerciseEditor, FailedSaveOrOpenSaysSoAndKeepsWhatWasThere)
     EXPECT_TRUE(std::filesystem::is_directory(open.folder.path() / "classe"));
     open.chosenFile = QString::fromStdString((open.folder.path() / "absent.txt").string());
     open.button("openButton")->click();
-    ASSERT_EQ(open.messages->shown->size(), 2);
-    EXPECT_TRUE(open.messages->shown->at(1).startsWith(QStringLiteral("Impossible d'ouvrir")));
+    ASSERT_EQ(open.messages->notices->size(), 1);
+    EXPECT_TRUE(open.messages->notices->at(0).startsWith(QStringLiteral("Impossible d'écrire")));
+    ASSERT_EQ(open.messages->shown->size(), 1);
+    EXPECT_TRUE(open.messages->shown->at(0).startsWith(QStringLiteral("Impossible d'ouvrir")));
     EXPECT_EQ(open.textBox()->toPlainText(), QStringLiteral("chat"));
 }
 

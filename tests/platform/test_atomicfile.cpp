@@ -30,11 +30,68 @@ TEST(AtomicFile, FailedWriteLeavesTheOldFileIntactAndSaysWhy)
     EXPECT_FALSE(intoFolder.ok);
     EXPECT_NE(intoFolder.error.find("blocked"), std::string::npos);
 
-    const auto missingFolder =
-        platform::writeFileAtomically(folder.path() / "missing" / "defaut", "new");
-    EXPECT_FALSE(missingFolder.ok);
-    EXPECT_FALSE(missingFolder.error.empty());
+    // The reasons are the user's language, never the system's English.
+    const struct {
+        std::filesystem::path path;
+        const char* reason;
+    } failures[] = {
+        {folder.path() / "missing" / "defaut", "le dossier n'existe pas"},
+        {folder.path() / "defaut" / "defautabc", "n'est pas un dossier"},
+        {folder.path() / (std::string(300, 'n')), "le nom du fichier est trop long"},
+    };
+    for (const auto& failure : failures) {
+        const auto result = platform::writeFileAtomically(failure.path, "new");
+        EXPECT_FALSE(result.ok) << failure.path;
+        EXPECT_EQ(result.error.rfind("Impossible d'écrire le fichier " + failure.path.string(), 0),
+                  0U)
+            << result.error;
+        EXPECT_NE(result.error.find(failure.reason), std::string::npos) << result.error;
+    }
     EXPECT_EQ(folder.read("defaut"), "old settings");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2)
+        << "no temporary file may be left behind";
+}
+
+TEST(AtomicFile, TheReplacedFileKeepsItsPermissions)
+{
+    TempFolder folder;
+    folder.write("defaut", "old");
+    std::filesystem::permissions(folder.path() / "defaut", std::filesystem::perms(0640));
+    ASSERT_TRUE(platform::writeFileAtomically(folder.path() / "defaut", "new").ok);
+    EXPECT_EQ(std::filesystem::status(folder.path() / "defaut").permissions(),
+              std::filesystem::perms(0640));
+}
+
+TEST(AtomicFile, LeftoversOfKilledSavesAreRemovedAndNothingElse)
+{
+    TempFolder folder;
+    const char* removed[] = {"defautabc.AbC123", "defaut.xYz789", "defautpuz.qwerty"};
+    const char* kept[] = {"defautabc", "defautabc.AbC12", "defautabc.AbC1234", "defautabc.ab-123",
+                          "autre.abcdef", "defautabc.abcdef.txt", "mondefaut.abcdef"};
+    for (const char* name : removed) {
+        folder.write(name, "half a board");
+    }
+    for (const char* name : kept) {
+        folder.write(name, "keep");
+    }
+    // Only files: a folder or a link of that name is someone else's.
+    std::filesystem::create_directory(folder.path() / "defautm.folder");
+    folder.write("target", "keep");
+    std::filesystem::create_symlink(folder.path() / "target", folder.path() / "defautm.linked");
+
+    platform::removeSaveLeftovers(folder.path(), {"defaut", "defautabc", "defautm", "defautpuz"});
+
+    for (const char* name : removed) {
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / name)) << name;
+    }
+    for (const char* name : kept) {
+        EXPECT_EQ(folder.read(name), "keep") << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "defautm.folder"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "defautm.linked"));
+    EXPECT_EQ(folder.read("target"), "keep");
+    // A folder that cannot be listed is no reason to stop the program.
+    platform::removeSaveLeftovers(folder.path() / "absent", {"defaut"});
 }
 
 TEST(AtomicFile, OnlyARegularFileIsEverReplaced)

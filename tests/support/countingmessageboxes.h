@@ -12,6 +12,7 @@ class CountingMessageBoxes final : public platform::MessageBoxes
 {
 public:
     void showMessage(const QString& text) override { shown->append(text); }
+    void showNotice(const QString& text) override { notices->append(text); }
     bool askYesNo(const QString& text, const QString& caption) override
     {
         asked->append(caption + QStringLiteral(": ") + text);
@@ -19,6 +20,7 @@ public:
     }
 
     std::shared_ptr<QStringList> shown = std::make_shared<QStringList>();
+    std::shared_ptr<QStringList> notices = std::make_shared<QStringList>();
     std::shared_ptr<QStringList> asked = std::make_shared<QStringList>();
     std::shared_ptr<bool> answer = std::make_shared<bool>(false); // what every question gets
 };

@@ -48,6 +48,7 @@ public:
         std::fprintf(stderr, "makemanual: %s\n", text.toLocal8Bit().constData());
         failed = true;
     }
+    void showNotice(const QString& text) override { showMessage(text); }
     bool askYesNo(const QString&, const QString&) override { return false; }
     bool failed = false;
 };
