@@ -57,7 +57,8 @@ Program::Program(ProgramSetup setup)
       programStarter(setup.startProgram ? std::move(setup.startProgram)
                                         : [](const std::filesystem::path& program) {
                                               return platform::startProgram(program);
-                                          })
+                                          }),
+      documentOpener(setup.openDocument ? std::move(setup.openDocument) : platform::openDocument)
 {
     PictureLoading loading{loadedPictures, *messageBoxes};
     programState = buildStartState(setup.folders, {}, &loading);
@@ -221,6 +222,12 @@ void Program::runDeferredStartup()
     // The choices of the last run are read only once the prompt is answered.
     if (!programState->voices.frenchVoiceFound && !voicePromptHidden() && hooks.showVoicePrompt) {
         hooks.showVoicePrompt();
+    } else if (programState->voices.voiceCount() == 0) {
+        // Without the prompt, silence would look like a broken program.
+        messageBoxes->showNotice(QStringLiteral(
+            "Aucune voix de synthèse vocale n'a été trouvée sur cet ordinateur : Lexi-Bloc "
+            "fonctionne, mais ne lira rien à voix haute. Le mode d'emploi explique comment "
+            "installer une voix."));
     }
     loadSettings();
     fitFrame();
@@ -347,7 +354,21 @@ void Program::quitCommand()
 
 void Program::manualCommand()
 {
-    platform::openDocument(programState->paths.programFolder / "Documentation-Lexi-Bloc.pdf");
+    const std::filesystem::path manual =
+        programState->paths.programFolder / "Documentation-Lexi-Bloc.pdf";
+    const QString where = QString::fromStdString(manual.string());
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(manual, ignored)) {
+        messageBoxes->showNotice(
+            QStringLiteral("Le mode d'emploi est introuvable : il devrait se trouver ici : %1")
+                .arg(where));
+        return;
+    }
+    documentOpener(manual, [this, where] {
+        messageBoxes->showNotice(QStringLiteral("Aucun programme de cet ordinateur n'a pu ouvrir "
+                                                "le mode d'emploi. Vous le trouverez ici : %1")
+                                     .arg(where));
+    });
 }
 
 void Program::backgroundCommand()

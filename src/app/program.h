@@ -86,6 +86,10 @@ struct ProgramSetup {
     // Starts a program beside this one, detached; false when it could not start. Empty: the
     // desktop's.
     std::function<bool(const std::filesystem::path& program)> startProgram;
+    // Opens a document with the desktop's application for it, calling `failed` (maybe later)
+    // when there is none. Empty: the desktop's.
+    std::function<void(const std::filesystem::path& document, std::function<void()> failed)>
+        openDocument;
 };
 
 // The program without its window: it owns the state, the services and the screen modes, and
@@ -281,6 +285,7 @@ private:
     bool startupDone = false;
     bool settingsSaveFailing = false; // already said; said again only after a save that worked
     std::function<bool(const std::filesystem::path&)> programStarter;
+    std::function<void(const std::filesystem::path&, std::function<void()>)> documentOpener;
     // What the editor was last told, so that it hears only of changes it did not make.
     std::string mirroredText;
     int mirroredFixed = 0;

@@ -62,12 +62,13 @@ bool startsWith(std::string_view line, std::string_view prefix)
 BoardFileContent parseBoardFile(std::string_view bytes)
 {
     std::string text = withLfLineEnds(platform::decodeTextFile(bytes));
+    BoardFileContent content;
     if (text.size() > BoardFileCharacterLimit) {
         text.resize(BoardFileCharacterLimit);
+        content.cut = true;
     }
     // The header is at most the four marker lines at the very start, so a "$" or "#" that a
     // teacher typed in the exercise itself stays part of the text.
-    BoardFileContent content;
     size_t headerEnd = 0;
     for (int headerLine = 0; headerLine < 4 && headerEnd < text.size(); ++headerLine) {
         const size_t lineEnd = text.find('\n', headerEnd);
@@ -106,20 +107,33 @@ BoardFileRead readBoardFile(const std::filesystem::path& path)
     if (!bytes) {
         return {std::nullopt, "Impossible d'ouvrir le fichier " + path.string()};
     }
-    if (bytes->size() == static_cast<size_t>(BytesToRead)) {
+    const bool readToTheLimit = bytes->size() == static_cast<size_t>(BytesToRead);
+    if (readToTheLimit) {
         dropPartialUtf8Tail(*bytes);
     }
-    return {parseBoardFile(*bytes), {}};
+    BoardFileContent content = parseBoardFile(*bytes);
+    content.cut = content.cut || readToTheLimit;
+    return {std::move(content), {}};
 }
 
-platform::WriteResult saveBoardFile(const ProgramState& state, const std::filesystem::path& path)
+platform::WriteResult saveBoardFile(ProgramState& state, const std::filesystem::path& path)
 {
-    return platform::writeFileAtomically(path, formatBoardFile(state));
+    std::optional<ExerciseState::CutBoard>& cut = state.exercise.cutBoard;
+    std::string bytes = formatBoardFile(state);
+    if (cut && cut->file == path && cut->asLoaded == bytes) {
+        return {true, {}};
+    }
+    platform::WriteResult written = platform::writeFileAtomically(path, bytes);
+    if (written.ok && cut && cut->file == path) {
+        cut.reset(); // the file now holds the board; what it had beyond is gone
+    }
+    return written;
 }
 
 void putBoardOnScreen(ProgramState& state, const BoardFileContent& content)
 {
     ExerciseState& exercise = state.exercise;
+    exercise.cutBoard.reset();
     exercise.editorText = content.boardText;
     exercise.fixedExercise = content.fixedExercise;
     if (state.module == Module::Puzzle) {
@@ -139,6 +153,9 @@ std::optional<int> loadBoardFile(ProgramState& state, const std::filesystem::pat
         return std::nullopt;
     }
     putBoardOnScreen(state, *read.content);
+    if (read.content->cut) {
+        state.exercise.cutBoard = ExerciseState::CutBoard{path, formatBoardFile(state)};
+    }
     return read.content->module;
 }
 

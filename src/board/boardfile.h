@@ -25,6 +25,7 @@ struct BoardFileContent {
     int module = 0;        // 1 French, 2 mathematics, 0 when the file does not say
     int fixedExercise = 0; // "#1"
     std::string boardText; // line ends LF
+    bool cut = false;      // the file went on beyond what was read
 };
 
 struct BoardFileRead {
@@ -41,7 +42,8 @@ std::string formatBoardFile(const ProgramState& state);
 
 BoardFileRead readBoardFile(const std::filesystem::path& path);
 
-[[nodiscard]] platform::WriteResult saveBoardFile(const ProgramState& state,
+// A board that came unchanged from a cut file is not written back over that file.
+[[nodiscard]] platform::WriteResult saveBoardFile(ProgramState& state,
                                                   const std::filesystem::path& path);
 
 // Puts read content on the board of the active module: editor text, "Fixer l'exercice", tiles.

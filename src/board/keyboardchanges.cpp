@@ -15,7 +15,7 @@ namespace
 
 constexpr std::array<float, 5> iconScales = {0.5F, 0.625F, 0.67F, 0.67F, 0.67F};
 
-platform::WriteResult saveBeforeRebuild(const ProgramState& state, BoardOnScreen board)
+platform::WriteResult saveBeforeRebuild(ProgramState& state, BoardOnScreen board)
 {
     const std::filesystem::path* file = moduleBoardFile(state);
     if (file && board == BoardOnScreen::Keep) {

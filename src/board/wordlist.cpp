@@ -12,25 +12,33 @@ namespace
 // A word list is a few kilobytes; reading stops here whatever the file holds.
 constexpr std::size_t MaxListFileBytes = 4 * 1024 * 1024;
 
+constexpr std::string_view Blanks(" \t\r\n\0", 5);
+
+// A line of blanks alone is no item.
 std::string_view trimmed(std::string_view line)
 {
-    const size_t first = line.find_first_not_of(" \t");
+    const size_t first = line.find_first_not_of(Blanks);
     if (first == std::string_view::npos) {
         return {};
     }
-    const size_t last = line.find_last_not_of(std::string_view(" \t\r\n\0", 5));
+    const size_t last = line.find_last_not_of(Blanks);
     return line.substr(first, last - first + 1);
 }
 
+// CR LF (Windows), LF and a lone CR (older Mac editors) all end a line.
 std::vector<std::string_view> linesOf(std::string_view text)
 {
     std::vector<std::string_view> lines;
     size_t start = 0;
     while (start < text.size()) {
-        const size_t end = text.find('\n', start);
+        const size_t end = text.find_first_of("\r\n", start);
         const size_t stop = end == std::string_view::npos ? text.size() : end;
         lines.push_back(text.substr(start, stop - start));
         start = stop + 1;
+        if (stop < text.size() && text[stop] == '\r' && start < text.size() &&
+            text[start] == '\n') {
+            ++start;
+        }
     }
     return lines;
 }

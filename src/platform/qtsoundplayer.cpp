@@ -35,16 +35,15 @@ bool findAudioOutput()
 
 } // namespace
 
-QtSoundPlayer::QtSoundPlayer() : audioOutput(findAudioOutput())
-{
-}
+QtSoundPlayer::QtSoundPlayer() = default;
 
 QtSoundPlayer::~QtSoundPlayer() = default;
 
+// The outputs are asked again at each sound: after the sound server restarted they come back.
 void QtSoundPlayer::play(const std::filesystem::path& file)
 {
     std::error_code error;
-    if (!audioOutput || !std::filesystem::is_regular_file(file, error)) {
+    if (!findAudioOutput() || !std::filesystem::is_regular_file(file, error)) {
         return;
     }
     auto& effect = effects[file];

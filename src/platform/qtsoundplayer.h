@@ -12,8 +12,8 @@ namespace platform
 {
 
 // Qt Multimedia's low-latency effects: each file is decoded once, on its first play, and kept.
-// Without an audio output (no sound server, a school machine with sound disabled) every play is
-// silent: the outputs are looked up once, at construction.
+// Without an audio output (no sound server, a school machine with sound disabled) a play is
+// silent.
 class QtSoundPlayer final : public SoundPlayer
 {
 public:
@@ -22,7 +22,6 @@ public:
     void play(const std::filesystem::path& file) override;
 
 private:
-    bool audioOutput = false;
     std::map<std::filesystem::path, std::unique_ptr<QSoundEffect>> effects;
     QSoundEffect* playing = nullptr;
 };

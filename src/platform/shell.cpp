@@ -1,18 +1,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/shell.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QMimeDatabase>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QString>
 #include <QUrl>
 
 namespace platform
 {
 
-bool openDocument(const std::filesystem::path& document)
+void openDocument(const std::filesystem::path& document, std::function<void()> failed)
 {
-    return QDesktopServices::openUrl(
-        QUrl::fromLocalFile(QString::fromStdString(document.string())));
+    const QString path = QString::fromStdString(document.string());
+    const QUrl url = QUrl::fromLocalFile(path);
+    const QString mimeQuery = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    // The desktop's opener starts even with no application for the type, and fails later where
+    // nobody sees it: the desktop is asked first whether an application is set for the type.
+    if (mimeQuery.isEmpty() || !QCoreApplication::instance()) {
+        if (!QDesktopServices::openUrl(url)) {
+            failed();
+        }
+        return;
+    }
+    auto* query = new QProcess(QCoreApplication::instance());
+    const auto answered = [query, url, failed] {
+        const bool known = query->error() == QProcess::UnknownError &&
+                           query->exitStatus() == QProcess::NormalExit &&
+                           query->exitCode() == 0 &&
+                           !query->readAllStandardOutput().trimmed().isEmpty();
+        query->deleteLater();
+        if (!known || !QDesktopServices::openUrl(url)) {
+            failed();
+        }
+    };
+    QObject::connect(query, &QProcess::finished, query, answered);
+    QObject::connect(query, &QProcess::errorOccurred, query, [answered](auto error) {
+        if (error == QProcess::FailedToStart) {
+            answered();
+        }
+    });
+    query->start(mimeQuery, {QStringLiteral("query"), QStringLiteral("default"),
+                             QMimeDatabase().mimeTypeForFile(path).name()});
 }
 
 bool startProgram(const std::filesystem::path& program, const QStringList& arguments)

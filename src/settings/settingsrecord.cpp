@@ -133,7 +133,10 @@ SettingsRecord decodeSettings(std::string_view bytes, int voiceCount)
     if (!path) {
         return record;
     }
-    record.wordListPath = std::string(path->substr(0, path->find('\0')));
+    // The last byte is the terminating NUL whatever the file holds there: a path never gets
+    // longer than a save can keep.
+    record.wordListPath =
+        std::string(path->substr(0, std::min(path->find('\0'), SettingsPathBytes - 1)));
 
     if (!read(record.zoomIndex, defaults.zoomIndex, between(0, 4)) ||
         !read(record.cellsPerLine, defaults.cellsPerLine,

@@ -50,43 +50,54 @@ void DeviceAudioSink::start(int sampleRate)
     if (device.isNull() || outputContext != nullptr) {
         return;
     }
+    format.setSampleRate(sampleRate);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    bytesPerSecond = format.bytesForDuration(1000000);
     outputThread.start();
     outputContext = new QObject;
     outputContext->moveToThread(&outputThread);
     QMetaObject::invokeMethod(
-        outputContext, [this, device, sampleRate] { openOutput(device, sampleRate); },
+        outputContext,
+        [this] {
+            feedTimer = new QTimer(outputContext);
+            feedTimer->setInterval(FeedIntervalMs);
+            feedTimer->setTimerType(Qt::PreciseTimer);
+            QObject::connect(feedTimer, &QTimer::timeout, outputContext, [this] { feedOutput(); });
+            openOutput();
+        },
         Qt::BlockingQueuedConnection);
 }
 
-void DeviceAudioSink::openOutput(const QAudioDevice& device, int sampleRate)
+// The default output of the moment: after the sound server restarted, the stream opened before
+// is dead for good and a new one takes its place.
+void DeviceAudioSink::openOutput()
 {
-    QAudioFormat format;
-    format.setSampleRate(sampleRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (!device.isFormatSupported(format)) {
-        return;
+    if (output != nullptr) {
+        output->stop();
+        delete output;
+        output = nullptr;
+        outputStream = nullptr;
     }
-    output = new QAudioSink(device, format, outputContext);
-    output->setBufferSize(format.bytesForDuration(DeviceBufferMs * 1000));
-    outputStream = output->start();
-    if (outputStream == nullptr || output->error() != QAudio::NoError) {
-        return;
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (!device.isNull() && device.isFormatSupported(format)) {
+        output = new QAudioSink(device, format, outputContext);
+        output->setBufferSize(format.bytesForDuration(DeviceBufferMs * 1000));
+        outputStream = output->start();
     }
-    feedTimer = new QTimer(outputContext);
-    feedTimer->setInterval(FeedIntervalMs);
-    feedTimer->setTimerType(Qt::PreciseTimer);
-    QObject::connect(feedTimer, &QTimer::timeout, outputContext, [this] { feedOutput(); });
+}
 
-    std::lock_guard guard(lock);
-    bytesPerSecond = format.bytesForDuration(1000000);
-    outputOpen = true;
+bool DeviceAudioSink::outputLost() const
+{
+    return outputStream == nullptr || output->error() == QAudio::FatalError ||
+           output->error() == QAudio::OpenError;
 }
 
 void DeviceAudioSink::write(std::span<const std::int16_t> samples)
 {
     std::lock_guard guard(lock);
-    if (!outputOpen || samples.empty()) {
+    // A sink that never had an output stays silent: the back end does not look for one again.
+    if (outputContext == nullptr || samples.empty()) {
         return;
     }
     waiting.append(reinterpret_cast<const char*>(samples.data()),
@@ -94,8 +105,10 @@ void DeviceAudioSink::write(std::span<const std::int16_t> samples)
     if (!feeding) {
         feeding = true;
         QMetaObject::invokeMethod(outputContext, [this] {
+            if (outputLost()) {
+                openOutput();
+            }
             feedOutput();
-            feedTimer->start();
         });
     }
 }
@@ -103,6 +116,14 @@ void DeviceAudioSink::write(std::span<const std::int16_t> samples)
 void DeviceAudioSink::feedOutput()
 {
     std::lock_guard guard(lock);
+    if (outputLost()) {
+        // No output now: this text is dropped, and the next one looks for the output again.
+        waiting.clear();
+        feeding = false;
+        feedTimer->stop();
+        allPlayed.notify_all();
+        return;
+    }
     const qsizetype room = std::min<qsizetype>(output->bytesFree(), waiting.size());
     if (room > 0) {
         const qint64 taken = outputStream->write(waiting.constData(), room);
@@ -113,6 +134,8 @@ void DeviceAudioSink::feedOutput()
         feeding = false;
         feedTimer->stop();
         allPlayed.notify_all();
+    } else if (!feedTimer->isActive()) {
+        feedTimer->start();
     }
 }
 
@@ -120,7 +143,7 @@ void DeviceAudioSink::purge()
 {
     {
         std::lock_guard guard(lock);
-        if (!outputOpen) {
+        if (outputContext == nullptr) {
             return;
         }
         waiting.clear();
@@ -132,12 +155,11 @@ void DeviceAudioSink::purge()
 
 void DeviceAudioSink::restartOutput()
 {
-    output->reset();
-    outputStream = output->start();
-    std::lock_guard guard(lock);
-    if (outputStream == nullptr) {
-        outputOpen = false;
+    if (!outputLost()) {
+        output->reset();
+        outputStream = output->start();
     }
+    std::lock_guard guard(lock);
     feeding = false;
     feedTimer->stop();
     allPlayed.notify_all();
@@ -146,7 +168,7 @@ void DeviceAudioSink::restartOutput()
 void DeviceAudioSink::waitUntilPlayed()
 {
     std::unique_lock guard(lock);
-    if (!outputOpen) {
+    if (outputContext == nullptr) {
         return;
     }
     const auto queued = std::chrono::milliseconds((static_cast<long long>(waiting.size()) * 1000) /

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <QAudioDevice>
+#include <QAudioFormat>
 #include <QByteArray>
 #include <QThread>
 
@@ -16,7 +17,8 @@ class QTimer;
 
 // The default audio output, fed from a thread of its own: the GUI thread may wait for the end
 // of speech without holding up the sound. With no output device (a server, CI) the samples are
-// dropped, so speech is silent and nothing waits.
+// dropped, so speech is silent and nothing waits. An output lost on the way (the sound server
+// restarted) is opened again for the next text.
 class DeviceAudioSink final : public AudioSink
 {
 public:
@@ -30,9 +32,12 @@ public:
 
 private:
     // These run on the output thread, which owns the Qt audio objects.
-    void openOutput(const QAudioDevice& device, int sampleRate);
+    void openOutput();
+    bool outputLost() const;
     void feedOutput();
     void restartOutput();
+
+    QAudioFormat format; // set once by start()
 
     QThread outputThread;
     QObject* outputContext = nullptr; // lives on the output thread; parent of the objects below
@@ -42,7 +47,6 @@ private:
 
     std::mutex lock; // guards the fields below
     std::condition_variable allPlayed;
-    bool outputOpen = false;
     bool feeding = false; // samples are waiting or still in the device's own buffer
     QByteArray waiting;   // samples not yet handed to the device
     int bytesPerSecond = 0;

@@ -194,6 +194,51 @@ TEST(Program, AFailedSaveIsReportedAndTheChildsBoardStays)
     }
 }
 
+// No application for PDF files, or no manual beside the program: the icon says where the
+// manual is (or should be) rather than doing nothing.
+TEST(Program, TheManualIconSaysWhereTheManualIsWhenItCannotOpenIt)
+{
+    const struct {
+        const char* what;
+        bool manualThere;
+        bool opens;
+        const char* notice; // the start of it; none: no notice
+    } cases[] = {
+        {"a viewer opens it", true, true, nullptr},
+        {"no viewer", true, false, "Aucun programme de cet ordinateur n'a pu ouvrir le mode d'emploi"},
+        {"no manual", false, true, "Le mode d'emploi est introuvable"},
+    };
+    for (const auto& c : cases) {
+        TempFolder programFolder;
+        TempFolder dataFolder;
+        const std::filesystem::path manual = programFolder.path() / "Documentation-Lexi-Bloc.pdf";
+        if (c.manualThere) {
+            programFolder.write("Documentation-Lexi-Bloc.pdf", "%PDF-1.4");
+        }
+        std::vector<std::filesystem::path> opened;
+        TestProgram test(dataFolder.path(), nullptr, std::nullopt, [&](ProgramSetup& setup) {
+            setup.folders.programFolder = programFolder.path();
+            setup.openDocument = [&](const std::filesystem::path& document,
+                                     const std::function<void()>& failed) {
+                opened.push_back(document);
+                if (!c.opens) {
+                    failed();
+                }
+            };
+        });
+        test.program->command(Manual);
+        EXPECT_EQ(opened, c.manualThere ? std::vector{manual} : std::vector<std::filesystem::path>{})
+            << c.what;
+        const QStringList& notices = *test.messages->notices;
+        ASSERT_EQ(notices.size(), c.notice ? 1 : 0) << c.what;
+        if (c.notice) {
+            EXPECT_TRUE(notices.front().startsWith(QString::fromUtf8(c.notice))) << c.what;
+            EXPECT_TRUE(notices.front().endsWith(QString::fromStdString(manual.string())))
+                << c.what;
+        }
+    }
+}
+
 } // namespace
 
 // What an icon's command changes reaches the screen with the press: a module switch shows

@@ -79,6 +79,32 @@ TEST(BoardFile, OnlyTheFirst32601CharactersAreRead)
     EXPECT_EQ(saved.module, 1);
 }
 
+// The cut stays (boards saved long ago rely on it), but a save that changes nothing must not
+// throw away the end of the file that was never read.
+TEST(BoardFile, ACutBoardIsWrittenBackOnlyOnceChanged)
+{
+    const std::string longFile = "$1\r\n$X10\r\n$Y5\r\n#0\r\n" + std::string(40000, 'a');
+    TempFolder folder;
+    folder.write("defautabc", longFile);
+    auto state = makeBoardState(folder.path());
+    ASSERT_TRUE(loadBoardFile(*state, folder.path() / "defautabc"));
+
+    ASSERT_TRUE(saveBoardFile(*state, folder.path() / "defautabc").ok);
+    EXPECT_EQ(folder.read("defautabc"), longFile) << "unchanged: left as it was";
+    ASSERT_TRUE(saveBoardFile(*state, folder.path() / "copie.txt").ok);
+    EXPECT_EQ(folder.read("copie.txt").size(), 15U + 4U + 32601U - 15U) << "elsewhere: written";
+
+    state->exercise.editorText = "chat";
+    applyText(*state, "chat");
+    ASSERT_TRUE(saveBoardFile(*state, folder.path() / "defautabc").ok);
+    EXPECT_EQ(folder.read("defautabc"), "$1\r\n$X10\r\n$Y5\r\n#0\r\nchat");
+    // The file now holds what was saved: going back to the text as first read is a change too.
+    state->exercise.editorText = std::string(32601 - 15, 'a');
+    applyText(*state, state->exercise.editorText);
+    ASSERT_TRUE(saveBoardFile(*state, folder.path() / "defautabc").ok);
+    EXPECT_EQ(folder.read("defautabc").size(), 32601U + 4U);
+}
+
 TEST(BoardFile, OddFilesLoadWithoutHarm)
 {
     std::mt19937 random(4);

@@ -23,6 +23,9 @@ TEST(WordList, ReadingTrimsLinesSkipsEmptyOnesAndReadsBothEncodings)
         {"a NUL at the end of a line", std::string("chat\0\r\nrat", 10), {"chat", "rat"}},
         {"inner blanks kept", "le  chat\n", {"le  chat"}},
         {"nothing", "", {}},
+        {"lone CRs", "chat\rrat\r", {"chat", "rat"}},
+        {"a line of blanks, CR LF", "chat\r\n  \r\nrat\r\n", {"chat", "rat"}},
+        {"a line of blanks and a NUL", std::string("chat\n \0\nrat", 11), {"chat", "rat"}},
     };
     TempFolder folder;
     for (const Case& c : cases) {

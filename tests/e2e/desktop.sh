@@ -80,7 +80,7 @@ start_sound_server() {
     local dir=$1 sink=$2
     export XDG_RUNTIME_DIR=$dir/runtime
     export PULSE_SERVER=unix:$dir/pulse.socket
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
     pulseaudio -n --daemonize=no --use-pid-file=no --exit-idle-time=-1 --disallow-exit \
         --load="module-null-sink sink_name=$sink" \
         --load="module-native-protocol-unix auth-anonymous=1 socket=$dir/pulse.socket" \

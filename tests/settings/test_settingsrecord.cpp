@@ -150,7 +150,9 @@ TEST(SettingsRecord, ShortOrDamagedFilesGiveDefaultsFromWhereTheyStop)
     std::string noTerminator = whole;
     noTerminator.replace(28, SettingsPathBytes, SettingsPathBytes, 'x');
     const SettingsRecord unterminated = decodeSettings(noTerminator, 3);
-    EXPECT_EQ(unterminated.wordListPath, std::string(SettingsPathBytes, 'x'));
+    // The longest path a save keeps, so that saving it again changes nothing.
+    EXPECT_EQ(unterminated.wordListPath, std::string(SettingsPathBytes - 1, 'x'));
+    EXPECT_EQ(decodeSettings(encodeSettings(unterminated), 3), unterminated);
     EXPECT_EQ(unterminated.zoomIndex, 3); // the fields after the path are read in their place
 
     SettingsRecord longPath = everyFieldChanged();

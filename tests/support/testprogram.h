@@ -14,7 +14,7 @@
 
 // The program as it starts, without a window: assets from the build's program folder, its own
 // files in `dataFolder`, timers on a fake clock, messages counted, sounds and speech captured,
-// no program started.
+// no program started and no document opened.
 struct TestProgram {
     FakeTimerHost* timers = nullptr;
     CountingMessageBoxes* messages = nullptr;
@@ -45,6 +45,7 @@ struct TestProgram {
             speechEngine ? std::move(speechEngine) : std::make_unique<RecordingSpeechEngine>();
         // Nothing is started from a test: the installer beside the program would open.
         setup.startProgram = [](const std::filesystem::path&) { return false; };
+        setup.openDocument = [](const std::filesystem::path&, const std::function<void()>&) {};
         if (adjust) {
             adjust(setup);
         }
