@@ -46,7 +46,10 @@ MarkedText markSelection(const MarkedText& edit, Mark mark)
     const int start = std::clamp(std::min(edit.selectionStart, edit.selectionEnd), 0, length);
     const int end = std::clamp(std::max(edit.selectionStart, edit.selectionEnd), 0, length);
     if (start == end) {
-        return {markEveryWord(edit.text, mark), start, start};
+        // Dropped marks may leave the text shorter than where the caret was.
+        QString marked = markEveryWord(edit.text, mark);
+        const int caret = std::min(start, static_cast<int>(marked.size()));
+        return {std::move(marked), caret, caret};
     }
     const QString selected = withoutMarks(edit.text.mid(start, end - start), mark);
     qsizetype last = selected.size() - 1;

@@ -34,6 +34,7 @@ TEST_P(ExerciseMarking, GivesTheExpectedText)
     const MarkedText done =
         c.action == Action::Mark ? markSelection(edit, c.mark) : unmarkSelection(edit, c.mark);
     EXPECT_EQ(done.text.toStdString(), c.expected);
+    EXPECT_LE(done.selectionStart, done.selectionEnd);
     EXPECT_LE(done.selectionEnd, done.text.size());
 }
 
@@ -58,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ShowStopsAtTheEndsOfTheText", "cha]t [x", 1, 2, Action::Unmark, Mark::Hidden,
              "chat [x"},
         Case{"SeveralBlanksStayOutside", "mot  \t", 0, 6, Action::Mark, Mark::Hidden,
-             "[mot]  \t"}),
+             "[mot]  \t"},
+        Case{"TheCaretStaysInATextMadeShorter", "\t(", 2, 2, Action::Mark, Mark::Linked, "\t"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.what); });
 
 } // namespace
