@@ -18,6 +18,8 @@ test_packages=(
     "${program_packages[@]}"
     libgtest-dev libgmock-dev libbenchmark-dev
     x11-utils wmctrl openbox pulseaudio pulseaudio-utils sox poppler-utils
+    clang-14 libclang-rt-14-dev
+    dpkg-dev lintian appstream desktop-file-utils file
 )
 
 # Installs those of the given packages that are missing.

@@ -3,18 +3,27 @@
 #include "assetgen.h"
 
 #include <QPainter>
+#include <string>
 
 namespace assetgen
 {
 
-void writeApplicationIcon(const std::filesystem::path& iconFile)
+namespace
 {
-    constexpr int Size = 256;
-    QImage icon(Size, Size, QImage::Format_ARGB32);
+
+// The tiles are laid out on a 256-unit square; smaller icons are drawn from the same shapes
+// rather than scaled down from the large picture, so their edges stay sharp.
+constexpr int DesignSize = 256;
+
+QImage drawApplicationIcon(int size)
+{
+    QImage icon(size, size, QImage::Format_ARGB32);
     icon.fill(Qt::transparent);
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    const qreal scale = static_cast<qreal>(size) / DesignSize;
+    painter.scale(scale, scale);
     struct Block {
         QRectF rect;
         QColor face;
@@ -42,7 +51,24 @@ void writeApplicationIcon(const std::filesystem::path& iconFile)
                          QString::fromUtf16(block.letter));
     }
     painter.end();
-    savePicture(icon, iconFile, "PNG");
+    return icon;
+}
+
+} // namespace
+
+// The program's own window icon is iconFile, at the design size. Desktop menus look for the
+// icon by name in the hicolor theme, one file per size, so that set is written beside it under
+// icons/hicolor/<size>x<size>/apps/, with the same file name.
+void writeApplicationIcon(const std::filesystem::path& iconFile)
+{
+    savePicture(drawApplicationIcon(DesignSize), iconFile, "PNG");
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const std::string sizeFolder = std::to_string(size) + "x" + std::to_string(size);
+        const std::filesystem::path folder =
+            iconFile.parent_path() / "icons" / "hicolor" / sizeFolder / "apps";
+        std::filesystem::create_directories(folder);
+        savePicture(drawApplicationIcon(size), folder / iconFile.filename(), "PNG");
+    }
 }
 
 } // namespace assetgen

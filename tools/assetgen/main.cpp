@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Usage: lexibloc_assetgen <program folder> <word list sources>
 // Writes resb/, sons/, Puzzles/, Liste-de-mots/ and the application icon "lexi-bloc.png" into
-// the program folder.
+// the program folder, with the icon's desktop theme sizes under icons/ (installed elsewhere).
 #include "assetgen.h"
 
 #include <cstdio>
