@@ -6,29 +6,6 @@
 namespace
 {
 
-QChar opening(Mark mark)
-{
-    return mark == Mark::Hidden ? QLatin1Char('[') : QLatin1Char('(');
-}
-
-QChar closing(Mark mark)
-{
-    return mark == Mark::Hidden ? QLatin1Char(']') : QLatin1Char(')');
-}
-
-bool isBlank(QChar c)
-{
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') ||
-           c == QLatin1Char('\n') || c == QChar::ParagraphSeparator;
-}
-
-QString withoutMarks(QString text, Mark mark)
-{
-    text.remove(opening(mark));
-    text.remove(closing(mark));
-    return text;
-}
-
 MarkedText replaced(const MarkedText& edit, int start, int end, const QString& by)
 {
     MarkedText result;
@@ -39,6 +16,29 @@ MarkedText replaced(const MarkedText& edit, int start, int end, const QString& b
 }
 
 } // namespace
+
+QChar markOpening(Mark mark)
+{
+    return mark == Mark::Hidden ? QLatin1Char('[') : QLatin1Char('(');
+}
+
+QChar markClosing(Mark mark)
+{
+    return mark == Mark::Hidden ? QLatin1Char(']') : QLatin1Char(')');
+}
+
+bool endsWord(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') ||
+           c == QLatin1Char('\n') || c == QChar::ParagraphSeparator;
+}
+
+QString withoutMarks(QString text, Mark mark)
+{
+    text.remove(markOpening(mark));
+    text.remove(markClosing(mark));
+    return text;
+}
 
 MarkedText markSelection(const MarkedText& edit, Mark mark)
 {
@@ -53,10 +53,10 @@ MarkedText markSelection(const MarkedText& edit, Mark mark)
     }
     const QString selected = withoutMarks(edit.text.mid(start, end - start), mark);
     qsizetype last = selected.size() - 1;
-    while (last >= 0 && isBlank(selected[last])) {
+    while (last >= 0 && endsWord(selected[last])) {
         --last;
     }
-    const QString marked = opening(mark) + selected.left(last + 1) + closing(mark) +
+    const QString marked = markOpening(mark) + selected.left(last + 1) + markClosing(mark) +
                            selected.mid(last + 1);
     return replaced(edit, start, end, marked);
 }
@@ -66,17 +66,17 @@ QString markEveryWord(const QString& text, Mark mark)
     QString marked;
     bool open = false;
     for (const QChar c : withoutMarks(text, mark)) {
-        if (!isBlank(c) && !open) {
-            marked += opening(mark);
+        if (!endsWord(c) && !open) {
+            marked += markOpening(mark);
             open = true;
-        } else if (isBlank(c) && open) {
-            marked += closing(mark);
+        } else if (endsWord(c) && open) {
+            marked += markClosing(mark);
             open = false;
         }
         marked += c;
     }
     if (open) {
-        marked += closing(mark);
+        marked += markClosing(mark);
     }
     return marked;
 }
@@ -90,15 +90,15 @@ MarkedText unmarkSelection(const MarkedText& edit, Mark mark)
         return {withoutMarks(edit.text, mark), 0, 0};
     }
     // Forward from the end up to the next opening mark: the last closing mark met ends the run.
-    for (int at = end; at < length && edit.text[at] != opening(mark); ++at) {
-        if (edit.text[at] == closing(mark)) {
+    for (int at = end; at < length && edit.text[at] != markOpening(mark); ++at) {
+        if (edit.text[at] == markClosing(mark)) {
             end = at + 1;
         }
     }
     // Backward from the start down to the previous closing mark: the last opening mark met
     // starts it. Both scans stop at the ends of the text.
-    for (int at = start - 1; at >= 0 && edit.text[at] != closing(mark); --at) {
-        if (edit.text[at] == opening(mark)) {
+    for (int at = start - 1; at >= 0 && edit.text[at] != markClosing(mark); --at) {
+        if (edit.text[at] == markOpening(mark)) {
             start = at;
         }
     }

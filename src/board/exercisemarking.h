@@ -7,6 +7,14 @@
 // brackets around linked ones.
 enum class Mark { Hidden, Linked };
 
+// The characters that open and close a mark of that kind.
+QChar markOpening(Mark mark);
+QChar markClosing(Mark mark);
+// The blanks between words: space, tab, CR, LF and the editor's paragraph separator.
+bool endsWord(QChar c);
+// The text without any mark of that kind.
+QString withoutMarks(QString text, Mark mark);
+
 // A text with its selection, in character positions; start == end for no selection.
 struct MarkedText {
     QString text;

@@ -11,32 +11,9 @@
 namespace
 {
 
-QChar opening(Mark mark)
-{
-    return mark == Mark::Hidden ? QLatin1Char('[') : QLatin1Char('(');
-}
-
-QChar closing(Mark mark)
-{
-    return mark == Mark::Hidden ? QLatin1Char(']') : QLatin1Char(')');
-}
-
-bool isBlank(QChar c)
-{
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') ||
-           c == QLatin1Char('\n') || c == QChar::ParagraphSeparator;
-}
-
-QString withoutMarks(QString text, Mark mark)
-{
-    text.remove(opening(mark));
-    text.remove(closing(mark));
-    return text;
-}
-
 bool hasMarks(const QString& text, Mark mark)
 {
-    return text.contains(opening(mark)) || text.contains(closing(mark));
+    return text.contains(markOpening(mark)) || text.contains(markClosing(mark));
 }
 
 void requireSelectionInText(const MarkedText& edit)
@@ -52,14 +29,14 @@ void requireEveryWordMarked(const QString& text, Mark mark)
     bool open = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == opening(mark)) {
-            require(!open && i + 1 < text.size() && !isBlank(text[i + 1]), "a run opens on a word");
+        if (c == markOpening(mark)) {
+            require(!open && i + 1 < text.size() && !endsWord(text[i + 1]), "a run opens on a word");
             open = true;
-        } else if (c == closing(mark)) {
+        } else if (c == markClosing(mark)) {
             require(open, "a run closes after it opened");
             open = false;
         } else {
-            require(open != isBlank(c), "words inside runs, blanks outside");
+            require(open != endsWord(c), "words inside runs, blanks outside");
         }
     }
     require(!open, "every run closed");
@@ -90,8 +67,8 @@ void checkMark(const MarkedText& edit, Mark mark, int start, int end)
         requireOnlySelectionChanged(edit, start, end, marked, mark);
         const QString selected =
             marked.text.mid(marked.selectionStart, marked.selectionEnd - marked.selectionStart);
-        require(selected.startsWith(opening(mark)) && selected.count(opening(mark)) == 1 &&
-                    selected.count(closing(mark)) == 1,
+        require(selected.startsWith(markOpening(mark)) && selected.count(markOpening(mark)) == 1 &&
+                    selected.count(markClosing(mark)) == 1,
                 "the selection gets one pair of marks");
     }
     // The marks just put are taken away again, when the text had none of that kind before.
