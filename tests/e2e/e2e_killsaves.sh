@@ -1,0 +1,231 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The program is killed (SIGKILL) a few milliseconds after the click that makes it save, fifty
+# times, in turn during a module switch ("123"), a quit, a change in the configuration panel and
+# the leaving of the puzzle. After every kill each of its files holds byte for byte what it held
+# before the save or what the save writes, none is missing that existed, and the next start
+# removes whatever the kill left beside them. The delays come from a printed seed:
+# KILLSAVES_SEED=<seed> replays them.
+# Usage: e2e_killsaves.sh <program folder>
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
+app_dir=$1
+work=$(mktemp -d)
+scratch_paths+=("$work")
+trap clean_up EXIT
+program=$work/program
+mkdir "$program"
+cp -r "$app_dir"/. "$program"/
+
+own_files=(defaut defautabc defautm defautpuz noavertv)
+kinds=(switch quit settings puzzle)
+# The file each kind of save writes, whose outcome is counted.
+declare -A target=([switch]=defautabc [quit]=defautabc [settings]=defaut [puzzle]=defautpuz)
+kill_count=50
+# Started with xdotool, a click has the program saving some 0 to 25 ms later on a busy two-core
+# machine; kills after 30 ms only ever found the saves done.
+longest_delay=30
+
+seed=${KILLSAVES_SEED:-$((RANDOM * 32768 + RANDOM))}
+RANDOM=$seed
+echo "seed $seed (KILLSAVES_SEED=$seed replays the delays)"
+
+# Anything else that shows in the folder after a kill was left by it.
+known=$work/known-names
+{ ls -A "$program"; printf '%s\n' "${own_files[@]}" debug.txt; } | sort -u >"$known"
+strays() { ls -A "$program" | sort | comm -23 - "$known"; }
+
+# The files of one state of the folder are kept in a folder of their own; a file absent there
+# is absent from the state.
+put_files() {
+    for name in "${own_files[@]}"; do
+        rm -f "$program/$name"
+        [ ! -f "$1/$name" ] || cp "$1/$name" "$program/$name"
+    done
+}
+snapshot() {
+    mkdir -p "$1"
+    for name in "${own_files[@]}"; do
+        [ ! -f "$program/$name" ] || cp "$program/$name" "$1/$name"
+    done
+}
+# Whether the file $1 of the folder holds exactly the file $2; an absent $2 matches nothing.
+holds() { [ -f "$2" ] && cmp -s "$program/$1" "$2"; }
+
+start_window_manager
+start_program() {
+    # The trace of a program killed before is no sign that this one started.
+    rm -f "$program/debug.txt"
+    "$program/Lexi-Bloc" &
+    pid=$!
+    pids+=("$pid")
+    wait_for_startup "$program"
+    window=$(wait_for_window)
+    [ -n "$window" ] || { echo "FAIL: no window named Lexi-Bloc"; exit 1; }
+    read -r left top width _ < <(geometry "$window")
+}
+stop_program() {
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+click() { xdotool mousemove $((left + $1)) $((top + $2)) click 1; }
+# A middle part of the board, where entering the puzzle shows pieces instead of cells.
+board_picture() {
+    import -window "$window" -crop 400x300+400+250 +repage rgb:- 2>/dev/null | md5sum
+}
+# The leftovers are checked by name: a save the new start makes meanwhile has its own.
+expect_leftovers_gone() {
+    for name in "${leftovers[@]}"; do
+        [ ! -e "$program/$name" ] ||
+            { echo "FAIL: $name, left by the last kill, is still there after a start"; exit 1; }
+    done
+}
+wait_until_rewritten() {
+    for _ in $(seq 100); do
+        [ -f "$program/$1" ] && ! holds "$1" "$2" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Brings the program to the click that saves, and sets x and y to the client point of that
+# click and `clicked` to what it is on. The puzzle is left by the abc icon or by the quit icon,
+# drawn from the seed.
+prepare_save() {
+    case $1 in
+    switch) x=23 y=108 clicked="the 123 icon" ;;
+    quit) x=$((width - 23)) y=23 clicked="the quit icon" ;;
+    settings)
+        click $((width - 200)) 23
+        panel=$(window_matching "^Configuration$") ||
+            { echo "FAIL: no configuration panel"; exit 1; }
+        local panel_left panel_top
+        read -r panel_left panel_top _ _ < <(geometry "$panel")
+        # "Placement automatique sur clic", a box whose click writes the settings at once.
+        x=$((panel_left - left + 40)) y=$((panel_top - top + 33)) clicked="a box of the panel"
+        ;;
+    puzzle)
+        local before
+        before=$(board_picture)
+        click 23 198
+        for _ in $(seq 100); do [ "$(board_picture)" != "$before" ] && break; sleep 0.1; done
+        [ "$(board_picture)" != "$before" ] || { echo "FAIL: the puzzle did not show"; exit 1; }
+        if [ $((RANDOM % 2)) -eq 0 ]; then
+            x=23 y=63 clicked="the abc icon in the puzzle"
+        else
+            x=$((width - 23)) y=23 clicked="the quit icon in the puzzle"
+        fi
+        ;;
+    esac
+}
+
+# The folder each kind starts from: boards with LF line ends and other text than the program
+# writes (it writes CR LF), so that a board saved can be told from one kept. No settings file
+# for the board saves: with one, the start itself would rewrite the board.
+base=$work/base
+mkdir -p "$base"
+printf '$1\n$X10\n$Y5\n#0\nle chat dort\n' >"$base/defautabc"
+printf '$2\n$X10\n$Y5\n#0\n12 + 3\n' >"$base/defautm"
+for kind in "${kinds[@]}"; do cp -r "$base" "$work/before-$kind"; done
+
+# A kept puzzle and a settings file, written by the program itself.
+put_files "$base"
+start_program
+prepare_save puzzle
+click 23 63
+wait_until_rewritten defautpuz /dev/null ||
+    { echo "FAIL: leaving the puzzle kept nothing"; exit 1; }
+prepare_save settings
+click "$x" "$y"
+wait_until_rewritten defaut /dev/null || { echo "FAIL: the panel wrote no settings"; exit 1; }
+stop_program
+# The padding after the picture path is read past and written as zeros: the puzzle saved back
+# unchanged differs from this one in that byte only.
+cp "$program/defautpuz" "$work/before-puzzle/defautpuz"
+printf 'x' | dd of="$work/before-puzzle/defautpuz" bs=1 seek=999 conv=notrunc status=none
+# The box is checked in this one; the save of a click clears it again.
+cp "$program/defaut" "$work/before-settings/defaut"
+
+# What each save writes, from a run of each kind that is not killed.
+for kind in "${kinds[@]}"; do
+    put_files "$work/before-$kind"
+    start_program
+    holds "${target[$kind]}" "$work/before-$kind/${target[$kind]}" ||
+        { echo "FAIL: the start rewrote ${target[$kind]}: no kill could catch its save"; exit 1; }
+    prepare_save "$kind"
+    click "$x" "$y"
+    wait_until_rewritten "${target[$kind]}" "$work/before-$kind/${target[$kind]}" ||
+        { echo "FAIL: the $kind save did not write ${target[$kind]}"; exit 1; }
+    stop_program
+    snapshot "$work/after-$kind"
+    before_size=$(stat -c %s "$work/before-$kind/${target[$kind]}")
+    after_size=$(stat -c %s "$work/after-$kind/${target[$kind]}")
+    echo "$kind writes ${target[$kind]}: $before_size bytes before the save, $after_size after"
+done
+
+declare -A kept=() written=() left_behind=()
+leftovers=()
+for ((round = 0; round < kill_count; round++)); do
+    kind=${kinds[round % ${#kinds[@]}]}
+    put_files "$work/before-$kind"
+    start_program
+    expect_leftovers_gone
+    prepare_save "$kind"
+    delay=$((RANDOM % (longest_delay + 1)))
+    xdotool mousemove $((left + x)) $((top + y))
+    xdotool click 1 &
+    clicker=$!
+    sleep "$(printf '0.%03d' "$delay")"
+    kill -KILL "$pid" ||
+        { echo "FAIL: kill $round ($kind): the program had ended before the kill"; exit 1; }
+    # Silently: the shell would report the kill, which is the test's own.
+    { wait "$clicker"; wait "$pid"; } 2>/dev/null || true
+
+    outcome=
+    for name in "${own_files[@]}"; do
+        before=$work/before-$kind/$name after=$work/after-$kind/$name
+        if [ ! -f "$program/$name" ]; then
+            [ ! -f "$before" ] ||
+                { echo "FAIL: kill $round ($kind, $delay ms): $name is gone"; exit 1; }
+            state=before
+        elif holds "$name" "$before"; then
+            state=before
+        elif holds "$name" "$after"; then
+            state=after
+        else
+            echo "FAIL: kill $round ($kind, $delay ms): $name ($(stat -c %s "$program/$name")" \
+                "bytes) is neither its old content nor its new one"
+            od -c "$program/$name" | head -n 5
+            exit 1
+        fi
+        [ "$name" != "${target[$kind]}" ] || outcome=$state
+    done
+    mapfile -t leftovers < <(strays)
+    case $outcome in
+    before) kept[$kind]=$((${kept[$kind]:-0} + 1)) ;;
+    after) written[$kind]=$((${written[$kind]:-0} + 1)) ;;
+    esac
+    [ ${#leftovers[@]} -eq 0 ] || left_behind[$kind]=$((${left_behind[$kind]:-0} + 1))
+    [ "$outcome" = before ] && said=old || said=new
+    echo "kill $round: $delay ms after a click on $clicked: ${target[$kind]} $said" \
+        "${leftovers[*]:+(left }${leftovers[*]}${leftovers[*]:+)}"
+done
+
+# The start after the last kill.
+start_program
+expect_leftovers_gone
+stop_program
+
+total_left=0
+mixed=0
+for kind in "${kinds[@]}"; do
+    echo "$kind: ${kept[$kind]:-0} old, ${written[$kind]:-0} new," \
+        "${left_behind[$kind]:-0} with a temporary left"
+    total_left=$((total_left + ${left_behind[$kind]:-0}))
+    [ "${kept[$kind]:-0}" -eq 0 ] || [ "${written[$kind]:-0}" -eq 0 ] || mixed=$((mixed + 1))
+done
+# Kills that all fell before or all after the saves would prove nothing.
+[ "$total_left" -gt 0 ] || [ "$mixed" -gt 0 ] ||
+    { echo "FAIL: no kill fell during a save (seed $seed): the delays miss the saves"; exit 1; }
+echo "$kill_count kills during saves: every file whole, old or new, and what they left removed" \
+    "at the next start"
