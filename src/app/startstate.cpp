@@ -18,12 +18,12 @@ std::unique_ptr<ProgramState> buildStartState(const platform::ProgramFolders& fo
     s.paths = makePaths(folders.programFolder, folders.dataFolder);
     // A save cut short by a crash leaves its temporary beside the file; nothing else would
     // ever remove it.
-    platform::removeSaveLeftovers(
-        s.paths.dataFolder,
-        {s.paths.settingsFilePath.filename().string(), s.paths.letterBoardFilePath.filename().string(),
-         s.paths.mathBoardFilePath.filename().string(),
-         s.paths.puzzleStateFilePath.filename().string(),
-         s.paths.voicePromptMarkerPath.filename().string()});
+    platform::removeSaveLeftovers(s.paths.dataFolder,
+                                  {s.paths.settingsFilePath.filename().string(),
+                                   s.paths.letterBoardFilePath.filename().string(),
+                                   s.paths.mathBoardFilePath.filename().string(),
+                                   s.paths.puzzleStateFilePath.filename().string(),
+                                   s.paths.voicePromptMarkerPath.filename().string()});
     s.board.clientSize = options.clientSize;
     s.module = options.module;
     s.panel.zoomIndex = options.zoomIndex;

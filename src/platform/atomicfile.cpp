@@ -2,7 +2,6 @@
 #include "platform/atomicfile.h"
 
 #include <algorithm>
-#include <array>
 #include <random>
 #include <system_error>
 
