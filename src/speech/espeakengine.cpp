@@ -2,6 +2,7 @@
 #include "speech/espeakengine.h"
 
 #include "common/mbrolavoices.h"
+#include "speech/leadingsilence.h"
 
 #include <espeak-ng/espeak_ng.h>
 
@@ -10,10 +11,12 @@
 #include <cmath>
 #include <optional>
 
-// The user data of one synthesis: the engine it feeds and the purge count it started under.
+// The user data of one synthesis: the engine it feeds, the purge count it started under, and
+// the cut of its leading silence.
 struct SynthesisRun {
     EspeakEngine* engine;
     std::uint64_t generation;
+    LeadingSilenceCut leadingSilence;
 
     static int onSamples(short* samples, int count, espeak_EVENT* events)
     {
@@ -21,7 +24,10 @@ struct SynthesisRun {
         if (samples == nullptr || count <= 0) {
             return 0;
         }
-        const std::span<const std::int16_t> delivered(samples, static_cast<std::size_t>(count));
+        std::span<const std::int16_t> delivered(samples, static_cast<std::size_t>(count));
+        if (run->engine->leadingSilence == EspeakEngine::LeadingSilence::Cut) {
+            delivered = run->leadingSilence.pass(delivered);
+        }
         return run->engine->deliverSamples(delivered, run->generation) ? 0 : 1;
     }
 };
@@ -112,17 +118,20 @@ void applySettings(EspeakLibrary& library, const EspeakEngine::Settings& setting
 
 } // namespace
 
-std::unique_ptr<EspeakEngine> EspeakEngine::create(std::unique_ptr<AudioSink> sink)
+std::unique_ptr<EspeakEngine> EspeakEngine::create(std::unique_ptr<AudioSink> sink,
+                                                   LeadingSilence leading)
 {
     const EspeakLibrary& library = espeakLibrary();
     if (!library.ready || !sink) {
         return nullptr;
     }
-    return std::unique_ptr<EspeakEngine>(new EspeakEngine(std::move(sink), library.sampleRate));
+    return std::unique_ptr<EspeakEngine>(
+        new EspeakEngine(std::move(sink), library.sampleRate, leading));
 }
 
-EspeakEngine::EspeakEngine(std::unique_ptr<AudioSink> audioSink, int sampleRate)
-    : sink(std::move(audioSink))
+EspeakEngine::EspeakEngine(std::unique_ptr<AudioSink> audioSink, int sampleRate,
+                           LeadingSilence leading)
+    : sink(std::move(audioSink)), leadingSilence(leading)
 {
     sink->start(sampleRate);
 }
@@ -135,7 +144,7 @@ EspeakEngine::~EspeakEngine()
 void EspeakEngine::speak(std::string_view utf8Text)
 {
     std::unique_lock guard(lock);
-    SynthesisRun run{this, generation};
+    SynthesisRun run{this, generation, {}};
     const Settings runSettings = settings;
     ++runningSyntheses;
     guard.unlock();
@@ -159,7 +168,9 @@ bool EspeakEngine::deliverSamples(std::span<const std::int16_t> samples,
     if (runGeneration != generation) {
         return false;
     }
-    sink->write(samples);
+    if (!samples.empty()) {
+        sink->write(samples);
+    }
     return true;
 }
 

@@ -17,8 +17,12 @@
 class EspeakEngine final : public SpeechEngine
 {
 public:
+    // What becomes of the pause the library puts before each text (see leadingsilence.h).
+    enum class LeadingSilence { Cut, Kept };
+
     // Null when the library or its voice data cannot be set up: the program then has no voice.
-    static std::unique_ptr<EspeakEngine> create(std::unique_ptr<AudioSink> sink);
+    static std::unique_ptr<EspeakEngine> create(std::unique_ptr<AudioSink> sink,
+                                                LeadingSilence leading = LeadingSilence::Cut);
     ~EspeakEngine() override;
 
     void speak(std::string_view utf8Text) override;
@@ -43,11 +47,12 @@ public:
 private:
     friend struct SynthesisRun;
 
-    EspeakEngine(std::unique_ptr<AudioSink> sink, int sampleRate);
+    EspeakEngine(std::unique_ptr<AudioSink> sink, int sampleRate, LeadingSilence leading);
     // False once the text's run has been purged: the synthesis then stops.
     bool deliverSamples(std::span<const std::int16_t> samples, std::uint64_t runGeneration);
 
     std::unique_ptr<AudioSink> sink;
+    const LeadingSilence leadingSilence;
     mutable std::mutex lock; // guards everything below; a write to the sink happens under it,
                              // so no sample of a purged text can follow the purge
     std::condition_variable synthesisEnded;

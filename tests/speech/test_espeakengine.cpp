@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "speech/espeakengine.h"
+#include "speech/leadingsilence.h"
 #include "support/capturingaudiosink.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -19,11 +21,12 @@ struct CapturedEngine {
     CapturingAudioSink* sink = nullptr; // owned by the engine
     std::unique_ptr<EspeakEngine> engine;
 
-    CapturedEngine()
+    explicit CapturedEngine(
+        EspeakEngine::LeadingSilence leading = EspeakEngine::LeadingSilence::Cut)
     {
         auto capturing = std::make_unique<CapturingAudioSink>();
         sink = capturing.get();
-        engine = EspeakEngine::create(std::move(capturing));
+        engine = EspeakEngine::create(std::move(capturing), leading);
         engine->selectVoice("roa/fr");
     }
 
@@ -70,9 +73,73 @@ TEST(EspeakEngine, SettingsShapeTheSpeechFromTheNextText)
 
     captured.engine->setRate(0);
     captured.engine->setVolume(0);
-    const auto silent = captured.synthesise("le petit chat dort");
-    EXPECT_TRUE(aboutAsLong(silent.size(), normal));
-    EXPECT_TRUE(std::all_of(silent.begin(), silent.end(), [](std::int16_t s) { return s == 0; }));
+    // Nothing audible: not even a silence of the text's length goes to the output.
+    EXPECT_TRUE(captured.synthesise("le petit chat dort").empty());
+}
+
+// Each chunk as the library hands it over; nothing is played.
+class ChunkRecordingSink final : public AudioSink
+{
+public:
+    void start(int) override {}
+    void write(std::span<const std::int16_t> samples) override
+    {
+        chunks.emplace_back(samples.begin(), samples.end());
+    }
+    void purge() override {}
+    void waitUntilPlayed() override {}
+
+    std::vector<std::vector<std::int16_t>> chunks;
+};
+
+// The library's output differs slightly from one reading to the next, so the cut is checked on
+// the very chunks of one reading: what it leaves is that reading minus leading zeros, from the
+// first sound on untouched. The engine's own cut output is then checked against it.
+TEST(EspeakEngine, OnlyTheSilenceBeforeTheFirstSoundOfEachTextIsCut)
+{
+    const struct {
+        const char* text;
+        int volume;
+        int leastCutMs; // the pause the library puts there, less a margin
+    } cases[] = {{"a", 100, 0},        {"chat", 100, 10},     {"i", 100, 40},
+                 {"p", 100, 60},       {"t", 100, 60},        {"l'arbre", 100, 0},
+                 {"un chat", 100, 0},  {"fée", 5, 10},        {"Le chat dort. Il rêve.", 100, 0}};
+    auto recording = std::make_unique<ChunkRecordingSink>();
+    ChunkRecordingSink* chunks = recording.get();
+    auto whole = EspeakEngine::create(std::move(recording), EspeakEngine::LeadingSilence::Kept);
+    ASSERT_NE(whole, nullptr);
+    whole->selectVoice("roa/fr");
+    whole->setRate(-4); // the start-up rate, where the pauses are longest
+    CapturedEngine cutting;
+    cutting.engine->setRate(-4);
+    for (const auto& row : cases) {
+        chunks->chunks.clear();
+        whole->setVolume(row.volume);
+        whole->speak(row.text);
+        std::vector<std::int16_t> untrimmed;
+        std::vector<std::int16_t> trimmed;
+        LeadingSilenceCut cut;
+        for (const auto& chunk : chunks->chunks) {
+            untrimmed.insert(untrimmed.end(), chunk.begin(), chunk.end());
+            const auto passed = cut.pass(chunk);
+            trimmed.insert(trimmed.end(), passed.begin(), passed.end());
+        }
+        ASSERT_FALSE(trimmed.empty()) << row.text;
+        const auto removed = static_cast<std::ptrdiff_t>(untrimmed.size() - trimmed.size());
+        EXPECT_TRUE(std::equal(trimmed.begin(), trimmed.end(), untrimmed.begin() + removed))
+            << row.text;
+        EXPECT_TRUE(std::all_of(untrimmed.begin(), untrimmed.begin() + removed,
+                                [](std::int16_t sample) { return sample == 0; }))
+            << row.text;
+        EXPECT_NE(trimmed.front(), 0) << row.text;
+        EXPECT_GE(removed, row.leastCutMs * 22050 / 1000) << row.text;
+
+        cutting.engine->setVolume(row.volume);
+        const auto spoken = cutting.synthesise(row.text);
+        ASSERT_FALSE(spoken.empty()) << row.text;
+        EXPECT_NE(spoken.front(), 0) << row.text;
+        EXPECT_TRUE(aboutAsLong(spoken.size(), trimmed.size())) << row.text;
+    }
 }
 
 TEST(EspeakEngine, FrenchVoiceReadsNumbersInFrenchUnlikeTheDefaultVoice)
