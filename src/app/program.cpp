@@ -12,6 +12,7 @@
 #include "board/boardtext.h"
 #include "board/keyboardchanges.h"
 #include "board/moduleswitch.h"
+#include "board/tileplacement.h"
 #include "board/wordlist.h"
 #include "effects/effectarea.h"
 #include "platform/programfolders.h"
@@ -76,6 +77,7 @@ Program::~Program() = default;
 
 void Program::start()
 {
+    timersStarted = true;
     timerHost->start(AnimationTimer, 50);
     timerHost->start(DeferredStartupTimer, 600);
     timerHost->start(HoverTimer, 500);
@@ -86,10 +88,23 @@ ScreenMode& Program::activeMode() const
     return *modes[static_cast<size_t>(programState->module)];
 }
 
+// The animation timer runs only while a tick can change something, so that a program at rest
+// sleeps instead of waking twenty times a second. Whatever sets something moving passes through
+// finish(), which wakes the timer again.
+bool Program::animationNeeded() const
+{
+    const ProgramState& s = *programState;
+    return tilesInMotion(s) || s.commandBar.feedbackTicksLeft > 0 ||
+           s.celebration.advanceAfterMark != 0;
+}
+
 // Every entry point ends here: the frame is prepared for the next paint and what changed is
 // handed over for repainting.
 QRegion Program::finish()
 {
+    if (timersStarted && !timerHost->isRunning(AnimationTimer) && animationNeeded()) {
+        timerHost->start(AnimationTimer, 50);
+    }
     activeMode().prepareFrame();
     const ExerciseState& exercise = programState->exercise;
     if (exercise.editorText != mirroredText || exercise.fixedExercise != mirroredFixed) {
@@ -192,6 +207,9 @@ QRegion Program::tick(int timerId)
         break;
     }
     activeMode().tick(timerId);
+    if (timerId == AnimationTimer && !animationNeeded()) {
+        timerHost->kill(AnimationTimer);
+    }
     return finish();
 }
 

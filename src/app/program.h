@@ -231,6 +231,7 @@ private:
     void drawScene(QPainter& target) const;
     QImage sceneImage() const;
     QRegion finish();
+    bool animationNeeded() const;
     // Changes made outside the view's own calls (a tick, a panel) reach the screen here.
     void repaint(const QRegion& area);
     void runDeferredStartup();
@@ -283,6 +284,7 @@ private:
     std::array<std::unique_ptr<ScreenMode>, ModuleCount> modes; // indexed by Module
     PuzzleMode* puzzle = nullptr;                               // the puzzle's entry in `modes`
     bool startupDone = false;
+    bool timersStarted = false; // the window exists: the animation timer may run
     bool settingsSaveFailing = false; // already said; said again only after a save that worked
     std::function<bool(const std::filesystem::path&)> programStarter;
     std::function<void(const std::filesystem::path&, std::function<void()>)> documentOpener;

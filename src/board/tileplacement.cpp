@@ -581,6 +581,18 @@ QRect animateReturns(ProgramState& state)
     return repaint;
 }
 
+bool tilesInMotion(const ProgramState& state)
+{
+    const TileSet& tileSet = state.tileSet;
+    for (int i = 0; i < tileSet.tileCount; ++i) {
+        const Tile& tile = tileSet.tiles[at(i)];
+        if (!tile.atHome || (i >= tileSet.keyCount && !tile.placed)) {
+            return true;
+        }
+    }
+    return state.exercise.clearPending != 0;
+}
+
 QRect animatePlacement(ProgramState& state, PlacementServices& services)
 {
     TileSet& tileSet = state.tileSet;

@@ -40,3 +40,7 @@ QRect animateReturns(ProgramState& state);
 
 // One step of the freshly typed tiles flying to the cursor (automatic placement).
 QRect animatePlacement(ProgramState& state, PlacementServices& services);
+
+// True while one of the two steps above can still change something: a tile on its way home or
+// to the cursor, or a clear waiting for the tiles to be home.
+bool tilesInMotion(const ProgramState& state);

@@ -4,6 +4,7 @@
 #include "board/boardoperations.h"
 #include "board/boardtext.h"
 #include "board/keyboardchanges.h"
+#include "board/tileplacement.h"
 #include "state/timerid.h"
 #include "support/boardfixture.h"
 #include "support/tempfolder.h"
@@ -239,8 +240,6 @@ TEST(Program, TheManualIconSaysWhereTheManualIsWhenItCannotOpenIt)
     }
 }
 
-} // namespace
-
 // What an icon's command changes reaches the screen with the press: a module switch shows
 // another board and another set of icons.
 TEST(Program, APressedIconRepaintsWhatItsCommandChanged)
@@ -254,3 +253,89 @@ TEST(Program, APressedIconRepaintsWhatItsCommandChanged)
         EXPECT_TRUE((QRegion(client) - changed).isEmpty()) << static_cast<int>(icon);
     }
 }
+
+QPoint keyCentre(const ProgramState& state, char letter)
+{
+    for (int k = 0; k < state.tileSet.keyCount; ++k) {
+        const Tile& key = state.tileSet.tiles[static_cast<size_t>(k)];
+        if (key.ch == static_cast<unsigned char>(letter)) {
+            return {key.x + key.width / 2, key.y + key.height / 2};
+        }
+    }
+    return {};
+}
+
+std::string firstLine(const ProgramState& state)
+{
+    const std::string& text = state.exercise.editorText;
+    const std::string line = text.substr(0, text.find('\r'));
+    return line.substr(0, line.find_last_not_of(' ') + 1);
+}
+
+// At rest the program does not wake twenty times a second: the animation timer stops once
+// nothing can move, and whatever sets something moving wakes it, so every move still ends
+// where it did when the timer never stopped.
+TEST(Program, TheAnimationTimerRunsOnlyWhileSomethingCanMove)
+{
+    const struct {
+        const char* name;
+        std::function<void(Program&)> setMoving;
+        std::function<void(const ProgramState&)> expectAtRest;
+    } cases[] = {
+        {"a letter typed with automatic placement flies to the cursor",
+         [](Program& program) {
+             program.state().panel.autoPlacement = 1;
+             program.press(keyCentre(program.state(), 'a'), Qt::LeftButton);
+             program.release(keyCentre(program.state(), 'a'));
+         },
+         [](const ProgramState& state) { EXPECT_EQ(firstLine(state), "ahat"); }},
+        {"a letter dropped on another sends that one back to its key",
+         [](Program& program) {
+             const QPoint key = keyCentre(program.state(), 'o');
+             const QPoint firstCell = cellRect(program.state().board, 0, 0).center();
+             program.press(key, Qt::LeftButton);
+             program.move(firstCell, Qt::LeftButton);
+             program.release(firstCell);
+         },
+         [](const ProgramState& state) { EXPECT_EQ(firstLine(state), "ohat"); }},
+        {"the bin sends the letters home spinning, then clears the board",
+         [](Program& program) {
+             program.press(centreOf(program, ClearAll), Qt::LeftButton);
+             program.release(centreOf(program, ClearAll));
+         },
+         [](const ProgramState& state) {
+             EXPECT_EQ(state.tileSet.tileCount, state.tileSet.keyCount);
+             EXPECT_EQ(state.exercise.clearPending, 0);
+             EXPECT_EQ(firstLine(state), "");
+         }},
+        {"a pressed icon is drawn pressed for a moment",
+         [](Program& program) {
+             program.press(centreOf(program, RepeatInstruction), Qt::LeftButton);
+             program.release(centreOf(program, RepeatInstruction));
+         },
+         [](const ProgramState& state) { EXPECT_EQ(state.commandBar.feedbackTicksLeft, 0); }},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        TempFolder folder;
+        folder.write("defautabc", "$1\r\n$X10\r\n$Y5\r\n#0\r\nchat");
+        TestProgram test(folder.path());
+        Program& program = *test.program;
+        program.start();
+        test.timers->advance(650); // the deferred start-up, then one tick with nothing to move
+        EXPECT_FALSE(test.timers->isRunning(AnimationTimer));
+
+        row.setMoving(program);
+        EXPECT_TRUE(test.timers->isRunning(AnimationTimer));
+        for (int tick = 0; tick < 400 && test.timers->isRunning(AnimationTimer); ++tick) {
+            test.timers->advance(50);
+        }
+        EXPECT_FALSE(test.timers->isRunning(AnimationTimer));
+        EXPECT_FALSE(tilesInMotion(program.state()));
+        row.expectAtRest(program.state());
+        test.timers->advance(5000);
+        EXPECT_FALSE(test.timers->isRunning(AnimationTimer));
+    }
+}
+
+} // namespace

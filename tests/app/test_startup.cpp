@@ -93,7 +93,7 @@ TEST(Startup, DeferredStartupRunsOnceAtTheFirstTickOf222)
     EXPECT_FALSE(started.timers->isRunning(DeferredStartupTimer));
     started.timers->advance(5000);
     EXPECT_EQ(started.traceCount("Init populate voice\n"), 1);
-    EXPECT_TRUE(started.timers->isRunning(AnimationTimer));
+    EXPECT_FALSE(started.timers->isRunning(AnimationTimer)); // nothing moves: it sleeps
     EXPECT_TRUE(started.timers->isRunning(HoverTimer));
 }
 
