@@ -16,6 +16,9 @@ namespace
 // enough that what is queued behind it can still be dropped by a purge.
 constexpr int DeviceBufferMs = 100;
 constexpr int FeedIntervalMs = 10;
+// Long enough that a child dropping letter after letter keeps the output running, short enough
+// that a program left alone soon sleeps.
+constexpr int IdleSuspendMs = 2000;
 // A device that stops consuming (suspended, unplugged) must not hang a caller for good.
 constexpr auto PlaybackGrace = std::chrono::seconds(1);
 
@@ -64,7 +67,13 @@ void DeviceAudioSink::start(int sampleRate)
             feedTimer->setInterval(FeedIntervalMs);
             feedTimer->setTimerType(Qt::PreciseTimer);
             QObject::connect(feedTimer, &QTimer::timeout, outputContext, [this] { feedOutput(); });
+            idleTimer = new QTimer(outputContext);
+            idleTimer->setInterval(IdleSuspendMs);
+            idleTimer->setSingleShot(true);
+            QObject::connect(idleTimer, &QTimer::timeout, outputContext,
+                             [this] { suspendWhenIdle(); });
             openOutput();
+            idleTimer->start();
         },
         Qt::BlockingQueuedConnection);
 }
@@ -105,8 +114,11 @@ void DeviceAudioSink::write(std::span<const std::int16_t> samples)
     if (!feeding) {
         feeding = true;
         QMetaObject::invokeMethod(outputContext, [this] {
+            idleTimer->stop();
             if (outputLost()) {
                 openOutput();
+            } else if (output->state() == QAudio::SuspendedState) {
+                output->resume();
             }
             feedOutput();
         });
@@ -119,9 +131,7 @@ void DeviceAudioSink::feedOutput()
     if (outputLost()) {
         // No output now: this text is dropped, and the next one looks for the output again.
         waiting.clear();
-        feeding = false;
-        feedTimer->stop();
-        allPlayed.notify_all();
+        endFeeding();
         return;
     }
     const qsizetype room = std::min<qsizetype>(output->bytesFree(), waiting.size());
@@ -131,9 +141,7 @@ void DeviceAudioSink::feedOutput()
     }
     const bool deviceEmpty = output->bytesFree() >= output->bufferSize();
     if (waiting.isEmpty() && (deviceEmpty || output->state() == QAudio::StoppedState)) {
-        feeding = false;
-        feedTimer->stop();
-        allPlayed.notify_all();
+        endFeeding();
     } else if (!feedTimer->isActive()) {
         feedTimer->start();
     }
@@ -160,9 +168,25 @@ void DeviceAudioSink::restartOutput()
         outputStream = output->start();
     }
     std::lock_guard guard(lock);
+    endFeeding();
+}
+
+void DeviceAudioSink::endFeeding()
+{
     feeding = false;
     feedTimer->stop();
+    idleTimer->start();
     allPlayed.notify_all();
+}
+
+// A text written meanwhile has stopped the timer before this could run, except when its
+// feeding was queued behind the timeout: `feeding` tells.
+void DeviceAudioSink::suspendWhenIdle()
+{
+    std::lock_guard guard(lock);
+    if (!feeding && !outputLost() && output->state() != QAudio::SuspendedState) {
+        output->suspend();
+    }
 }
 
 void DeviceAudioSink::waitUntilPlayed()

@@ -18,7 +18,9 @@ class QTimer;
 // The default audio output, fed from a thread of its own: the GUI thread may wait for the end
 // of speech without holding up the sound. With no output device (a server, CI) the samples are
 // dropped, so speech is silent and nothing waits. An output lost on the way (the sound server
-// restarted) is opened again for the next text.
+// restarted) is opened again for the next text. An output with nothing to play for a moment is
+// suspended: a running stream would wake the program fifty times a second and keep the sound
+// card awake; the next text resumes it.
 class DeviceAudioSink final : public AudioSink
 {
 public:
@@ -36,6 +38,8 @@ private:
     bool outputLost() const;
     void feedOutput();
     void restartOutput();
+    void endFeeding(); // with `lock` held
+    void suspendWhenIdle();
 
     QAudioFormat format; // set once by start()
 
@@ -44,6 +48,7 @@ private:
     QAudioSink* output = nullptr;
     QIODevice* outputStream = nullptr;
     QTimer* feedTimer = nullptr;
+    QTimer* idleTimer = nullptr; // single shot: suspends the output once nothing is fed
 
     std::mutex lock; // guards the fields below
     std::condition_variable allPlayed;

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Left alone, the program suspends its speech output (the sound card may sleep, the program does
+# not wake for it), and the next text read aloud is heard whole, its first sound included.
+# Usage: e2e_audioidle.sh <program folder>
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
+app_dir=$1
+scratch=$(mktemp -d)
+scratch_paths+=("$scratch")
+trap clean_up EXIT
+program=$scratch/program
+mkdir "$program"
+cp -r "$app_dir"/. "$program"/
+printf '$1\r\n$X10\r\n$Y5\r\n#0\r\nbonjour les enfants\r\n' >"$program/defautabc"
+
+start_sound_server "$scratch" lexibloc_idle
+start_window_manager
+"$program/Lexi-Bloc" &
+pids+=("$!")
+window=$(wait_for_window)
+[ -n "$window" ] || { echo "FAIL: no window named Lexi-Bloc"; exit 1; }
+wait_for_startup "$program"
+sleep 0.5
+read -r left top _ _ < <(geometry "$window")
+
+# "yes" when the program's one stream is corked (suspended), "no" when it runs.
+corked() {
+    pactl list sink-inputs | awk '/Corked:/ {print $2}'
+}
+
+# Reads the board aloud and prints, in milliseconds, the span from the first to the last audible
+# sample heard: a text cut at its start or its end is shorter.
+read_aloud() {
+    parec -d lexibloc_idle.monitor --rate=22050 --channels=1 --format=s16le >"$1" &
+    local recorder=$!
+    pids+=("$recorder")
+    sleep 0.3
+    xdotool mousemove $((left + 292)) $((top + 23)) click 1
+    sleep 2.5
+    kill "$recorder"
+    wait "$recorder" 2>/dev/null || true
+    od -An -v -t d2 -w2 "$1" | awk '
+        { level = $1 < 0 ? -$1 : $1 }
+        level > 8 { if (!first) first = NR; last = NR }
+        END { print first ? int((last - first) * 1000 / 22050) : 0 }'
+}
+
+first=$(read_aloud "$scratch/first.raw")
+echo "first reading: $first ms from the first to the last sound"
+[ "$first" -ge 800 ] || { echo "FAIL: the board was not read aloud"; exit 1; }
+# About a second after the speech ended: timers fire late, never early, so it still runs.
+[ "$(corked)" = no ] || { echo "FAIL: the output was suspended right after speaking"; exit 1; }
+
+for _ in $(seq 100); do
+    [ "$(corked)" = yes ] && break
+    sleep 0.1
+done
+[ "$(corked)" = yes ] || { echo "FAIL: the output still runs ten seconds after speaking"; exit 1; }
+pactl list sinks short | grep -q "lexibloc_idle.*IDLE" ||
+    { echo "FAIL: the sink still plays for the program"; pactl list sinks short; exit 1; }
+echo "the output was suspended while nothing was said"
+
+second=$(read_aloud "$scratch/second.raw")
+echo "reading after the suspension: $second ms from the first to the last sound"
+# The library's readings of one text differ by about 1 %: 2 % and one 20 ms chunk are allowed.
+difference=$((second > first ? second - first : first - second))
+[ "$difference" -le $((first / 50 + 20)) ] ||
+    { echo "FAIL: the text read after the suspension was not heard whole"; exit 1; }
+echo "the text read after the suspension was heard whole"
