@@ -40,6 +40,7 @@ BENCHMARK(CommandIconsAtFirstZoom)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
 
+// Decoded on a thread of their own when the puzzle opens, not at start.
 void FireworkFrames(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -55,11 +56,9 @@ void AllStartupPictures(benchmark::State& state)
     SilentMessages messages;
     CommandBar commandBar;
     for (auto _ : state) {
-        auto frames = loadFireworkFrames(AppFolder);
         KeyboardPictures pictures = loadKeyboardSheets(AppFolder, messages);
         IconPictures icons;
         loadCommandIcons(icons, commandBar, AppFolder, 0.5F);
-        benchmark::DoNotOptimize(frames[0].constBits());
         benchmark::DoNotOptimize(pictures.glyphHandle(0, 0, 0, 0));
     }
 }

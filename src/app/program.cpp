@@ -59,7 +59,9 @@ Program::Program(ProgramSetup setup)
                                         : [](const std::filesystem::path& program) {
                                               return platform::startProgram(program);
                                           }),
-      documentOpener(setup.openDocument ? std::move(setup.openDocument) : platform::openDocument)
+      documentOpener(setup.openDocument ? std::move(setup.openDocument) : platform::openDocument),
+      fireworkFrames(setup.decodeFireworks ? std::move(setup.decodeFireworks)
+                                           : loadFireworkFrames)
 {
     PictureLoading loading{loadedPictures, *messageBoxes};
     programState = buildStartState(setup.folders, {}, &loading);
@@ -95,7 +97,7 @@ bool Program::animationNeeded() const
 {
     const ProgramState& s = *programState;
     return tilesInMotion(s) || s.commandBar.feedbackTicksLeft > 0 ||
-           s.celebration.advanceAfterMark != 0;
+           s.celebration.advanceAfterMark != 0 || activeMode().waitsForTicks();
 }
 
 // Every entry point ends here: the frame is prepared for the next paint and what changed is

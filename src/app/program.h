@@ -12,6 +12,7 @@
 #include "speech/speechengine.h"
 #include "speech/speechworker.h"
 #include "state/programstate.h"
+#include "view/fireworkframes.h"
 #include "view/viewpictures.h"
 
 #include <QRegion>
@@ -90,6 +91,8 @@ struct ProgramSetup {
     // when there is none. Empty: the desktop's.
     std::function<void(const std::filesystem::path& document, std::function<void()> failed)>
         openDocument;
+    // Decodes the puzzle's firework frames (on a thread of its own). Empty: from the files.
+    FireworkFrameSource::Decoder decodeFireworks;
 };
 
 // The program without its window: it owns the state, the services and the screen modes, and
@@ -219,6 +222,7 @@ public:
     platform::MessageBoxes& messages() { return *messageBoxes; }
     std::mt19937& random() { return randomGenerator; }
     const ViewPictures& pictures() const { return loadedPictures; }
+    FireworkFrameSource& fireworks() { return fireworkFrames; }
     platform::TimerHost& timers() { return *timerHost; }
     bool deferredStartupDone() const { return startupDone; }
 
@@ -291,4 +295,5 @@ private:
     // What the editor was last told, so that it hears only of changes it did not make.
     std::string mirroredText;
     int mirroredFixed = 0;
+    FireworkFrameSource fireworkFrames;
 };

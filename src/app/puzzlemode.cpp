@@ -57,6 +57,9 @@ ProgramState& PuzzleMode::state() const
 void PuzzleMode::enterPuzzleModule()
 {
     ProgramState& s = state();
+    if (!s.puzzle.visualEffectsOff) {
+        program.fireworks().prepare(s.paths.programFolder);
+    }
     const PanelValues panel = panelValues(s);
     const bool panelChanged = std::exchange(s.puzzle.rebuildPending, 0) != 0;
     // A kept puzzle that no longer opens is replaced by a new one; the child asked for nothing.
@@ -81,6 +84,8 @@ void PuzzleMode::enterPuzzleModule()
 void PuzzleMode::leave()
 {
     pictures = {};
+    fireworksWaiting = false;
+    program.fireworks().release();
 }
 
 platform::WriteResult PuzzleMode::savePuzzleState() const
@@ -198,22 +203,39 @@ void PuzzleMode::doubleClick(QPoint point, int)
 }
 
 // Applause, then two passes of fireworks over the whole window; a completion while they play
-// adds nothing, so clicks on a finished puzzle cannot pile up minutes of fireworks.
+// (or wait for their frames) adds nothing, so clicks on a finished puzzle cannot pile up minutes
+// of fireworks.
 void PuzzleMode::celebratePuzzle()
 {
-    if (program.rewardPlayer().sequence() == RewardSequence::Pictures) {
+    if (fireworksWaiting || program.rewardPlayer().sequence() == RewardSequence::Pictures) {
         return;
     }
     program.playSound(ApplauseSound);
     if (state().puzzle.visualEffectsOff) {
         return;
     }
-    const FireworkFrames& frames = program.pictures().fireworkFrames;
+    program.fireworks().prepare(state().paths.programFolder);
+    fireworksWaiting = true;
+    startFireworksWhenReady();
+}
+
+// The frames are decoded since the puzzle opened; a puzzle finished sooner than that has its
+// fireworks a few ticks after the applause rather than a frozen window.
+void PuzzleMode::startFireworksWhenReady()
+{
+    if (!fireworksWaiting) {
+        return;
+    }
+    const FireworkFrames* frames = program.fireworks().frames();
+    if (frames == nullptr) {
+        return;
+    }
+    fireworksWaiting = false;
     RewardRequest fireworks;
     fireworks.sequence = RewardSequence::Pictures;
     fireworks.area = wholeClient(state());
     fireworks.count = 2;
-    fireworks.pictures.assign(frames.begin(), frames.end());
+    fireworks.pictures.assign(frames->begin(), frames->end());
     program.playReward(std::move(fireworks));
 }
 
@@ -229,6 +251,7 @@ void PuzzleMode::tick(int timerId)
         program.timers().kill(timerId);
         break;
     }
+    startFireworksWhenReady();
     animateReturns(state());
 }
 

@@ -23,6 +23,7 @@ public:
     // A double click sends a piece home rather than grabbing it again.
     void doubleClick(QPoint point, int buttons) override;
     void tick(int timerId) override;
+    bool waitsForTicks() const override { return fireworksWaiting; }
     std::string hoverText(QPoint point) const override;
     std::span<const CommandIcon> commands() const override;
     void command(CommandIcon icon) override;
@@ -56,7 +57,10 @@ private:
     // A saved puzzle back on screen; a French message when it cannot be.
     std::string loadPuzzleFile(const std::filesystem::path& file);
     void celebratePuzzle();
+    // The fireworks of a celebration, once their frames are decoded.
+    void startFireworksWhenReady();
 
     Program& program;
     PuzzlePictures pictures;
+    bool fireworksWaiting = false; // a celebration waits for its frames
 };

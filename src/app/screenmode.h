@@ -28,6 +28,8 @@ public:
     // Every tick of every timer reaches the mode: its own timers end here, and its animation
     // steps run at each of them.
     virtual void tick(int timerId) = 0;
+    // True while the mode has something of its own to do at the next animation tick.
+    virtual bool waitsForTicks() const { return false; }
 
     // Windows-1252 text of the icon under the point on this screen, empty off the icons.
     virtual std::string hoverText(QPoint point) const = 0;

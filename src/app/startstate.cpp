@@ -33,9 +33,6 @@ std::unique_ptr<ProgramState> buildStartState(const platform::ProgramFolders& fo
 
     trace(s, "dlgopenlist2\n");
     trace(s, "InitBitmapBack\n");
-    if (loading) {
-        loading->pictures.fireworkFrames = loadFireworkFrames(s.paths.programFolder);
-    }
     trace(s, "dlgEdit\n");
     trace(s, "dlgconfigABC\n");
     trace(s, "InitDS\n");

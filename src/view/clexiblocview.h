@@ -67,6 +67,7 @@ public:
     const ProgramState& state() const { return lexiBloc.state(); }
     bool deferredStartupDone() const { return lexiBloc.deferredStartupDone(); }
     const ViewPictures& pictures() const { return lexiBloc.pictures(); }
+    FireworkFrameSource& fireworks() { return lexiBloc.fireworks(); }
     SpeechWorker& speech() { return lexiBloc.speech(); }
     CCEdit& editor() { return *exerciseEditor; }
     COpenList2& wordListManager() { return *listManager; }

@@ -3,6 +3,7 @@
 
 #include "platform/picture.h"
 
+#include <chrono>
 #include <string>
 
 FireworkFrames loadFireworkFrames(const std::filesystem::path& programFolder)
@@ -13,4 +14,30 @@ FireworkFrames loadFireworkFrames(const std::filesystem::path& programFolder)
         frames[frame] = platform::renderPictureScaled(platform::decodePictureFile(path), 1.0);
     }
     return frames;
+}
+
+FireworkFrameSource::FireworkFrameSource(Decoder decoder) : decode(std::move(decoder)) {}
+
+void FireworkFrameSource::prepare(const std::filesystem::path& programFolder)
+{
+    if (decoded || decoding.valid()) {
+        return;
+    }
+    decoding = std::async(std::launch::async, decode, programFolder);
+}
+
+const FireworkFrames* FireworkFrameSource::frames()
+{
+    if (decoding.valid() &&
+        decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        decoded = decoding.get();
+    }
+    return decoded ? &*decoded : nullptr;
+}
+
+void FireworkFrameSource::release()
+{
+    if (frames() != nullptr) {
+        decoded.reset();
+    }
 }

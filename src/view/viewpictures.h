@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "view/fireworkframes.h"
 #include "view/iconpictures.h"
 #include "view/keyboardpictures.h"
 
@@ -9,7 +8,6 @@
 
 // The pictures the view loads at start and keeps for the whole run.
 struct ViewPictures {
-    FireworkFrames fireworkFrames;
     KeyboardPictures keyboard;
     IconPictures commandIcons; // reloaded whenever the keyboard is rebuilt for a new zoom
     QSize lastFittedSize;      // the size the last fitted puzzle picture was rendered at

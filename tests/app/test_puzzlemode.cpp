@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <future>
+#include <thread>
 
 using enum CommandIcon;
 
@@ -36,6 +39,16 @@ protected:
 
     Program& program() { return *test->program; }
     ProgramState& state() { return program().state(); }
+
+    // The firework frames are decoded on a thread of their own from the moment the puzzle
+    // opens; this waits (ten seconds at most) until they are.
+    bool fireworksDecoded()
+    {
+        for (int i = 0; i < 10000 && program().fireworks().frames() == nullptr; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return program().fireworks().frames() != nullptr;
+    }
     const Tile& piece(int index) { return state().tileSet.tiles[static_cast<size_t>(index)]; }
     QPoint corner(int index) { return {piece(index).x, piece(index).y}; }
     QPoint slot(int index) { return {piece(index).homeRelX, piece(index).homeRelY}; }
@@ -96,6 +109,7 @@ TEST_F(PuzzleScenario, AWholeGameEndsWithApplauseAndTwoPassesOfFireworks)
     program().command(ModulePuzzle);
     ASSERT_EQ(state().module, Module::Puzzle);
     EXPECT_EQ(sounds().back(), "musiquepuzzle.wav");
+    ASSERT_TRUE(fireworksDecoded());
     ASSERT_EQ(state().tileSet.keyCount, 24);
     program().command(PuzzleScatter);
     EXPECT_EQ(sounds().back(), "cassepuzzle.wav");
@@ -117,6 +131,54 @@ TEST_F(PuzzleScenario, AWholeGameEndsWithApplauseAndTwoPassesOfFireworks)
     EXPECT_TRUE(program().rewardPlayer().playing()) << "22 frames of 300 ms";
     test->timers->advance(100);
     EXPECT_FALSE(program().rewardPlayer().playing());
+}
+
+// A puzzle finished before its firework frames are decoded gets its applause at once and its
+// fireworks as soon as they are: the window never waits for the decoding. The frames are freed
+// when the puzzle is left.
+TEST_F(PuzzleScenario, TheCelebrationNeverWaitsForItsFrames)
+{
+    auto goOn = std::make_shared<std::promise<void>>();
+    auto keptWaiting = std::make_shared<bool>(false);
+    test = std::make_unique<TestProgram>(
+        folder.path(), nullptr, 7, [goOn, keptWaiting](ProgramSetup& setup) {
+            setup.decodeFireworks = [goOn, keptWaiting](const std::filesystem::path&) {
+                // Had the window waited for this, it would wait until the timeout.
+                *keptWaiting = goOn->get_future().wait_for(std::chrono::seconds(10)) !=
+                               std::future_status::ready;
+                FireworkFrames frames;
+                for (int frame = 0; frame < FireworkFrameCount; ++frame) {
+                    frames[static_cast<size_t>(frame)] = QImage(120, 85, QImage::Format_RGB32);
+                    frames[static_cast<size_t>(frame)].fill(QColor(frame * 20, 0, 0));
+                }
+                return frames;
+            };
+        });
+    program().start();
+    test->timers->advance(600);
+    program().command(ModulePuzzle);
+    program().command(PuzzleScatter);
+    for (std::vector<int> loose = loosePiecesTopFirst(); !loose.empty();
+         loose = loosePiecesTopFirst()) {
+        dragHome(loose.front());
+    }
+    EXPECT_EQ(count("applaud.wav"), 1);
+    EXPECT_FALSE(program().rewardPlayer().playing());
+    EXPECT_TRUE(test->timers->isRunning(AnimationTimer)) << "the ticks look for the frames";
+    dragHome(0); // a click on the finished puzzle meanwhile adds nothing
+    EXPECT_EQ(count("applaud.wav"), 1);
+
+    goOn->set_value();
+    ASSERT_TRUE(fireworksDecoded());
+    EXPECT_FALSE(*keptWaiting);
+    test->timers->advance(50);
+    EXPECT_EQ(program().rewardPlayer().sequence(), RewardSequence::Pictures);
+    ASSERT_TRUE(program().rewardPlayer().overlay().has_value());
+    test->timers->advance(300 * 22);
+    EXPECT_FALSE(program().rewardPlayer().playing());
+
+    program().command(ModuleFrench);
+    EXPECT_EQ(program().fireworks().frames(), nullptr);
 }
 
 TEST_F(PuzzleScenario, ADoubleClickSendsAPieceHomeWithoutGrabbingIt)
@@ -174,6 +236,7 @@ TEST_F(PuzzleScenario, ThePanelsBoxesSilenceTheApplauseOrTheFireworks)
         startProgram();
         program().command(ModulePuzzle);
         program().setPuzzleOptions(c.soundEffectsOff, false, false, c.visualEffectsOff);
+        ASSERT_TRUE(fireworksDecoded());
         program().command(PuzzleScatter);
         for (std::vector<int> loose = loosePiecesTopFirst(); !loose.empty();
              loose = loosePiecesTopFirst()) {

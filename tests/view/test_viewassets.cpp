@@ -9,6 +9,8 @@
 #include "view/soundeffects.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QThread>
 
 namespace
 {
@@ -46,9 +48,6 @@ TEST(ViewAssets, StartLoadsEveryPictureWithoutAMessage)
     StartedView started(AppFolder);
     EXPECT_TRUE(started.messages->isEmpty()) << started.messages->join(u'\n').toStdString();
     const ViewPictures& pictures = started.view->pictures();
-    for (const QImage& frame : pictures.fireworkFrames) {
-        EXPECT_EQ(frame.size(), QSize(1200, 850));
-    }
     // The first zoom step: 72 x 72 icons at icon scale 0.5.
     EXPECT_EQ(started.view->state().commandBar.iconSize, 36);
     for (int index = 0; index < IconPictureCount; ++index) {
@@ -61,6 +60,36 @@ TEST(ViewAssets, StartLoadsEveryPictureWithoutAMessage)
     EXPECT_NE(pictures.keyboard.glyphHandle(0, 0, 0, 0), 0);
 }
 
+// Only the puzzle's fireworks are decoded later, on a thread of their own: everything the first
+// screen shows is there at the first paint, which later paints (nothing having changed) match.
+TEST(ViewAssets, TheFirstPaintLacksNothingAndOnlyThePuzzleDecodesTheFireworks)
+{
+    StartedView started(AppFolder);
+    const QImage first = started.view->grab().toImage();
+    for (int round = 0; round < 20; ++round) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    EXPECT_TRUE(started.view->grab().toImage() == first);
+    EXPECT_EQ(started.view->fireworks().frames(), nullptr);
+
+    const QPoint puzzleIcon = started.view->state()
+                                  .commandBar.iconRects[static_cast<size_t>(CommandIcon::ModulePuzzle)]
+                                  .center();
+    started.view->OnLButtonDown(puzzleIcon);
+    started.view->OnLButtonUp(puzzleIcon);
+    ASSERT_EQ(started.view->state().module, Module::Puzzle);
+    const FireworkFrames* frames = nullptr;
+    for (int i = 0; i < 10000 && frames == nullptr; ++i) {
+        QThread::msleep(1);
+        frames = started.view->fireworks().frames();
+    }
+    ASSERT_NE(frames, nullptr);
+    for (const QImage& frame : *frames) {
+        EXPECT_EQ(frame.size(), QSize(1200, 850));
+    }
+}
+
 TEST(ViewAssets, MissingPictureFolderGivesTwelveMessagesAndTheProgramRuns)
 {
     TempFolder empty;
@@ -70,7 +99,6 @@ TEST(ViewAssets, MissingPictureFolderGivesTwelveMessagesAndTheProgramRuns)
         EXPECT_TRUE(message.startsWith(QStringLiteral(" Problème d'ouverture du fichier : ")));
     }
     const ViewPictures& pictures = started.view->pictures();
-    EXPECT_TRUE(pictures.fireworkFrames[0].isNull());
     EXPECT_TRUE(pictures.commandIcons[IconPicture::Quit].isNull());
     EXPECT_TRUE(pictures.keyboard.keypadSheet(0, 0).isNull());
     started.timers->advance(2000);
