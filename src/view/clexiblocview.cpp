@@ -201,10 +201,14 @@ void CLexiBlocView::saveExercise()
     exerciseEditor->OnSave();
 }
 
+// Only the region asked for is drawn again: every change the program makes asks for the area it
+// touched, so the rest of the back buffer already holds the current scene. A new buffer (a new
+// size) is drawn whole.
 void CLexiBlocView::paintEvent(QPaintEvent* event)
 {
     QPainter screen(this);
-    if (backBuffer.size() != size()) {
+    const bool newBuffer = backBuffer.size() != size();
+    if (newBuffer) {
         backBuffer = QImage(size(), QImage::Format_RGB32);
     }
     if (backBuffer.isNull()) {
@@ -213,6 +217,9 @@ void CLexiBlocView::paintEvent(QPaintEvent* event)
     }
     {
         QPainter scene(&backBuffer);
+        if (!newBuffer) {
+            scene.setClipRegion(event->region());
+        }
         lexiBloc.drawFrame(scene);
     }
     for (const QRect& rect : event->region()) {

@@ -68,6 +68,8 @@ public:
     bool deferredStartupDone() const { return lexiBloc.deferredStartupDone(); }
     const ViewPictures& pictures() const { return lexiBloc.pictures(); }
     FireworkFrameSource& fireworks() { return lexiBloc.fireworks(); }
+    // The scene as the paints so far have left it, each drawing only the region it was asked.
+    const QImage& paintedScene() const { return backBuffer; }
     SpeechWorker& speech() { return lexiBloc.speech(); }
     CCEdit& editor() { return *exerciseEditor; }
     COpenList2& wordListManager() { return *listManager; }

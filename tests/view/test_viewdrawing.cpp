@@ -89,4 +89,38 @@ TEST(ViewDrawing, ResizingRecentresAndRepaintsEverything)
               started.colour(state.palette.cellColour));
 }
 
+// Each paint draws only the region the program asked for; what the paints leave after a drag,
+// a drop, a pressed icon and tiles spinning home is the whole scene drawn afresh.
+TEST(ViewDrawing, PaintingOnlyWhatChangedLeavesTheWholeScene)
+{
+    StartedFrame started;
+    started.frame->show();
+    started.frame->resize(1920, 1080);
+    QApplication::processEvents();
+    CLexiBlocView& view = started.view();
+    const Tile& key = started.state().tileSet.tiles[0];
+    const QPoint from(key.x + key.width / 2, key.y + key.height / 2);
+    const QPoint to = cellRect(started.state().board, 6, 2).center();
+    view.OnLButtonDown(from);
+    QApplication::processEvents();
+    for (int step = 1; step <= 10; ++step) {
+        view.OnMouseMove(from + (to - from) * step / 10);
+        QApplication::processEvents();
+    }
+    view.OnLButtonUp(to);
+    QApplication::processEvents();
+    ASSERT_EQ(started.state().tileSet.tileCount, 41 + 8);
+    const QPoint bin =
+        started.state().commandBar.iconRects[static_cast<size_t>(CommandIcon::ClearAll)].center();
+    view.OnLButtonDown(bin);
+    view.OnLButtonUp(bin);
+    for (int tick = 0; tick < 6; ++tick) {
+        started.timers->advance(50);
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(started.state().exercise.clearPending, 1) << "tiles still on their way home";
+    const QImage painted = view.paintedScene().copy();
+    EXPECT_TRUE(painted == started.screen());
+}
+
 } // namespace
