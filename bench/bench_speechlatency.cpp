@@ -47,6 +47,7 @@ public:
             arrived.notify_all();
         }
     }
+    void mark(std::function<void()>) override {}
     void purge() override {}
     void waitUntilPlayed() override {}
 

@@ -1,28 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a press on a key costs the window, from the press to its repaint done, in a maximised
-// window: the layout keeps its size in the top middle, so most of a large screen never changes.
+// What the window costs in its event loop: a press on a key from the press to its repaint done,
+// in a maximised window (the layout keeps its size in the top middle, so most of a large screen
+// never changes); and the voice reaching a word, from the report to the word's outline painted.
+#include "board/boardoperations.h"
 #include "silentservices.h"
 #include "view/clexiblocview.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QTemporaryDir>
+#include <fstream>
+#include <mutex>
 
 namespace
 {
 
-void pressAKeyAndRepaint(benchmark::State& run)
+ViewSetup silentViewSetup(const QTemporaryDir& dataFolder, std::unique_ptr<SpeechEngine> speech)
 {
-    const QSize screen(static_cast<int>(run.range(0)), static_cast<int>(run.range(1)));
-    const QTemporaryDir dataFolder;
     ViewSetup setup;
     setup.programFolder = LEXIBLOC_APP_DIR;
     setup.dataFolder = dataFolder.path().toStdString();
     setup.timers = std::make_unique<IdleTimers>();
     setup.messages = std::make_unique<SilentMessages>();
     setup.sounds = std::make_unique<SilentSounds>();
-    setup.speechEngine = std::make_unique<SilentSpeech>();
-    CLexiBlocView view(std::move(setup));
+    setup.speechEngine = std::move(speech);
+    return setup;
+}
+
+void pressAKeyAndRepaint(benchmark::State& run)
+{
+    const QSize screen(static_cast<int>(run.range(0)), static_cast<int>(run.range(1)));
+    const QTemporaryDir dataFolder;
+    CLexiBlocView view(silentViewSetup(dataFolder, std::make_unique<SilentSpeech>()));
     view.resize(screen);
     view.show();
     view.OnCreate();
@@ -44,6 +53,73 @@ BENCHMARK(pressAKeyAndRepaint)
     ->Args({1920, 1080})
     ->Args({3840, 2160})
     ->Unit(benchmark::kMillisecond);
+
+// Speaks nothing, and keeps where it is told to report the words heard.
+class FollowedSpeech final : public SpeechEngine
+{
+public:
+    void speak(std::string_view) override {}
+    void speakFollowed(std::string_view, WordHeard heard) override
+    {
+        std::lock_guard guard(lock);
+        onWord = std::move(heard);
+    }
+    void purge() override {}
+    void waitUntilDone() override {}
+    std::vector<VoiceInfo> voices() const override { return {{"French (France)", "roa/fr", "fr-fr"}}; }
+    void selectVoice(std::string_view) override {}
+    void setRate(int) override {}
+    void setVolume(int) override {}
+
+    WordHeard reporter()
+    {
+        std::lock_guard guard(lock);
+        return onWord;
+    }
+
+private:
+    std::mutex lock;
+    WordHeard onWord;
+};
+
+// The report comes as the audio's thread gives it; the time runs until the event loop has
+// painted the word's outline (its colour found at the outline's corner in the painted scene).
+void heardWordToItsOutlinePainted(benchmark::State& run)
+{
+    const QTemporaryDir dataFolder;
+    std::ofstream(dataFolder.filePath(QStringLiteral("defautabc")).toStdString())
+        << "$1\r\n$X10\r\n$Y5\r\n#0\r\nbonjour maman\r\n";
+    auto followed = std::make_unique<FollowedSpeech>();
+    FollowedSpeech* speech = followed.get();
+    CLexiBlocView view(silentViewSetup(dataFolder, std::move(followed)));
+    view.resize(1200, 850);
+    view.show();
+    view.OnCreate();
+    QApplication::processEvents();
+    const QPoint readAloud =
+        view.state().commandBar.iconRects[static_cast<size_t>(CommandIcon::ReadAloud)].center();
+    view.OnLButtonDown(readAloud);
+    view.OnLButtonUp(readAloud);
+    SpeechEngine::WordHeard onWord;
+    while (!onWord) {
+        QApplication::processEvents(); // the speech worker hands the text over on its thread
+        onWord = speech->reporter();
+    }
+    const BoardGeometry& board = view.state().board;
+    const QPoint corners[] = {cellRect(board, 0, 0).topLeft() - QPoint(2, 2),
+                              cellRect(board, 8, 0).topLeft() - QPoint(2, 2)};
+    const int characters[] = {0, 8}; // "bonjour", then "maman"
+    const QRgb outline = qRgb(250, 190, 20);
+    int word = 0;
+    for (auto _ : run) {
+        onWord(characters[word]);
+        while (view.paintedScene().pixel(corners[word]) != outline) {
+            QApplication::processEvents();
+        }
+        word = 1 - word;
+    }
+}
+BENCHMARK(heardWordToItsOutlinePainted)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -106,16 +106,19 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What the linker cannot tell: the voice's data and the program's fonts, and the Qt plugins
-# loaded by name at run time. The X11 platform plugin is in libqt6gui6 on Debian 12, which only
-# recommends qt6-qpa-plugins, the package Qt's platform plugins are meant to come from: naming it
-# keeps an install without recommends whole. GIF and JPEG pictures are read by plugins of
-# libqt6gui6, which dpkg-shlibdeps names as the program links it; TIFF needs
-# qt6-image-formats-plugins (BMP and PNG are built into Qt). Sound and speech need no backend
-# plugin: Qt 6.4 plays them through PulseAudio from libQt6Multimedia itself, whose package
-# brings libpulse0 (and the ffmpeg and GStreamer backends, were a later Qt to load one).
+# What the linker cannot tell: the voice's data and the program's fonts (the editor's text is
+# drawn at run time in the typeface chosen for the letters: Liberation Sans, Andika or
+# OpenDyslexic), and the Qt plugins loaded by name at run time. The X11 platform plugin is in
+# libqt6gui6 on Debian 12, which only recommends qt6-qpa-plugins, the package Qt's platform
+# plugins are meant to come from: naming it keeps an install without recommends whole. GIF and
+# JPEG pictures are read by plugins of libqt6gui6, which dpkg-shlibdeps names as the program
+# links it; TIFF needs qt6-image-formats-plugins (BMP and PNG are built into Qt). Sound and speech
+# need no backend plugin: Qt 6.4 plays them through PulseAudio from libQt6Multimedia itself,
+# whose package brings libpulse0 (and the ffmpeg and GStreamer backends, were a later Qt to load
+# one).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "espeak-ng-data, fonts-liberation, fonts-comic-neue, qt6-qpa-plugins, qt6-image-formats-plugins")
+    "espeak-ng-data, fonts-liberation, fonts-comic-neue, fonts-sil-andika, fonts-opendyslexic, \
+qt6-qpa-plugins, qt6-image-formats-plugins")
 # vocalsetup installs voices through PackageKit, or pkexec and apt-get where PackageKit is
 # missing.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "packagekit-tools | pkexec")

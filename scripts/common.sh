@@ -10,6 +10,7 @@ program_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins qt6-qpa-plugins libgl-dev
     qt6-translations-l10n libespeak-ng-dev espeak-ng-data fonts-liberation fonts-comic-neue
+    fonts-sil-andika fonts-opendyslexic
     libgif-dev
     xvfb xauth xdotool imagemagick
 )

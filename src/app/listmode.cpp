@@ -169,8 +169,8 @@ void ListMode::speakInstruction(const std::string& item)
     if (!state().display.soundOn) {
         return;
     }
+    program.stopSpeech();
     SpeechWorker& speech = program.speech();
-    speech.StopSpeech();
     if (isSentence(item)) {
         speech.SpeakText("Ecris la phrase : %s!", spokenItem(item));
     } else {
@@ -180,8 +180,8 @@ void ListMode::speakInstruction(const std::string& item)
 
 void ListMode::speakCongratulation(const std::string& item)
 {
+    program.stopSpeech();
     SpeechWorker& speech = program.speech();
-    speech.StopSpeech();
     // "écris" in Windows-1252, split so that the escape does not swallow the "c".
     if (isSentence(item)) {
         speech.SpeakText("Bravo!!! tu as \xE9"

@@ -17,6 +17,7 @@
 #include "effects/effectarea.h"
 #include "platform/programfolders.h"
 #include "platform/shell.h"
+#include "settings/readingaidsfile.h"
 #include "settings/settingsfile.h"
 #include "speech/boardspeech.h"
 #include "speech/voiceselection.h"
@@ -415,7 +416,7 @@ void Program::soundCommand()
     DisplayToggles& display = programState->display;
     display.soundOn = !display.soundOn;
     if (!display.soundOn) {
-        speechWorker.StopSpeech();
+        stopSpeech();
     }
 }
 
@@ -496,7 +497,7 @@ void Program::readAloudCommand()
 
 void Program::stopReadingCommand()
 {
-    speechWorker.StopSpeech();
+    stopSpeech();
 }
 
 void Program::playSound(int number)
@@ -525,7 +526,8 @@ std::filesystem::path Program::rewardSound(const char* fileName) const
 
 void Program::speakWordAt(int col, int line)
 {
-    const std::optional<SpokenWord> word = SpeakWordAt(*programState, speechWorker, col, line);
+    const std::optional<SpokenWord> word =
+        SpeakWordAt(*programState, speechWorker, col, line, heardCellsReporter());
     if (!word) {
         return;
     }
@@ -540,7 +542,55 @@ void Program::speakWordAt(int col, int line)
 
 void Program::speakBoard()
 {
-    SpeakBoard(*programState, speechWorker);
+    SpeakBoard(*programState, speechWorker, heardCellsReporter());
+}
+
+HeardCells Program::heardCellsReporter() const
+{
+    return [inbox = heardWordInbox, wake = hooks.heardWordChanged](const std::vector<QPoint>& cells) {
+        {
+            std::lock_guard guard(inbox->lock);
+            inbox->latest = cells;
+        }
+        if (wake) {
+            wake();
+        }
+    };
+}
+
+void Program::outlineHeardWord(std::vector<QPoint> cells)
+{
+    ProgramState& s = *programState;
+    if (cells != s.heardWord.cells) {
+        s.damage += heardWordOutline(s);
+        s.heardWord.cells = std::move(cells);
+        s.damage += heardWordOutline(s);
+    }
+}
+
+QRegion Program::showHeardWord()
+{
+    std::optional<std::vector<QPoint>> latest;
+    {
+        std::lock_guard guard(heardWordInbox->lock);
+        latest = std::exchange(heardWordInbox->latest, std::nullopt);
+    }
+    if (latest) {
+        outlineHeardWord(std::move(*latest));
+    }
+    return finish();
+}
+
+// Once the purge has returned no word of the texts it dropped can be reported any more; what
+// was reported before it and not shown yet is dropped here.
+void Program::stopSpeech()
+{
+    speechWorker.StopSpeech();
+    {
+        std::lock_guard guard(heardWordInbox->lock);
+        heardWordInbox->latest.reset();
+    }
+    outlineHeardWord({});
 }
 
 void Program::showConfigurationPanel()
@@ -610,6 +660,38 @@ void Program::saveSettings()
         reportFailedSave(saved);
     }
     settingsSaveFailing = !saved.ok;
+}
+
+void Program::saveReadingAids()
+{
+    const platform::WriteResult saved =
+        writeReadingAids(programState->paths.readingAidsFilePath, programState->readingAids);
+    if (!saved.ok && !readingAidsSaveFailing) {
+        reportFailedSave(saved);
+    }
+    readingAidsSaveFailing = !saved.ok;
+}
+
+void Program::chooseLetterEcho(LetterEcho echo)
+{
+    programState->readingAids.letterEcho = echo;
+    saveReadingAids();
+}
+
+void Program::chooseTypeface(LetterTypeface typeface)
+{
+    ProgramState& s = *programState;
+    if (s.readingAids.typeface == typeface) {
+        return;
+    }
+    s.readingAids.typeface = typeface;
+    loadedPictures.keyboard = loadKeyboardSheets(s.paths.programFolder, *messageBoxes, typeface);
+    saveReadingAids();
+    if (hooks.typefaceChanged) {
+        hooks.typefaceChanged();
+    }
+    s.damage += wholeClient(s);
+    repaint(finish());
 }
 
 void Program::reloadCommandIcons()

@@ -9,6 +9,7 @@
 #include "platform/soundplayer.h"
 #include "platform/timerhost.h"
 #include "settings/settingsrecord.h"
+#include "speech/boardspeech.h"
 #include "speech/speechengine.h"
 #include "speech/speechworker.h"
 #include "state/programstate.h"
@@ -21,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <string>
@@ -33,6 +35,9 @@ class QPainter;
 struct ProgramHooks {
     // Repaint a client area changed by a timer tick.
     std::function<void(const QRegion& area)> repaint;
+    // Called from the audio's thread when the voice reaches another word: the window has
+    // showHeardWord() run on its own thread, soon, and repaints what it returns.
+    std::function<void()> heardWordChanged;
     // The hover bubble at client pixels `at`; an empty (Windows-1252) text hides it.
     std::function<void(QPoint at, const std::string& text)> showBubble;
     // Resize the frame so its client area is `clientSize` (unless maximised) and report the new
@@ -51,6 +56,8 @@ struct ProgramHooks {
     // The board rewrote the exercise text or its "Fixer l'exercice" state: the editor mirrors
     // them (`state().exercise`).
     std::function<void()> exerciseChanged;
+    // The letters' typeface changed (`state().readingAids`): the editor's text follows it.
+    std::function<void()> typefaceChanged;
     // Shows the list manager the same way.
     std::function<void()> showListManager;
     // The list manager's "Ouvrir une liste ": the teacher may open a list (through
@@ -138,6 +145,10 @@ public:
     void chooseVoice(int voiceIndex);
     void chooseRate(int sliderPosition); // 0..20, the rate plus 10
     void chooseVolume(int volume);       // 0..100
+    // The reading aids, kept in a file of their own at each change rather than in the settings.
+    void chooseLetterEcho(LetterEcho echo);
+    // Keys and tiles are drawn from the typeface's sheets at once; the editor's text follows.
+    void chooseTypeface(LetterTypeface typeface);
     // Starts the voice installer that lies beside the program; a French message says so when
     // it cannot be started. Returns whether it started.
     bool installVoices();
@@ -215,6 +226,11 @@ public:
     // Speaks the word at a cell as a landed tile does, starting its reward when one is due.
     void speakWordAt(int col, int line);
     void speakBoard();
+    // Silences the voice (StopSpeech), and the word heard is no longer outlined.
+    void stopSpeech();
+    // The cells of the word the voice has reached become the ones outlined. Returns the area to
+    // repaint; nothing when the voice has not moved since.
+    QRegion showHeardWord();
 
     ProgramState& state() { return *programState; }
     const ProgramState& state() const { return *programState; }
@@ -246,6 +262,7 @@ private:
     void applySettings(const SettingsRecord& record);
     void ApplyZoomFromSettings(int zoomIndex, int colourScheme);
     void saveSettings();
+    void saveReadingAids();
     void reloadCommandIcons();
     // After a panel change: repaint what changed and keep the choice for the next run.
     void panelChanged();
@@ -290,10 +307,20 @@ private:
     bool startupDone = false;
     bool timersStarted = false; // the window exists: the animation timer may run
     bool settingsSaveFailing = false; // already said; said again only after a save that worked
+    bool readingAidsSaveFailing = false; // the same for the reading aids' file
     std::function<bool(const std::filesystem::path&)> programStarter;
     std::function<void(const std::filesystem::path&, std::function<void()>)> documentOpener;
     // What the editor was last told, so that it hears only of changes it did not make.
     std::string mirroredText;
     int mirroredFixed = 0;
     FireworkFrameSource fireworkFrames;
+    // The word the voice reached last, handed over from the audio's thread; nothing when it has
+    // been shown already. Shared with the calls still on their way after the program is gone.
+    struct HeardWordInbox {
+        std::mutex lock;
+        std::optional<std::vector<QPoint>> latest;
+    };
+    std::shared_ptr<HeardWordInbox> heardWordInbox = std::make_shared<HeardWordInbox>();
+    HeardCells heardCellsReporter() const;
+    void outlineHeardWord(std::vector<QPoint> cells);
 };

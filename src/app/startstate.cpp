@@ -5,6 +5,7 @@
 #include "board/keyboard.h"
 #include "platform/atomicfile.h"
 #include "platform/tracefile.h"
+#include "settings/readingaidsfile.h"
 #include "view/commandicons.h"
 
 std::unique_ptr<ProgramState> buildStartState(const platform::ProgramFolders& folders,
@@ -23,13 +24,16 @@ std::unique_ptr<ProgramState> buildStartState(const platform::ProgramFolders& fo
                                    s.paths.letterBoardFilePath.filename().string(),
                                    s.paths.mathBoardFilePath.filename().string(),
                                    s.paths.puzzleStateFilePath.filename().string(),
-                                   s.paths.voicePromptMarkerPath.filename().string()});
+                                   s.paths.voicePromptMarkerPath.filename().string(),
+                                   s.paths.readingAidsFilePath.filename().string()});
     s.board.clientSize = options.clientSize;
     s.module = options.module;
     s.panel.zoomIndex = options.zoomIndex;
     if (s.display.traceEnabled) {
         platform::beginTraceFile(s.paths.traceFilePath, "Start test \n");
     }
+    // Before the keyboard sheets: the first screen is drawn in the chosen typeface.
+    s.readingAids = readReadingAids(s.paths.readingAidsFilePath);
 
     trace(s, "dlgopenlist2\n");
     trace(s, "InitBitmapBack\n");
@@ -39,7 +43,8 @@ std::unique_ptr<ProgramState> buildStartState(const platform::ProgramFolders& fo
     trace(s, "dlgconfigP\n");
     trace(s, "InitBitmap\n");
     if (loading) {
-        loading->pictures.keyboard = loadKeyboardSheets(s.paths.programFolder, loading->messages);
+        loading->pictures.keyboard =
+            loadKeyboardSheets(s.paths.programFolder, loading->messages, s.readingAids.typeface);
     }
     trace(s, "OpenB\n");
     if (loading) {

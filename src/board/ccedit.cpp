@@ -34,8 +34,7 @@ CCEdit::CCEdit(Program& program, platform::FileDialogs dialogs, QWidget* parent)
 {
     ui->setupUi(this);
     setFixedSize(size());
-    // Comic Neue is the free twin of the font children know from school sheets.
-    ui->textBox->setFont(QFont(QStringLiteral("Comic Neue"), 14));
+    showTypeface();
     ui->textBox->setTextColor(Qt::black);
     connect(ui->textBox, &QTextEdit::textChanged, this, &CCEdit::OnTextChanged);
     connect(ui->fixButton, &QPushButton::clicked, this, &CCEdit::OnFix);
@@ -55,6 +54,16 @@ CCEdit::CCEdit(Program& program, platform::FileDialogs dialogs, QWidget* parent)
 }
 
 CCEdit::~CCEdit() = default;
+
+// The typeface the reading aids chose for the letters. With the first one, the text keeps Comic
+// Neue, the free twin of the font children know from school sheets.
+void CCEdit::showTypeface()
+{
+    static const QString families[LetterTypefaceCount] = {
+        QStringLiteral("Comic Neue"), QStringLiteral("Andika"), QStringLiteral("OpenDyslexic")};
+    const auto typeface = static_cast<int>(program.state().readingAids.typeface);
+    ui->textBox->setFont(QFont(families[typeface], 14));
+}
 
 void CCEdit::showExercise()
 {

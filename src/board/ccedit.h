@@ -30,6 +30,8 @@ public:
 
     // The text box and "Fixer l'exercice" from the program's exercise, not taken as an edit.
     void showExercise();
+    // The text box in the letters' typeface.
+    void showTypeface();
 
     void OnTextChanged();
     void OnFix();

@@ -38,6 +38,10 @@ CConfigABC::CConfigABC(Program& program, QWidget* parent)
         }
     });
     connect(ui->installButton, &QPushButton::clicked, this, &CConfigABC::OnInstallVoices);
+    connect(ui->letterEchoCombo, &QComboBox::currentIndexChanged, this,
+            &CConfigABC::OnLetterEchoChanged);
+    connect(ui->typefaceCombo, &QComboBox::currentIndexChanged, this,
+            &CConfigABC::OnTypefaceChanged);
     InitPanel();
 }
 
@@ -51,7 +55,8 @@ void CConfigABC::InitPanel()
         QSignalBlocker(ui->visualEffectsCheck), QSignalBlocker(ui->colourCombo),
         QSignalBlocker(ui->zoomCombo),          QSignalBlocker(ui->linesCombo),
         QSignalBlocker(ui->cellsCombo),         QSignalBlocker(ui->voiceCombo),
-        QSignalBlocker(ui->rateSlider),         QSignalBlocker(ui->volumeSlider)};
+        QSignalBlocker(ui->rateSlider),         QSignalBlocker(ui->volumeSlider),
+        QSignalBlocker(ui->letterEchoCombo),    QSignalBlocker(ui->typefaceCombo)};
     ui->autoPlacementCheck->setChecked(state.panel.autoPlacement != 0);
     ui->soundEffectsCheck->setChecked(state.display.effectsMuted != 0);
     ui->visualEffectsCheck->setChecked(state.display.visualEffectsMuted != 0);
@@ -66,6 +71,8 @@ void CConfigABC::InitPanel()
     ui->voiceCombo->setCurrentIndex(state.voices.selectedVoiceIndex);
     ui->rateSlider->setValue(state.speech.panelRate + 10);
     ui->volumeSlider->setValue(state.speech.panelVolume);
+    ui->letterEchoCombo->setCurrentIndex(static_cast<int>(state.readingAids.letterEcho));
+    ui->typefaceCombo->setCurrentIndex(static_cast<int>(state.readingAids.typeface));
 }
 
 void CConfigABC::showEvent(QShowEvent* event)
@@ -127,4 +134,19 @@ void CConfigABC::OnInstallVoices()
 {
     hide();
     program.installVoices();
+}
+
+void CConfigABC::OnLetterEchoChanged(int index)
+{
+    if (index >= 0 && index < LetterEchoCount) {
+        program.chooseLetterEcho(static_cast<LetterEcho>(index));
+    }
+}
+
+void CConfigABC::OnTypefaceChanged(int index)
+{
+    if (index >= 0 && index < LetterTypefaceCount) {
+        program.chooseTypeface(static_cast<LetterTypeface>(index));
+        raise();
+    }
 }

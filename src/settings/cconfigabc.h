@@ -33,6 +33,8 @@ public:
     void OnRateReleased();
     void OnVolumeReleased();
     void OnInstallVoices();
+    void OnLetterEchoChanged(int index);
+    void OnTypefaceChanged(int index);
 
 protected:
     void showEvent(QShowEvent* event) override;

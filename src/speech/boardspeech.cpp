@@ -5,10 +5,37 @@
 #include "speech/speechworker.h"
 #include "speech/spokennames.h"
 
+#include <memory>
 #include <vector>
 
 namespace
 {
+
+// The cells each character of a text to speak was taken from, as many as the characters;
+// spoken with `heard`, the text's words then report their cells.
+using CellsOfCharacters = std::vector<std::vector<QPoint>>;
+
+void speak(SpeechWorker& speechWorker, const SpokenText& spoken, const CellsOfCharacters& cells,
+           const HeardCells& heard)
+{
+    if (!heard) {
+        speechWorker.SpeakText("%s", spoken.text);
+        return;
+    }
+    // Shared by every call the audio's thread makes for this text.
+    auto cellsHeard = std::make_shared<CellsOfCharacters>();
+    for (const int source : spoken.sources) {
+        cellsHeard->push_back(cells[static_cast<std::size_t>(source)]);
+    }
+    speechWorker.SpeakFollowed(spoken.text, [cellsHeard, heard](int character) {
+        if (character < 0) {
+            heard({});
+        } else if (static_cast<std::size_t>(character) < cellsHeard->size() &&
+                   !(*cellsHeard)[static_cast<std::size_t>(character)].empty()) {
+            heard((*cellsHeard)[static_cast<std::size_t>(character)]);
+        }
+    });
+}
 
 // In the text being built, a cell that must not be heard.
 constexpr char Unheard = '$';
@@ -43,7 +70,7 @@ std::string exerciseWord(const ProgramState& state, const std::vector<int>& colu
 } // namespace
 
 std::optional<SpokenWord> SpeakWordAt(const ProgramState& state, SpeechWorker& speechWorker,
-                                      int col, int line)
+                                      int col, int line, const HeardCells& heard)
 {
     if (state.display.soundOn == 0 || !isBoardCell(col, line)) {
         return std::nullopt;
@@ -66,29 +93,60 @@ std::optional<SpokenWord> SpeakWordAt(const ProgramState& state, SpeechWorker& s
     if (state.exercise.fixedExercise) {
         text = exerciseWord(state, columns, line, word.hiddenWordFound);
     }
-    if (!text.empty()) {
-        speechWorker.SpeakText("%s", ApplySpokenNames(text, SpokenNamesFor::Word,
-                                                      state.module == Module::Mathematics));
+    const bool mathematics = state.module == Module::Mathematics;
+    // The dictation speaks its own sentences.
+    const LetterEcho echo =
+        state.module == Module::List ? LetterEcho::None : state.readingAids.letterEcho;
+    const char landed = cellAt(state, col, line);
+    if (echo != LetterEcho::None && landed != ' ' &&
+        state.cells.cellVisible[static_cast<std::size_t>(line)][static_cast<std::size_t>(col)]) {
+        speak(speechWorker,
+              spokenNamesWithSources(std::string(1, landed), SpokenNamesFor::Word, mathematics),
+              {{QPoint(col, line)}}, heard);
+    }
+    if (!text.empty() && echo != LetterEcho::NameOnly) {
+        std::vector<QPoint> wordCells;
+        for (const int at : columns) {
+            wordCells.emplace_back(at, line);
+        }
+        speak(speechWorker, spokenNamesWithSources(text, SpokenNamesFor::Word, mathematics),
+              CellsOfCharacters(text.size(), wordCells), heard);
     }
     return word;
 }
 
-void SpeakBoard(ProgramState& state, SpeechWorker& speechWorker)
+void SpeakBoard(ProgramState& state, SpeechWorker& speechWorker, const HeardCells& heard)
 {
     state.tileSet.grabbedTile = -1;
     if (state.display.soundOn == 0) {
         return;
     }
+    // The lines follow one another with no separator: the empty cells at the end of a line part
+    // its last word from the next line's first. Each character's cells are its board word's.
     std::string text;
+    CellsOfCharacters cells;
     const int lines = std::min(state.board.lineCount, BoardLines);
     const int columns = std::min(state.board.cellsPerLine, BoardColumns);
     for (int line = 0; line < lines; ++line) {
-        for (int col = 0; col < columns; ++col) {
-            text.push_back(cellAt(state, col, line));
+        for (int col = 0; col < columns;) {
+            if (cellAt(state, col, line) == ' ') {
+                text.push_back(' ');
+                cells.emplace_back();
+                ++col;
+                continue;
+            }
+            std::vector<QPoint> word;
+            for (; col < columns && cellAt(state, col, line) != ' '; ++col) {
+                text.push_back(cellAt(state, col, line));
+                word.emplace_back(col, line);
+            }
+            cells.insert(cells.end(), word.size(), word);
         }
     }
     if (!text.empty()) {
-        speechWorker.SpeakText(
-            "%s", ApplySpokenNames(text, SpokenNamesFor::Board, state.module == Module::Mathematics));
+        speak(speechWorker,
+              spokenNamesWithSources(text, SpokenNamesFor::Board,
+                                     state.module == Module::Mathematics),
+              cells, heard);
     }
 }

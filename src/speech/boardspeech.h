@@ -3,10 +3,16 @@
 
 #include "state/programstate.h"
 
+#include <functional>
 #include <optional>
+#include <QPoint>
 #include <vector>
 
 class SpeechWorker;
+
+// Told, from the audio's thread, the cells of each word of a text as it starts to be heard, then
+// an empty list once the whole text has been heard.
+using HeardCells = std::function<void(const std::vector<QPoint>& cells)>;
 
 // The word a cell belongs to, as it was examined for speaking.
 struct SpokenWord {
@@ -19,8 +25,10 @@ struct SpokenWord {
 // Speaks the word holding cell (col, line), or the word starting just after it when the cell is
 // empty; hidden letters are not heard. In a fixed exercise only a word whose cells all hold
 // their letters is spoken. Nothing at all happens while the sound is off or off the board.
+// Outside the list module, the reading aids' letter echo says the name of the letter in the
+// cell (the tile that just landed there) before the word, or instead of it.
 std::optional<SpokenWord> SpeakWordAt(const ProgramState& state, SpeechWorker& speechWorker,
-                                      int col, int line);
+                                      int col, int line, const HeardCells& heard = {});
 
 // Speaks the whole board as it is written, hidden words included; drops any dragged tile.
-void SpeakBoard(ProgramState& state, SpeechWorker& speechWorker);
+void SpeakBoard(ProgramState& state, SpeechWorker& speechWorker, const HeardCells& heard = {});

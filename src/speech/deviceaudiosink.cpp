@@ -111,6 +111,7 @@ void DeviceAudioSink::write(std::span<const std::int16_t> samples)
     }
     waiting.append(reinterpret_cast<const char*>(samples.data()),
                    static_cast<qsizetype>(samples.size_bytes()));
+    bytesQueued += static_cast<qint64>(samples.size_bytes());
     if (!feeding) {
         feeding = true;
         QMetaObject::invokeMethod(outputContext, [this] {
@@ -122,6 +123,26 @@ void DeviceAudioSink::write(std::span<const std::int16_t> samples)
             }
             feedOutput();
         });
+    }
+}
+
+void DeviceAudioSink::mark(std::function<void()> reached)
+{
+    std::unique_lock guard(lock);
+    if (outputContext != nullptr && feeding) {
+        marks.emplace_back(bytesQueued, std::move(reached));
+        return;
+    }
+    guard.unlock();
+    reached(); // everything before it has been played, or nothing can play
+}
+
+void DeviceAudioSink::reachMarks(qint64 playedBytes)
+{
+    while (!marks.empty() && marks.front().first <= playedBytes) {
+        const std::function<void()> reached = std::move(marks.front().second);
+        marks.pop_front();
+        reached();
     }
 }
 
@@ -138,8 +159,10 @@ void DeviceAudioSink::feedOutput()
     if (room > 0) {
         const qint64 taken = outputStream->write(waiting.constData(), room);
         waiting.remove(0, std::max<qsizetype>(taken, 0));
+        bytesHanded += std::max<qint64>(taken, 0);
     }
     const bool deviceEmpty = output->bytesFree() >= output->bufferSize();
+    reachMarks(bytesHanded - std::max<qint64>(output->bufferSize() - output->bytesFree(), 0));
     if (waiting.isEmpty() && (deviceEmpty || output->state() == QAudio::StoppedState)) {
         endFeeding();
     } else if (!feedTimer->isActive()) {
@@ -155,6 +178,7 @@ void DeviceAudioSink::purge()
             return;
         }
         waiting.clear();
+        marks.clear();
     }
     // The device's own buffer is dropped too; the caller waits for that, about a millisecond.
     QMetaObject::invokeMethod(
@@ -168,11 +192,14 @@ void DeviceAudioSink::restartOutput()
         outputStream = output->start();
     }
     std::lock_guard guard(lock);
+    bytesQueued = bytesHanded = 0;
     endFeeding();
 }
 
 void DeviceAudioSink::endFeeding()
 {
+    // All played, or dropped with a lost output: what waited for them need not wait longer.
+    reachMarks(bytesQueued);
     feeding = false;
     feedTimer->stop();
     idleTimer->start();

@@ -4,6 +4,9 @@
 #include "speech/audiosink.h"
 
 #include <condition_variable>
+#include <deque>
+#include <functional>
+#include <utility>
 #include <memory>
 #include <mutex>
 #include <QAudioDevice>
@@ -29,6 +32,8 @@ public:
 
     void start(int sampleRate) override;
     void write(std::span<const std::int16_t> samples) override;
+    // Reached within a feeding tick (10 ms) of its place leaving the device's buffer.
+    void mark(std::function<void()> reached) override;
     void purge() override;
     void waitUntilPlayed() override;
 
@@ -39,6 +44,7 @@ private:
     void feedOutput();
     void restartOutput();
     void endFeeding(); // with `lock` held
+    void reachMarks(qint64 playedBytes); // with `lock` held
     void suspendWhenIdle();
 
     QAudioFormat format; // set once by start()
@@ -55,4 +61,8 @@ private:
     bool feeding = false; // samples are waiting or still in the device's own buffer
     QByteArray waiting;   // samples not yet handed to the device
     int bytesPerSecond = 0;
+    // Byte counts since the last purge: queued here, and handed to the device.
+    qint64 bytesQueued = 0;
+    qint64 bytesHanded = 0;
+    std::deque<std::pair<qint64, std::function<void()>>> marks; // by bytes queued before them
 };

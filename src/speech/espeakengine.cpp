@@ -11,24 +11,53 @@
 #include <cmath>
 #include <optional>
 
-// The user data of one synthesis: the engine it feeds, the purge count it started under, and
-// the cut of its leading silence.
+// The user data of one synthesis: the engine it feeds, the purge count it started under, the
+// cut of its leading silence, and where its words are reported.
 struct SynthesisRun {
     EspeakEngine* engine;
     std::uint64_t generation;
     LeadingSilenceCut leadingSilence;
+    const SpeechEngine::WordHeard* onWord = nullptr;
+    long long synthesised = 0; // samples of this text before the current chunk, silence included
 
+    bool deliver(std::span<const std::int16_t> samples, std::function<void()> mark)
+    {
+        if (engine->leadingSilence == EspeakEngine::LeadingSilence::Cut) {
+            samples = leadingSilence.pass(samples);
+        }
+        return engine->deliverSamples(samples, generation, std::move(mark));
+    }
+
+    // A chunk's word events carry their sample numbers: each word's mark goes into the chunk
+    // right before its first sample.
     static int onSamples(short* samples, int count, espeak_EVENT* events)
     {
         auto* run = static_cast<SynthesisRun*>(events->user_data);
-        if (samples == nullptr || count <= 0) {
-            return 0;
+        const std::span<const std::int16_t> chunk(
+            samples, samples != nullptr && count > 0 ? static_cast<std::size_t>(count) : 0);
+        std::size_t done = 0;
+        bool wanted = true;
+        for (const espeak_EVENT* event = events;
+             wanted && event->type != espeakEVENT_LIST_TERMINATED; ++event) {
+            // The library also reports an empty word (position 0) at the end of some texts.
+            if (run->onWord == nullptr || event->type != espeakEVENT_WORD ||
+                event->text_position <= 0) {
+                continue;
+            }
+            const auto at = static_cast<std::size_t>(std::clamp<long long>(
+                event->sample - run->synthesised, static_cast<long long>(done),
+                static_cast<long long>(chunk.size())));
+            wanted = run->deliver(chunk.subspan(done, at - done),
+                                  [onWord = *run->onWord, word = event->text_position - 1] {
+                                      onWord(word);
+                                  });
+            done = at;
         }
-        std::span<const std::int16_t> delivered(samples, static_cast<std::size_t>(count));
-        if (run->engine->leadingSilence == EspeakEngine::LeadingSilence::Cut) {
-            delivered = run->leadingSilence.pass(delivered);
+        if (wanted) {
+            wanted = run->deliver(chunk.subspan(done), {});
         }
-        return run->engine->deliverSamples(delivered, run->generation) ? 0 : 1;
+        run->synthesised += static_cast<long long>(chunk.size());
+        return wanted ? 0 : 1;
     }
 };
 
@@ -143,8 +172,13 @@ EspeakEngine::~EspeakEngine()
 
 void EspeakEngine::speak(std::string_view utf8Text)
 {
+    speakFollowed(utf8Text, {});
+}
+
+void EspeakEngine::speakFollowed(std::string_view utf8Text, WordHeard onWord)
+{
     std::unique_lock guard(lock);
-    SynthesisRun run{this, generation, {}};
+    SynthesisRun run{this, generation, {}, onWord ? &onWord : nullptr};
     const Settings runSettings = settings;
     ++runningSyntheses;
     guard.unlock();
@@ -156,13 +190,16 @@ void EspeakEngine::speak(std::string_view utf8Text)
         espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
                      &run);
     }
+    if (onWord) {
+        deliverSamples({}, run.generation, [onWord] { onWord(-1); });
+    }
     guard.lock();
     --runningSyntheses;
     synthesisEnded.notify_all();
 }
 
 bool EspeakEngine::deliverSamples(std::span<const std::int16_t> samples,
-                                  std::uint64_t runGeneration)
+                                  std::uint64_t runGeneration, std::function<void()> mark)
 {
     std::lock_guard guard(lock);
     if (runGeneration != generation) {
@@ -170,6 +207,9 @@ bool EspeakEngine::deliverSamples(std::span<const std::int16_t> samples,
     }
     if (!samples.empty()) {
         sink->write(samples);
+    }
+    if (mark) {
+        sink->mark(std::move(mark));
     }
     return true;
 }

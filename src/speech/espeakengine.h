@@ -26,6 +26,8 @@ public:
     ~EspeakEngine() override;
 
     void speak(std::string_view utf8Text) override;
+    // Word by word as the sink plays them, from the library's word events.
+    void speakFollowed(std::string_view utf8Text, WordHeard onWord) override;
     void purge() override;
     void waitUntilDone() override;
 
@@ -48,8 +50,10 @@ private:
     friend struct SynthesisRun;
 
     EspeakEngine(std::unique_ptr<AudioSink> sink, int sampleRate, LeadingSilence leading);
-    // False once the text's run has been purged: the synthesis then stops.
-    bool deliverSamples(std::span<const std::int16_t> samples, std::uint64_t runGeneration);
+    // False once the text's run has been purged: the synthesis then stops. `mark`, if any, goes
+    // to the sink behind the samples.
+    bool deliverSamples(std::span<const std::int16_t> samples, std::uint64_t runGeneration,
+                        std::function<void()> mark = {});
 
     std::unique_ptr<AudioSink> sink;
     const LeadingSilence leadingSilence;

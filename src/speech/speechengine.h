@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,16 @@ public:
     virtual ~SpeechEngine() = default;
 
     virtual void speak(std::string_view utf8Text) = 0;
+    // Called, from any thread, as each word of a text starts to be heard: the index of the
+    // word's first character in the text (characters, not bytes); -1 once the text has been
+    // heard to its end. A purge drops the calls still to come.
+    using WordHeard = std::function<void(int characterIndex)>;
+    // As speak(), telling `onWord` where the voice is. An engine that cannot tell only speaks.
+    virtual void speakFollowed(std::string_view utf8Text, WordHeard onWord)
+    {
+        static_cast<void>(onWord);
+        speak(utf8Text);
+    }
     // Silences the voice: the text being spoken and everything queued, buffered audio included.
     // Once it returns, nothing handed over before it is heard any more.
     virtual void purge() = 0;

@@ -39,12 +39,21 @@ void SpeechWorker::queueEntry(Entry entry)
     wakeEvent.notify_one();
 }
 
+int SpeechWorker::SpeakFollowed(std::string text, SpeechEngine::WordHeard onWord)
+{
+    if (!voice) {
+        return 0;
+    }
+    queueEntry({std::move(text), 0, std::move(onWord)});
+    return 1;
+}
+
 int SpeechWorker::queueHeardMark()
 {
     if (!voice) {
         return 0;
     }
-    queueEntry({{}, ++lastMark});
+    queueEntry({{}, ++lastMark, {}});
     return lastMark;
 }
 
@@ -78,8 +87,13 @@ void SpeechWorker::WorkerLoop()
             continue;
         }
         // Windows-1252 decoded properly: the euro sign and the curly quotes of 0x80..0x9F are
-        // letters, not control codes.
-        voice->speak(platform::windows1252ToUtf8(text));
+        // letters, not control codes. Each byte becomes one character, so a character's index
+        // in the spoken text is its byte's index in `text`.
+        if (entry.onWord) {
+            voice->speakFollowed(platform::windows1252ToUtf8(text), std::move(entry.onWord));
+        } else {
+            voice->speak(platform::windows1252ToUtf8(text));
+        }
     }
 }
 

@@ -35,9 +35,15 @@ public:
         if (!voice) {
             return 0;
         }
-        queueEntry({formatSpeech<Args...>(format, args...)});
+        queueEntry({formatSpeech<Args...>(format, args...), 0, {}});
         return 1;
     }
+
+    // A board's text (Windows-1252), spoken as SpeakText("%s", text) speaks it, with `onWord`
+    // told, from the audio's thread, the index in `text` of each word's first character as the
+    // word starts to be heard, then -1 once all of it has been heard. StopSpeech drops the calls
+    // still to come.
+    int SpeakFollowed(std::string text, SpeechEngine::WordHeard onWord);
 
     // Silences the voice, audio already on its way to the device included. Texts still
     // waiting in this worker's own queue are spoken afterwards.
@@ -61,6 +67,7 @@ private:
     struct Entry {
         std::string text;
         int mark = 0;
+        SpeechEngine::WordHeard onWord; // may be empty
     };
 
     void queueEntry(Entry entry);

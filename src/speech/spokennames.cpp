@@ -82,42 +82,66 @@ constexpr std::array<WholeTextName, 22> namesAfterReplacing = {{
 }};
 
 template <std::size_t N>
-void nameWholeText(std::string& text, std::string_view key,
-                   const std::array<WholeTextName, N>& names)
+std::optional<std::string_view> wholeTextName(std::string_view key,
+                                              const std::array<WholeTextName, N>& names)
 {
     const auto found = std::find_if(names.begin(), names.end(),
                                     [key](const WholeTextName& name) { return name.key == key; });
-    if (found != names.end()) {
-        text = found->spoken;
-    }
+    return found != names.end() ? std::optional(found->spoken) : std::nullopt;
 }
 
-void replaceAll(std::string& text, std::string_view sign, std::string_view words)
+void nameWholly(SpokenText& spoken, std::string_view name, int source)
 {
-    for (auto at = text.find(sign); at != std::string::npos;
-         at = text.find(sign, at + words.size())) {
-        text.replace(at, sign.size(), words);
-    }
+    spoken.text = name;
+    spoken.sources.assign(name.size(), source);
 }
 
 } // namespace
 
-std::string ApplySpokenNames(std::string text, SpokenNamesFor caller, bool mathMode)
+// Every sign is one character and no sign's words hold another sign, so replacing the signs one
+// character at a time gives what replacing each sign all over the text, one after the other,
+// would give.
+SpokenText spokenNamesWithSources(const std::string& text, SpokenNamesFor caller, bool mathMode)
 {
     std::string key = text;
     std::erase(key, ' ');
-    nameWholeText(text, key, namesBeforeReplacing);
-    for (const Replacement& replacement : replacements) {
-        if (replacement.mathOnly && !mathMode) {
-            continue;
-        }
-        if (caller == SpokenNamesFor::Word) {
-            replaceAll(text, replacement.sign, replacement.inWord);
-        } else if (replacement.inBoard) {
-            replaceAll(text, replacement.sign, *replacement.inBoard);
+    const auto firstLetter = static_cast<int>(std::min(text.find_first_not_of(' '), text.size()));
+    SpokenText named{text, {}};
+    for (int at = 0; at < static_cast<int>(text.size()); ++at) {
+        named.sources.push_back(at);
+    }
+    if (const auto name = wholeTextName(key, namesBeforeReplacing)) {
+        nameWholly(named, *name, firstLetter);
+    }
+    SpokenText spoken;
+    for (std::size_t at = 0; at < named.text.size(); ++at) {
+        const std::string_view letter(&named.text[at], 1);
+        const auto replacement =
+            std::find_if(replacements.begin(), replacements.end(), [&](const Replacement& r) {
+                return r.sign == letter && (!r.mathOnly || mathMode) &&
+                       (caller == SpokenNamesFor::Word || r.inBoard);
+            });
+        const std::string_view words =
+            replacement == replacements.end()
+                ? letter
+                : (caller == SpokenNamesFor::Word ? replacement->inWord : *replacement->inBoard);
+        spoken.text.append(words);
+        spoken.sources.insert(spoken.sources.end(), words.size(), named.sources[at]);
+    }
+    if (const auto name = wholeTextName(key, namesAfterReplacing)) {
+        nameWholly(spoken, *name, firstLetter);
+    }
+    SpokenText heard;
+    for (std::size_t at = 0; at < spoken.text.size(); ++at) {
+        if (spoken.text[at] != '$') {
+            heard.text.push_back(spoken.text[at]);
+            heard.sources.push_back(spoken.sources[at]);
         }
     }
-    nameWholeText(text, key, namesAfterReplacing);
-    std::erase(text, '$');
-    return text;
+    return heard;
+}
+
+std::string ApplySpokenNames(std::string text, SpokenNamesFor caller, bool mathMode)
+{
+    return spokenNamesWithSources(text, caller, mathMode).text;
 }

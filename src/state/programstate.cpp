@@ -16,6 +16,7 @@ Paths makePaths(const std::filesystem::path& programFolder,
     paths.puzzleStateFilePath = dataFolder / "defautpuz";
     paths.puzzleImagePath = programFolder / "Puzzles" / "plumeto.jpg";
     paths.voicePromptMarkerPath = dataFolder / "noavertv";
+    paths.readingAidsFilePath = dataFolder / "aides";
     return paths;
 }
 

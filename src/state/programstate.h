@@ -5,6 +5,7 @@
 #include "state/dragstate.h"
 #include "state/exercisestate.h"
 #include "state/keyboardstate.h"
+#include "state/readingaids.h"
 #include "state/tile.h"
 #include "state/wordlist.h"
 
@@ -183,6 +184,7 @@ struct Paths {
     std::filesystem::path puzzleImagePath;
     // While this file exists, a missing French voice is not announced at start.
     std::filesystem::path voicePromptMarkerPath;
+    std::filesystem::path readingAidsFilePath;
 
     bool operator==(const Paths&) const = default;
 };
@@ -266,6 +268,14 @@ struct SpeechSettings {
     bool operator==(const SpeechSettings&) const = default;
 };
 
+// The cells of the word being heard while the board or a word is read aloud, drawn outlined until
+// the voice moves on; empty when nothing is being read.
+struct HeardWord {
+    std::vector<QPoint> cells; // (column, line)
+
+    bool operator==(const HeardWord&) const = default;
+};
+
 struct ProgramState {
     Module module = Module::French;
     DisplayToggles display;
@@ -288,6 +298,8 @@ struct ProgramState {
     SpeechSettings speech;
     WordListChoices wordList;
     WordList words;
+    ReadingAids readingAids;
+    HeardWord heardWord;
 
     bool operator==(const ProgramState&) const = default;
 };

@@ -71,6 +71,11 @@ ProgramSetup CLexiBlocView::programSetup(ViewSetup& setup)
 
     ProgramHooks& hooks = program.hooks;
     hooks.repaint = [this](const QRegion& area) { update(area); };
+    // Posted from the audio's thread; a post still queued when the view goes is dropped with it.
+    hooks.heardWordChanged = [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { update(lexiBloc.showHeardWord()); }, Qt::QueuedConnection);
+    };
     hooks.showBubble = [this](QPoint at, const std::string& text) {
         if (bubbleHost) {
             bubbleHost(this, at.x(), at.y(), platform::fromWindows1252(text));
@@ -109,6 +114,11 @@ ProgramSetup CLexiBlocView::programSetup(ViewSetup& setup)
     hooks.exerciseChanged = [this] {
         if (exerciseEditor) {
             exerciseEditor->showExercise();
+        }
+    };
+    hooks.typefaceChanged = [this] {
+        if (exerciseEditor) {
+            exerciseEditor->showTypeface();
         }
     };
     auto chooseColour = std::move(setup.chooseColour);

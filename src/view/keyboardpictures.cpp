@@ -124,11 +124,24 @@ void KeyboardPictures::cutGlyphs()
     }
 }
 
+std::filesystem::path keyboardSheetFolder(LetterTypeface typeface)
+{
+    switch (typeface) {
+    case LetterTypeface::Andika:
+        return std::filesystem::path("resb") / "andika";
+    case LetterTypeface::OpenDyslexic:
+        return std::filesystem::path("resb") / "opendyslexic";
+    case LetterTypeface::LiberationSans:
+        break;
+    }
+    return "resb";
+}
+
 KeyboardPictures loadKeyboardSheets(const std::filesystem::path& programFolder,
-                                    platform::MessageBoxes& messages)
+                                    platform::MessageBoxes& messages, LetterTypeface typeface)
 {
     using ScaledSheet = std::array<QImage, ZoomStepCount>;
-    const std::filesystem::path folder = programFolder / "resb";
+    const std::filesystem::path folder = programFolder / keyboardSheetFolder(typeface);
     // Decoding and scaling run side by side, one task per sheet, while this thread opens the
     // files in their order and reports the missing ones: the child waits for the slowest sheet
     // rather than for all fourteen in a row. QImage work is reentrant.

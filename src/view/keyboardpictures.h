@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "state/readingaids.h"
 #include "view/keyboardsheetgrid.h"
 
 #include <array>
@@ -44,13 +45,14 @@ public:
     int glyphHandle(int zoomIndex, int colourScheme, int variant, int key) const;
     const QImage& glyph(int handle) const;
 
-    // The file names of the sheets in "resb".
+    // The file names of the sheets, the same in every typeface's folder.
     static const char* letterSheetFileName(int colourScheme, int variant);
     static const char* keypadSheetFileName(int colourScheme);
 
 private:
     friend KeyboardPictures loadKeyboardSheets(const std::filesystem::path& programFolder,
-                                               platform::MessageBoxes& messages);
+                                               platform::MessageBoxes& messages,
+                                               LetterTypeface typeface);
     void cutGlyphs();
 
     using PerZoom = std::array<QImage, keyboardsheet::ZoomStepCount>;
@@ -59,9 +61,16 @@ private:
     std::vector<QImage> glyphs; // by handle - 1; views into letterSheets
 };
 
-// Reads `programFolder`/resb: the keypad sheets ("MathN.bmp" for scheme 2, "Math.bmp" for
-// schemes 0 and 1; silently absent when missing or unreadable), then the twelve letter sheets,
-// each one that cannot be opened reported once with " Problème d'ouverture du fichier : %s" and
-// its full path (the loading goes on), then cuts the glyph table.
+// Where a typeface's sheets are, relative to the program folder: "resb" for Liberation Sans (the
+// sheets the program has always had, where they have always been), "resb/andika" and
+// "resb/opendyslexic" for the others. A value outside the enumeration gives "resb".
+std::filesystem::path keyboardSheetFolder(LetterTypeface typeface);
+
+// Reads the typeface's sheet folder under `programFolder`: the keypad sheets ("MathN.bmp" for
+// scheme 2, "Math.bmp" for schemes 0 and 1; silently absent when missing or unreadable), then the
+// twelve letter sheets, each one that cannot be opened reported once with
+// " Problème d'ouverture du fichier : %s" and its full path (the loading goes on), then cuts the
+// glyph table. Another typeface's folder is never read in place of a missing one.
 KeyboardPictures loadKeyboardSheets(const std::filesystem::path& programFolder,
-                                    platform::MessageBoxes& messages);
+                                    platform::MessageBoxes& messages,
+                                    LetterTypeface typeface = LetterTypeface::LiberationSans);

@@ -18,6 +18,10 @@ const QColor cursorRed(255, 0, 0);
 const QColor fixedMagenta(255, 0, 255);
 const QColor hiddenBlue(0, 0, 255);
 const QColor groupFrame(37, 188, 183);
+// Warm and steady, unlike the cursor's red and the group's teal: it follows the voice without
+// drawing the eye away from the letters.
+const QColor heardWordFrame(250, 190, 20);
+constexpr int HeardWordFrameWidth = 4;
 
 size_t at(int value)
 {
@@ -197,6 +201,19 @@ void drawCommandIcons(QPainter& target, const ProgramState& state, const ScenePi
     }
 }
 
+QRect heardWordOutline(const ProgramState& state)
+{
+    QRect cells;
+    for (const QPoint& cell : state.heardWord.cells) {
+        cells |= cellRect(state.board, cell.x(), cell.y());
+    }
+    if (cells.isEmpty()) {
+        return {};
+    }
+    return cells.adjusted(-HeardWordFrameWidth, -HeardWordFrameWidth, HeardWordFrameWidth,
+                          HeardWordFrameWidth);
+}
+
 void renderScene(QPainter& target, const ProgramState& state, const ScenePictures& pictures)
 {
     target.fillRect(QRect(QPoint(0, 0), state.board.clientSize),
@@ -208,6 +225,9 @@ void renderScene(QPainter& target, const ProgramState& state, const ScenePicture
     }
     TilePainter(target, state, pictures).drawAll();
     drawDragGroupFrame(target, state);
+    if (const QRect outline = heardWordOutline(state); !outline.isEmpty()) {
+        drawOutline(target, outline, heardWordFrame, HeardWordFrameWidth);
+    }
 }
 
 void drawPressedIcons(QPainter& target, const ProgramState& state, const ScenePictures& pictures)

@@ -3,6 +3,8 @@
 
 #include "view/commandicons.h"
 
+#include <QRect>
+
 class QPainter;
 class ScenePictures;
 struct ProgramState;
@@ -12,6 +14,10 @@ struct ProgramState;
 // current screen, keyboard panel, keys and tiles in `drawOrder`, the frame of a dragged group.
 // Reads the state only.
 void renderScene(QPainter& target, const ProgramState& state, const ScenePictures& pictures);
+
+// The frame drawn around the cells of the word being heard, all of the area it covers; empty
+// when no word is.
+QRect heardWordOutline(const ProgramState& state);
 
 // The command icons of the current screen.
 void drawCommandIcons(QPainter& target, const ProgramState& state, const ScenePictures& pictures);

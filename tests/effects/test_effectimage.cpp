@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "effects/effectimage.h"
 
+#include "support/goldenimage.h"
+
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFileInfo>
@@ -93,65 +95,6 @@ EffectImage loaded(const QImage& picture, EffectSources sources = replayedSource
     return image;
 }
 
-// Where the two pictures differ by more than `tolerance` in a channel; empty when they agree.
-std::string differences(const QImage& actual, const QImage& expected, int tolerance)
-{
-    if (actual.size() != expected.size()) {
-        return "size " + std::to_string(actual.width()) + "x" + std::to_string(actual.height()) +
-               " instead of " + std::to_string(expected.width()) + "x" +
-               std::to_string(expected.height());
-    }
-    int count = 0;
-    std::string first;
-    for (int y = 0; y < actual.height(); ++y) {
-        for (int x = 0; x < actual.width(); ++x) {
-            const QRgb a = actual.pixel(x, y);
-            const QRgb e = expected.pixel(x, y);
-            if (std::abs(qRed(a) - qRed(e)) > tolerance ||
-                std::abs(qGreen(a) - qGreen(e)) > tolerance ||
-                std::abs(qBlue(a) - qBlue(e)) > tolerance) {
-                if (count++ == 0) {
-                    first = "(" + std::to_string(x) + ", " + std::to_string(y) +
-                            "): " + QColor(a).name().toStdString() + " instead of " +
-                            QColor(e).name().toStdString();
-                }
-            }
-        }
-    }
-    return count == 0 ? std::string() : std::to_string(count) + " pixels differ, first " + first;
-}
-
-// Compares with tests/data/effects/<name>.png. LEXIBLOC_REGENERATE_GOLDEN=1 writes the frame
-// there instead; on a mismatch both pictures go to golden-failures/ in the working folder.
-void expectGolden(const QImage& frame, const QString& name)
-{
-    const QString goldenPath = QStringLiteral(LEXIBLOC_TEST_DATA_DIR) +
-                               QStringLiteral("/effects/") + name + QStringLiteral(".png");
-    if (qEnvironmentVariable("LEXIBLOC_REGENERATE_GOLDEN") == QStringLiteral("1")) {
-        QDir().mkpath(QFileInfo(goldenPath).path());
-        ASSERT_TRUE(frame.save(goldenPath)) << goldenPath.toStdString();
-        std::cout << "wrote " << goldenPath.toStdString() << "\n";
-        return;
-    }
-    const QImage expected(goldenPath);
-    ASSERT_FALSE(expected.isNull())
-        << goldenPath.toStdString() << " is missing; LEXIBLOC_REGENERATE_GOLDEN=1 writes it";
-    // Two levels per channel leave room for another compiler's rounding of the float blends.
-    const std::string found = differences(frame, expected.convertToFormat(QImage::Format_RGB32), 2);
-    if (found.empty()) {
-        return;
-    }
-    const QDir failures(QDir::current().filePath(QStringLiteral("golden-failures")));
-    QDir().mkpath(failures.path());
-    const QString actualPath = failures.filePath(name + QStringLiteral("-actual.png"));
-    const QString expectedPath = failures.filePath(name + QStringLiteral("-expected.png"));
-    frame.save(actualPath);
-    expected.save(expectedPath);
-    ADD_FAILURE() << name.toStdString() << ": " << found
-                  << "\n  actual:   " << actualPath.toStdString()
-                  << "\n  expected: " << expectedPath.toStdString();
-}
-
 } // namespace
 
 TEST(EffectImage, FirePaletteRunsFromBlackThroughRedOrangeAndYellowToWhite)
@@ -232,7 +175,7 @@ TEST(EffectImage, EmbossLightsEdgesFromTheLowerLeft)
         }
         EffectImage image = loaded(picture);
         image.emboss();
-        EXPECT_EQ(differences(image.toImage(), expected, 0), "") << "bright " << c.brightSide;
+        EXPECT_EQ(imageDifferences(image.toImage(), expected, 0), "") << "bright " << c.brightSide;
     }
 }
 
@@ -599,7 +542,7 @@ TEST_P(EffectGolden, FrameMatchesTheCommittedPicture)
 {
     EffectImage image = loaded(testPicture());
     GetParam().run(image);
-    expectGolden(image.toImage(), QString::fromLatin1(GetParam().name));
+    expectGolden(image.toImage(), QStringLiteral("effects"), QString::fromLatin1(GetParam().name));
 }
 
 INSTANTIATE_TEST_SUITE_P(EffectImage, EffectGolden, testing::ValuesIn(goldenCases),

@@ -44,8 +44,8 @@ done
 # them the package would install on a system where the program cannot start.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for package in espeak-ng-data fonts-liberation fonts-comic-neue qt6-qpa-plugins \
-    qt6-image-formats-plugins; do
+for package in espeak-ng-data fonts-liberation fonts-comic-neue fonts-sil-andika fonts-opendyslexic \
+    qt6-qpa-plugins qt6-image-formats-plugins; do
     [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package"
 done
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 \

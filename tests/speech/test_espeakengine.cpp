@@ -86,6 +86,7 @@ public:
     {
         chunks.emplace_back(samples.begin(), samples.end());
     }
+    void mark(std::function<void()> reached) override { reached(); }
     void purge() override {}
     void waitUntilPlayed() override {}
 

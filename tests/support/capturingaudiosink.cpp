@@ -20,6 +20,17 @@ void CapturingAudioSink::playUpTo(Clock::time_point now)
     queued.erase(queued.begin(), queued.begin() + static_cast<std::ptrdiff_t>(count));
     headStarted += std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(static_cast<double>(count) / rate));
+    while (!marks.empty() && marks.front().first <= heardSamples.size()) {
+        marks.front().second();
+        marks.pop_front();
+    }
+}
+
+void CapturingAudioSink::mark(std::function<void()> reached)
+{
+    std::lock_guard guard(lock);
+    marks.emplace_back(queuedTotal, std::move(reached));
+    playUpTo(Clock::now());
 }
 
 void CapturingAudioSink::write(std::span<const std::int16_t> samples)
@@ -31,6 +42,7 @@ void CapturingAudioSink::write(std::span<const std::int16_t> samples)
         headStarted = now;
     }
     queued.insert(queued.end(), samples.begin(), samples.end());
+    queuedTotal += samples.size();
     receivedSamples.insert(receivedSamples.end(), samples.begin(), samples.end());
 }
 
@@ -39,6 +51,9 @@ void CapturingAudioSink::purge()
     std::lock_guard guard(lock);
     playUpTo(Clock::now());
     queued.clear();
+    marks.clear();
+    // What was dropped counts as never queued: the next marks follow what is heard.
+    queuedTotal = heardSamples.size();
 }
 
 void CapturingAudioSink::waitUntilPlayed()

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
+#include <utility>
 #include <mutex>
 #include <vector>
 
@@ -18,6 +20,8 @@ public:
 
     void start(int sampleRate) override;
     void write(std::span<const std::int16_t> samples) override;
+    // Reached when the samples before it are heard, as seen by the next call that hears.
+    void mark(std::function<void()> reached) override;
     void purge() override;
     void waitUntilPlayed() override;
 
@@ -36,5 +40,8 @@ private:
     Samples heardSamples;
     Samples receivedSamples;
     std::deque<std::int16_t> queued;
+    // Marks by the count of samples ever queued before them.
+    std::deque<std::pair<std::size_t, std::function<void()>>> marks;
+    std::size_t queuedTotal = 0;
     Clock::time_point headStarted; // when the first queued sample began to play
 };

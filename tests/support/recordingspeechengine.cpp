@@ -10,6 +10,11 @@ RecordingSpeechEngine::RecordingSpeechEngine(std::unique_ptr<SpeechEngine> real)
 
 void RecordingSpeechEngine::speak(std::string_view utf8Text)
 {
+    speakFollowed(utf8Text, {});
+}
+
+void RecordingSpeechEngine::speakFollowed(std::string_view utf8Text, WordHeard onWord)
+{
     {
         std::unique_lock guard(log->lock);
         log->handed.emplace_back(utf8Text);
@@ -17,7 +22,7 @@ void RecordingSpeechEngine::speak(std::string_view utf8Text)
         log->changed.wait(guard, [&] { return utf8Text != log->heldText; });
     }
     if (real) {
-        real->speak(utf8Text);
+        real->speakFollowed(utf8Text, std::move(onWord));
     }
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "state/readingaids.h"
+
 #include <filesystem>
 #include <QColor>
 #include <QFont>
@@ -12,16 +14,18 @@
 namespace assetgen
 {
 
-// The letters' font: Liberation Sans Bold, loaded from the Debian package's file so the result
+// The letters' font: the bold of the typeface (Liberation Sans for the icons and every picture
+// but the other typefaces' keyboard sheets), loaded from the Debian package's file so the result
 // does not depend on the fonts a machine prefers.
-QFont letterFont(int pixelSize);
+QFont letterFont(int pixelSize, LetterTypeface typeface = LetterTypeface::LiberationSans);
 
 // Saves in the format of the file name's extension; exits with a message on failure, so a build
 // never goes on with a missing asset.
 void savePicture(const QImage& picture, const std::filesystem::path& path, const char* format,
                  int quality = -1);
 
-void writeKeyboardSheets(const std::filesystem::path& resb);
+// The fourteen sheets of each typeface, in its folder under the program folder.
+void writeKeyboardSheets(const std::filesystem::path& programFolder);
 void writeCommandIcons(const std::filesystem::path& resb);
 void writeFireworkFrames(const std::filesystem::path& resb);
 void writePuzzlePictures(const std::filesystem::path& puzzles);

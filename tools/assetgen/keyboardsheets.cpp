@@ -6,9 +6,12 @@
 #include "view/keyboardpictures.h"
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <vector>
 
 namespace assetgen
 {
@@ -19,6 +22,7 @@ namespace
 using keyboardsheet::LetterColumns;
 
 constexpr double SheetZoom = 2.0; // the files are drawn at 80 px per key
+constexpr int KeyLetterSize = 50; // pixel size of a character key's letter in Liberation Sans
 
 const QColor CapFace(0xFB, 0xFA, 0xF4);
 const QColor CapLight(0xFF, 0xFF, 0xFF);
@@ -81,19 +85,65 @@ void drawEmptySlot(QPainter& painter, const QRectF& cell)
     painter.drawRoundedRect(well, 8, 8);
 }
 
-void drawCharacter(QPainter& painter, const QRectF& cell, const QString& text, QColor colour,
-                   int pixelSize = 50)
+// The height of the capitals the baseline is placed by. OpenDyslexic declares a cap height of a
+// whole em (its capitals are three quarters of one), so a declared height more than a pixel
+// taller than the outline of "H" gives way to that outline.
+double capitalHeight(const QFont& font)
 {
-    const QFont font = letterFont(pixelSize);
-    const QFontMetricsF metrics(font);
-    // One baseline for every key: the capital height is centred, so lower-case letters sit on
-    // the same line as capitals and descenders hang below it as in a book.
-    const double baseline = cell.top() + (cell.height() + metrics.capHeight()) / 2.0 - 1.0;
-    const double x = cell.left() + (cell.width() - metrics.horizontalAdvance(text)) / 2.0;
+    QPainterPath capital;
+    capital.addText(0, 0, font, QStringLiteral("H"));
+    const double outline = -capital.boundingRect().top();
+    const double declared = QFontMetricsF(font).capHeight();
+    return declared > outline + 1.0 ? outline : declared;
+}
+
+// Where the text's pen starts: one baseline for every key, with the capital height centred, so
+// lower-case letters sit on the same line as capitals and descenders hang below it as in a book.
+QPointF textOrigin(const QRectF& cell, const QString& text, const QFont& font)
+{
+    const double baseline = cell.top() + (cell.height() + capitalHeight(font)) / 2.0 - 1.0;
+    const double x =
+        cell.left() + (cell.width() - QFontMetricsF(font).horizontalAdvance(text)) / 2.0;
+    return {x, baseline};
+}
+
+void drawCharacter(QPainter& painter, const QRectF& cell, const QString& text, QColor colour,
+                   LetterTypeface typeface, int pixelSize)
+{
+    const QFont font = letterFont(pixelSize, typeface);
     painter.setFont(font);
     painter.setPen(colour);
-    painter.drawText(QPointF(x, baseline), text);
+    painter.drawText(textOrigin(cell, text, font), text);
 }
+
+// Texts drawn together on a key at one size, given for Liberation Sans: each `shift` pixels
+// below the key's centre line at `liberationSize`, in proportion at another size, so that the
+// lines of a label keep their spacing in proportion to its letters.
+struct KeyTexts {
+    struct Line {
+        QString text;
+        double shift = 0;
+    };
+    std::vector<Line> lines;
+    int liberationSize = KeyLetterSize;
+
+    double shiftAt(const Line& line, int pixelSize) const
+    {
+        return line.shift * pixelSize / liberationSize;
+    }
+};
+
+// The page key's labels: the page it leads to.
+const KeyTexts FirstPageLabels{{{QStringLiteral("àé"), -17}, {QStringLiteral("123"), 15}}, 28};
+const KeyTexts SecondPageLabels{{{QStringLiteral("abc"), 0}}, 34};
+
+// The typeface the keys are lettered in and its pixel sizes, Liberation Sans's by default.
+struct Lettering {
+    LetterTypeface typeface = LetterTypeface::LiberationSans;
+    int characterSize = KeyLetterSize;
+    int firstPageLabelSize = FirstPageLabels.liberationSize;
+    int secondPageLabelSize = SecondPageLabels.liberationSize;
+};
 
 QPen symbolPen()
 {
@@ -167,14 +217,25 @@ void drawSpaceSymbol(QPainter& painter, const QRectF& cell)
     painter.drawPath(bracket);
 }
 
-void drawPageSymbol(QPainter& painter, const QRectF& cell, bool secondPage)
+void drawKeyTexts(QPainter& painter, const QRectF& cell, const KeyTexts& texts,
+                  LetterTypeface typeface, int pixelSize)
+{
+    for (const KeyTexts::Line& line : texts.lines) {
+        const double shift = texts.shiftAt(line, pixelSize);
+        drawCharacter(painter, cell.adjusted(0, shift, 0, shift), line.text, SymbolInk, typeface,
+                      pixelSize);
+    }
+}
+
+void drawPageSymbol(QPainter& painter, const QRectF& cell, bool secondPage,
+                    const Lettering& lettering)
 {
     if (secondPage) {
-        drawCharacter(painter, cell, QStringLiteral("abc"), SymbolInk, 34);
+        drawKeyTexts(painter, cell, SecondPageLabels, lettering.typeface,
+                     lettering.secondPageLabelSize);
         return;
     }
-    drawCharacter(painter, cell.adjusted(0, -17, 0, -17), QStringLiteral("àé"), SymbolInk, 28);
-    drawCharacter(painter, cell.adjusted(0, 15, 0, 15), QStringLiteral("123"), SymbolInk, 28);
+    drawKeyTexts(painter, cell, FirstPageLabels, lettering.typeface, lettering.firstPageLabelSize);
 }
 
 // What the key face shows for a character: the school's signs for times and minus, which a
@@ -191,7 +252,83 @@ QString faceText(QChar character)
     }
 }
 
-QImage letterSheet(int colourScheme, int variant)
+// The box the texts' outlines fill, drawn at `pixelSize` in the key face as the keys draw them.
+QRectF textInk(const KeyTexts& texts, const QRectF& face, LetterTypeface typeface, int pixelSize)
+{
+    const QFont font = letterFont(pixelSize, typeface);
+    QRectF ink;
+    for (const KeyTexts::Line& line : texts.lines) {
+        const double shift = texts.shiftAt(line, pixelSize);
+        QPainterPath outline;
+        outline.addText(textOrigin(face.adjusted(0, shift, 0, shift), line.text, font), font,
+                        line.text);
+        ink |= outline.boundingRect();
+    }
+    return ink;
+}
+
+// Liberation Sans's keys are the measure: another typeface's texts must keep inside the box that
+// Liberation Sans's same texts fill (from the top of its accented capitals to the foot of its
+// descenders, across its widest letter), so that they keep its margins to the cap's edge. A
+// typeface whose accents or descenders reach further (Andika's accented capitals stand a whole em
+// high, OpenDyslexic's lower-case accents nearly so) is drawn at the largest whole pixel size up
+// to `startSize` that keeps inside that box, placed by the same baseline rule.
+int fittedSize(const KeyTexts& texts, const QRectF& face, LetterTypeface typeface, int startSize)
+{
+    const QRectF band = textInk(texts, face, LetterTypeface::LiberationSans, texts.liberationSize);
+    for (int size = startSize; size >= startSize / 2; --size) {
+        if (band.contains(textInk(texts, face, typeface, size))) {
+            return size;
+        }
+    }
+    std::fprintf(stderr, "lexibloc_assetgen: typeface %d does not fit in the keys\n",
+                 static_cast<int>(typeface));
+    std::exit(1);
+}
+
+// The character keys are fitted together, so that the letters of a word built from tiles keep
+// one size. The page key's labels start from the same ratio to Liberation Sans's and are fitted
+// on their own: OpenDyslexic's tall grave accent on "à" would otherwise shrink every key.
+Lettering fittedLettering(LetterTypeface typeface)
+{
+    if (typeface == LetterTypeface::LiberationSans) {
+        return {};
+    }
+    KeyTexts characters;
+    auto add = [&](const char16_t* row) {
+        for (const QChar character : QStringView(row)) {
+            if (character != u' ' && character != u'§') { // a symbol key or no key
+                characters.lines.push_back({faceText(character)});
+            }
+        }
+    };
+    for (const auto& page : LetterPages) {
+        for (const char16_t* row : page) {
+            add(row);
+        }
+    }
+    for (const char16_t* row : KeypadRows) {
+        add(row);
+    }
+    auto faceOf = [](int key) {
+        return keyboardsheet::letterKeyRect(key, SheetZoom).adjusted(0, 0, -3, -3);
+    };
+    const QRectF pageFace = faceOf(3 * LetterColumns + 0);
+
+    Lettering lettering{typeface};
+    lettering.characterSize = fittedSize(characters, faceOf(0), typeface, KeyLetterSize);
+    auto sameRatio = [&](const KeyTexts& texts) {
+        return qRound(texts.liberationSize * lettering.characterSize /
+                      static_cast<double>(KeyLetterSize));
+    };
+    lettering.firstPageLabelSize =
+        fittedSize(FirstPageLabels, pageFace, typeface, sameRatio(FirstPageLabels));
+    lettering.secondPageLabelSize =
+        fittedSize(SecondPageLabels, pageFace, typeface, sameRatio(SecondPageLabels));
+    return lettering;
+}
+
+QImage letterSheet(int colourScheme, int variant, const Lettering& lettering)
 {
     QImage sheet(keyboardsheet::letterSheetSize(), QImage::Format_RGB32);
     sheet.fill(SlotFace);
@@ -218,20 +355,20 @@ QImage letterSheet(int colourScheme, int variant)
             drawNewLineSymbol(painter, face);
             break;
         case 3 * LetterColumns + 0:
-            drawPageSymbol(painter, face, variant >= 2);
+            drawPageSymbol(painter, face, variant >= 2, lettering);
             break;
         case 3 * LetterColumns + 3:
             drawSpaceSymbol(painter, face);
             break;
         default:
-            drawCharacter(painter, face, faceText(character),
-                          letterColour(character, colourScheme));
+            drawCharacter(painter, face, faceText(character), letterColour(character, colourScheme),
+                          lettering.typeface, lettering.characterSize);
         }
     }
     return sheet;
 }
 
-QImage keypadSheet(int colourScheme)
+QImage keypadSheet(int colourScheme, const Lettering& lettering)
 {
     QImage sheet(keyboardsheet::keypadSheetSize(), QImage::Format_RGB32);
     sheet.fill(SlotFace);
@@ -247,24 +384,31 @@ QImage keypadSheet(int colourScheme)
         }
         drawKeyCap(painter, cell);
         drawCharacter(painter, cell.adjusted(0, 0, -3, -3), faceText(character),
-                      letterColour(character, colourScheme));
+                      letterColour(character, colourScheme), lettering.typeface,
+                      lettering.characterSize);
     }
     return sheet;
 }
 
 } // namespace
 
-void writeKeyboardSheets(const std::filesystem::path& resb)
+void writeKeyboardSheets(const std::filesystem::path& programFolder)
 {
-    for (int scheme = 0; scheme < 3; ++scheme) {
-        for (int variant = 0; variant < 4; ++variant) {
-            savePicture(letterSheet(scheme, variant),
-                        resb / KeyboardPictures::letterSheetFileName(scheme, variant), "BMP");
+    for (int index = 0; index < LetterTypefaceCount; ++index) {
+        const auto typeface = static_cast<LetterTypeface>(index);
+        const Lettering lettering = fittedLettering(typeface);
+        const std::filesystem::path folder = programFolder / keyboardSheetFolder(typeface);
+        std::filesystem::create_directories(folder);
+        for (int scheme = 0; scheme < 3; ++scheme) {
+            for (int variant = 0; variant < 4; ++variant) {
+                savePicture(letterSheet(scheme, variant, lettering),
+                            folder / KeyboardPictures::letterSheetFileName(scheme, variant), "BMP");
+            }
         }
-    }
-    for (int scheme : {0, 2}) {
-        savePicture(keypadSheet(scheme), resb / KeyboardPictures::keypadSheetFileName(scheme),
-                    "BMP");
+        for (int scheme : {0, 2}) {
+            savePicture(keypadSheet(scheme, lettering),
+                        folder / KeyboardPictures::keypadSheetFileName(scheme), "BMP");
+        }
     }
 }
 

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Help for children who read with difficulty, chosen in the configuration panel and kept in a
+// small file of their own beside the settings record (whose layout stays as it is).
+
+// The typeface of the keys, the tiles and the editor's text. The numbers are stored.
+enum class LetterTypeface : int {
+    LiberationSans = 0, // the program's first typeface
+    Andika = 1,         // SIL's typeface for beginning readers: single-storey a, distinct b d p q
+    OpenDyslexic = 2,
+};
+constexpr int LetterTypefaceCount = 3;
+
+// What is said when a tile lands on the board in the French and mathematics modules. The
+// numbers are stored.
+enum class LetterEcho : int {
+    None = 0,         // the word, as always
+    NameThenWord = 1, // the letter's name, then the word
+    NameOnly = 2,     // the letter's name alone
+};
+constexpr int LetterEchoCount = 3;
+
+struct ReadingAids {
+    LetterEcho letterEcho = LetterEcho::None;
+    LetterTypeface typeface = LetterTypeface::LiberationSans;
+
+    bool operator==(const ReadingAids&) const = default;
+};
