@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "board/boardoperations.h"
 #include "settings/cconfigabc.h"
 #include "settings/settingsfile.h"
 #include "speech/espeakengine.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -214,6 +216,46 @@ TEST(ConfigurationPanel, TheIconShowsThePanelAndNoBubbleAppearsOverIt)
     QTest::mouseMove(&view, icon);
     timers->advance(1000);
     EXPECT_EQ(bubbles, 0);
+}
+
+QImage paint(const Program& program)
+{
+    QImage image(program.state().board.clientSize, QImage::Format_RGB32);
+    QPainter painter(&image);
+    program.drawFrame(painter);
+    return image;
+}
+
+// The reading aids' two lists: each choice goes to the program and its own file at once; a
+// typeface redraws the keys and the tiles on the board, and the next start comes back to it.
+TEST(ConfigurationPanel, TheReadingAidsAreChosenInThePanelAndKept)
+{
+    OpenPanel open;
+    open.find<QComboBox>("letterEchoCombo")->setCurrentIndex(2);
+    EXPECT_EQ(open.state().readingAids.letterEcho, LetterEcho::NameOnly);
+    const QImage before = paint(*open.test->program);
+    const Tile& key = open.state().tileSet.tiles[0];
+    const QRect keyArea(key.x, key.y, key.width, key.height);
+    const QRect firstTile = cellRect(open.state().board, 0, 0);
+    for (const int typeface : {1, 2, 0}) {
+        SCOPED_TRACE(typeface);
+        open.find<QComboBox>("typefaceCombo")->setCurrentIndex(typeface);
+        EXPECT_EQ(open.state().readingAids.typeface, static_cast<LetterTypeface>(typeface));
+        const QImage after = paint(*open.test->program);
+        EXPECT_EQ(after.copy(keyArea) == before.copy(keyArea), typeface == 0);
+        EXPECT_EQ(after.copy(firstTile) == before.copy(firstTile), typeface == 0);
+    }
+    open.find<QComboBox>("typefaceCombo")->setCurrentIndex(2);
+    const QImage chosen = paint(*open.test->program);
+    EXPECT_EQ(open.folder.read("aides"), "echo=2\npolice=2\n");
+
+    open.panel.reset();
+    open.test = std::make_unique<TestProgram>(open.folder.path());
+    EXPECT_EQ(open.state().readingAids, (ReadingAids{LetterEcho::NameOnly, LetterTypeface::OpenDyslexic}));
+    EXPECT_TRUE(paint(*open.test->program) == chosen);
+    CConfigABC again(*open.test->program);
+    EXPECT_EQ(again.findChild<QComboBox*>(QStringLiteral("typefaceCombo"))->currentIndex(), 2);
+    EXPECT_EQ(again.findChild<QComboBox*>(QStringLiteral("letterEchoCombo"))->currentIndex(), 2);
 }
 
 } // namespace
