@@ -55,21 +55,14 @@ BENCHMARK(pressAKeyAndRepaint)
     ->Unit(benchmark::kMillisecond);
 
 // Speaks nothing, and keeps where it is told to report the words heard.
-class FollowedSpeech final : public SpeechEngine
+class FollowedSpeech final : public SilentSpeech
 {
 public:
-    void speak(std::string_view) override {}
     void speakFollowed(std::string_view, WordHeard heard) override
     {
         std::lock_guard guard(lock);
         onWord = std::move(heard);
     }
-    void purge() override {}
-    void waitUntilDone() override {}
-    std::vector<VoiceInfo> voices() const override { return {{"French (France)", "roa/fr", "fr-fr"}}; }
-    void selectVoice(std::string_view) override {}
-    void setRate(int) override {}
-    void setVolume(int) override {}
 
     WordHeard reporter()
     {

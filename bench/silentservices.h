@@ -28,7 +28,7 @@ public:
     void play(const std::filesystem::path&) override {}
 };
 
-class SilentSpeech final : public SpeechEngine {
+class SilentSpeech : public SpeechEngine {
 public:
     void speak(std::string_view) override {}
     void purge() override {}

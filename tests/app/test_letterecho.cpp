@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/boardoperations.h"
+#include "support/boardfixture.h"
 #include "state/timerid.h"
 #include "support/tempfolder.h"
 #include "support/testprogram.h"
@@ -10,17 +11,6 @@ namespace
 {
 
 using enum LetterEcho;
-
-QPoint keyCentre(const ProgramState& state, char letter)
-{
-    for (int k = 0; k < state.tileSet.keyCount; ++k) {
-        const Tile& key = state.tileSet.tiles[static_cast<size_t>(k)];
-        if (key.ch == static_cast<unsigned char>(letter)) {
-            return {key.x + key.width / 2, key.y + key.height / 2};
-        }
-    }
-    return {};
-}
 
 // What the worker handed to the engine for the drop: everything before a closing text queued
 // behind it.

@@ -254,17 +254,6 @@ TEST(Program, APressedIconRepaintsWhatItsCommandChanged)
     }
 }
 
-QPoint keyCentre(const ProgramState& state, char letter)
-{
-    for (int k = 0; k < state.tileSet.keyCount; ++k) {
-        const Tile& key = state.tileSet.tiles[static_cast<size_t>(k)];
-        if (key.ch == static_cast<unsigned char>(letter)) {
-            return {key.x + key.width / 2, key.y + key.height / 2};
-        }
-    }
-    return {};
-}
-
 std::string firstLine(const ProgramState& state)
 {
     const std::string& text = state.exercise.editorText;

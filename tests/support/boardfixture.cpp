@@ -23,6 +23,17 @@ std::string boardLine(const ProgramState& state, int line)
     return std::string(row.begin(), row.begin() + state.board.cellsPerLine);
 }
 
+QPoint keyCentre(const ProgramState& state, char letter)
+{
+    for (int k = 0; k < state.tileSet.keyCount; ++k) {
+        const Tile& key = state.tileSet.tiles[static_cast<size_t>(k)];
+        if (key.ch == static_cast<unsigned char>(letter)) {
+            return {key.x + key.width / 2, key.y + key.height / 2};
+        }
+    }
+    return {};
+}
+
 void expectBoardInvariants(const ProgramState& state)
 {
     std::set<std::pair<int, int>> unfixedCells;

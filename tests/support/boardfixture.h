@@ -15,6 +15,9 @@ std::unique_ptr<ProgramState> makeBoardState(const std::filesystem::path& folder
 // One line of the board as text (the cells in play), spaces for empty cells.
 std::string boardLine(const ProgramState& state, int line);
 
+// The centre of the key of `letter` on the keyboard (client pixels); (0, 0) when there is none.
+QPoint keyCentre(const ProgramState& state, char letter);
+
 // The invariants every board operation keeps: each placed tile on a cell is recorded in the
 // cell arrays with its character and visibility; no cell holds two unfixed tiles.
 void expectBoardInvariants(const ProgramState& state);
