@@ -468,6 +468,8 @@ void Program::switchTo(Module target)
         return;
     }
     rewards.cancel();
+    // The board being read aloud is no longer on screen: its words would be outlined on another.
+    stopSpeech();
     s.damage += wholeClient(s); // another set of icons, another board
     if (left == Module::Puzzle) {
         puzzle->leave();

@@ -88,9 +88,10 @@ TEST(HeardWord, TheOutlineFollowsTheVoiceWordByWordAndEndsWithIt)
     }
 }
 
-TEST(HeardWord, StoppingTheVoiceOrSwitchingTheSoundOffEndsTheOutlineAtOnce)
+TEST(HeardWord, StoppingTheVoiceSwitchingTheSoundOffOrLeavingTheBoardEndsTheOutlineAtOnce)
 {
-    for (const CommandIcon stop : {CommandIcon::StopReading, CommandIcon::Sound}) {
+    for (const CommandIcon stop :
+         {CommandIcon::StopReading, CommandIcon::Sound, CommandIcon::ModuleMath}) {
         ReadingBoard reading("le petit chat boit du lait dans la cuisine");
         reading.program().command(CommandIcon::ReadAloud);
         for (int wait = 0; wait < 5000 && reading.program().state().heardWord.cells.empty();

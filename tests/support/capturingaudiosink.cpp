@@ -14,13 +14,18 @@ void CapturingAudioSink::playUpTo(Clock::time_point now)
 {
     const auto elapsed = std::chrono::duration<double>(now - headStarted).count();
     const auto due = static_cast<std::size_t>(std::max(elapsed, 0.0) * rate);
-    const std::size_t count = std::min(due, queued.size());
+    std::size_t count = std::min(due, queued.size());
+    // Playing pauses at a mark until the next look: however late a test looks, it sees each
+    // mark reached in turn, and the sound catches up after.
+    if (!marks.empty()) {
+        count = std::min(count, marks.front().first - heardSamples.size());
+    }
     heardSamples.insert(heardSamples.end(), queued.begin(),
                         queued.begin() + static_cast<std::ptrdiff_t>(count));
     queued.erase(queued.begin(), queued.begin() + static_cast<std::ptrdiff_t>(count));
     headStarted += std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(static_cast<double>(count) / rate));
-    while (!marks.empty() && marks.front().first <= heardSamples.size()) {
+    if (!marks.empty() && marks.front().first <= heardSamples.size()) {
         marks.front().second();
         marks.pop_front();
     }

@@ -20,7 +20,8 @@ public:
 
     void start(int sampleRate) override;
     void write(std::span<const std::int16_t> samples) override;
-    // Reached when the samples before it are heard, as seen by the next call that hears.
+    // Reached when the samples before it are heard, as seen by the next call that hears; that
+    // call reaches one mark at most, and hears nothing past the next one.
     void mark(std::function<void()> reached) override;
     void purge() override;
     void waitUntilPlayed() override;
