@@ -10,7 +10,7 @@ void CapturingAudioSink::start(int sampleRate)
     rate = sampleRate;
 }
 
-void CapturingAudioSink::playUpTo(Clock::time_point now)
+void CapturingAudioSink::playUpTo(Clock::time_point now, bool looking)
 {
     const auto elapsed = std::chrono::duration<double>(now - headStarted).count();
     const auto due = static_cast<std::size_t>(std::max(elapsed, 0.0) * rate);
@@ -25,7 +25,7 @@ void CapturingAudioSink::playUpTo(Clock::time_point now)
     queued.erase(queued.begin(), queued.begin() + static_cast<std::ptrdiff_t>(count));
     headStarted += std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(static_cast<double>(count) / rate));
-    if (!marks.empty() && marks.front().first <= heardSamples.size()) {
+    if (looking && !marks.empty() && marks.front().first <= heardSamples.size()) {
         marks.front().second();
         marks.pop_front();
     }
@@ -35,14 +35,13 @@ void CapturingAudioSink::mark(std::function<void()> reached)
 {
     std::lock_guard guard(lock);
     marks.emplace_back(queuedTotal, std::move(reached));
-    playUpTo(Clock::now());
 }
 
 void CapturingAudioSink::write(std::span<const std::int16_t> samples)
 {
     std::lock_guard guard(lock);
     const auto now = Clock::now();
-    playUpTo(now);
+    playUpTo(now, false);
     if (queued.empty()) {
         headStarted = now;
     }
@@ -54,7 +53,7 @@ void CapturingAudioSink::write(std::span<const std::int16_t> samples)
 void CapturingAudioSink::purge()
 {
     std::lock_guard guard(lock);
-    playUpTo(Clock::now());
+    playUpTo(Clock::now(), true);
     queued.clear();
     marks.clear();
     // What was dropped counts as never queued: the next marks follow what is heard.
@@ -67,7 +66,7 @@ void CapturingAudioSink::waitUntilPlayed()
         std::chrono::duration<double> left{};
         {
             std::lock_guard guard(lock);
-            playUpTo(Clock::now());
+            playUpTo(Clock::now(), true);
             if (queued.empty()) {
                 return;
             }
@@ -80,7 +79,7 @@ void CapturingAudioSink::waitUntilPlayed()
 CapturingAudioSink::Samples CapturingAudioSink::heard()
 {
     std::lock_guard guard(lock);
-    playUpTo(Clock::now());
+    playUpTo(Clock::now(), true);
     return heardSamples;
 }
 

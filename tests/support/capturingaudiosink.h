@@ -20,8 +20,8 @@ public:
 
     void start(int sampleRate) override;
     void write(std::span<const std::int16_t> samples) override;
-    // Reached when the samples before it are heard, as seen by the next call that hears; that
-    // call reaches one mark at most, and hears nothing past the next one.
+    // Reached when the samples before it are heard, as seen by the next look (heard(), a wait);
+    // a look reaches one mark at most, and nothing is heard past a mark not yet reached.
     void mark(std::function<void()> reached) override;
     void purge() override;
     void waitUntilPlayed() override;
@@ -34,7 +34,9 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    void playUpTo(Clock::time_point now);
+    // Only a look (what was heard, a wait for the end, a purge) reaches a mark: the engine's
+    // writes never do, so each mark is seen by the one who looks.
+    void playUpTo(Clock::time_point now, bool looking);
 
     std::mutex lock;
     int rate = 22050;
