@@ -99,6 +99,25 @@ start_sound_server() {
     pactl set-default-sink "$sink"
 }
 
+# Starts a copy of the program folder $2, made in the scratch folder $1, whose saved French board
+# (default layout) holds the line $3 and whose sound goes to a private server with the null sink
+# $4, and waits for its deferred start-up. Sets `program` (the copy) and `window`; fails when no
+# window shows.
+start_program_with_board() {
+    program=$1/program
+    mkdir "$program"
+    cp -r "$2"/. "$program"/
+    printf '$1\r\n$X10\r\n$Y5\r\n#0\r\n%s\r\n' "$3" >"$program/defautabc"
+    start_sound_server "$1" "$4"
+    start_window_manager
+    "$program/Lexi-Bloc" &
+    pids+=("$!")
+    window=$(wait_for_window)
+    [ -n "$window" ] || { echo "FAIL: no window named Lexi-Bloc"; return 1; }
+    wait_for_startup "$program"
+    sleep 0.5
+}
+
 # Stops the server of start_sound_server, if one runs, and waits until it has exited.
 stop_sound_server() {
     [ -n "${pulse_pid:-}" ] || return 0

@@ -9,19 +9,7 @@ app_dir=$1
 scratch=$(mktemp -d)
 scratch_paths+=("$scratch")
 trap clean_up EXIT
-program=$scratch/program
-mkdir "$program"
-cp -r "$app_dir"/. "$program"/
-printf '$1\r\n$X10\r\n$Y5\r\n#0\r\nbonjour les enfants\r\n' >"$program/defautabc"
-
-start_sound_server "$scratch" lexibloc_idle
-start_window_manager
-"$program/Lexi-Bloc" &
-pids+=("$!")
-window=$(wait_for_window)
-[ -n "$window" ] || { echo "FAIL: no window named Lexi-Bloc"; exit 1; }
-wait_for_startup "$program"
-sleep 0.5
+start_program_with_board "$scratch" "$app_dir" "bonjour les enfants" lexibloc_idle
 read -r left top _ _ < <(geometry "$window")
 
 # "yes" when the program's one stream is corked (suspended), "no" when it runs.

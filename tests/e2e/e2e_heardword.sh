@@ -10,21 +10,9 @@ keypositions=$2
 work=$(mktemp -d)
 scratch_paths+=("$work")
 trap clean_up EXIT
-program=$work/program
-mkdir "$program"
-cp -r "$app_dir"/. "$program"/
-# The board as the program lays it out by default (10 lines of 20 cells), so that the positions
-# tool finds its cells: "bonjour" in cells 0 to 6, "maman" in cells 8 to 12 of the first line.
-printf '$1\r\n$X10\r\n$Y5\r\n#0\r\nbonjour maman\r\n' >"$program/defautabc"
-
-start_sound_server "$work" lexibloc_heard
-start_window_manager
-"$program/Lexi-Bloc" &
-pids+=("$!")
-window=$(wait_for_window)
-[ -n "$window" ] || { echo "FAIL: no window named Lexi-Bloc"; exit 1; }
-wait_for_startup "$program"
-sleep 0.5
+# The board in the default layout, so that the positions tool finds its cells: "bonjour" in cells
+# 0 to 6, "maman" in cells 8 to 12 of the first line.
+start_program_with_board "$work" "$app_dir" "bonjour maman" lexibloc_heard
 read -r left top width height < <(geometry "$window")
 "$keypositions" "$width" "$height" >"$work/positions"
 cell() { awk -v c="$1" '$1 == "cell" && $2 == c && $3 == 0 {print $4, $5}' "$work/positions"; }
