@@ -653,25 +653,26 @@ void Program::ApplyZoomFromSettings(int zoomIndex, int colourScheme)
     s.damage += wholeClient(s);
 }
 
-// A settings file that cannot be written costs only the next run's choices; a message at
-// every click of the panel would cost more, so it is said once, until a save works again.
-void Program::saveSettings()
+// A choices file that cannot be written costs only the next run's choices; a message at every
+// click of the panel would cost more, so it is said once, until a save works again.
+void Program::reportFailedSaveOnce(const platform::WriteResult& saved, bool& failing)
 {
-    const platform::WriteResult saved = SaveSettings(*programState);
-    if (!saved.ok && !settingsSaveFailing) {
+    if (!saved.ok && !failing) {
         reportFailedSave(saved);
     }
-    settingsSaveFailing = !saved.ok;
+    failing = !saved.ok;
+}
+
+void Program::saveSettings()
+{
+    reportFailedSaveOnce(SaveSettings(*programState), settingsSaveFailing);
 }
 
 void Program::saveReadingAids()
 {
-    const platform::WriteResult saved =
-        writeReadingAids(programState->paths.readingAidsFilePath, programState->readingAids);
-    if (!saved.ok && !readingAidsSaveFailing) {
-        reportFailedSave(saved);
-    }
-    readingAidsSaveFailing = !saved.ok;
+    reportFailedSaveOnce(
+        writeReadingAids(programState->paths.readingAidsFilePath, programState->readingAids),
+        readingAidsSaveFailing);
 }
 
 void Program::chooseLetterEcho(LetterEcho echo)

@@ -258,6 +258,8 @@ private:
     void startIconFeedback(const std::vector<CommandIcon>& pressed);
     void endIconFeedback();
     void reportFailedSave(const platform::WriteResult& result);
+    // `failing` remembers that the file's failure was said.
+    void reportFailedSaveOnce(const platform::WriteResult& saved, bool& failing);
     void loadSettings();
     void applySettings(const SettingsRecord& record);
     void ApplyZoomFromSettings(int zoomIndex, int colourScheme);
