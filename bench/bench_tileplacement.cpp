@@ -5,7 +5,7 @@
 #include "app/startstate.h"
 #include "board/tileplacement.h"
 #include "silentservices.h"
-#include "view/clexiblocview.h"
+#include "gui/clexiblocview.h"
 
 #include <QApplication>
 #include <QWindow>

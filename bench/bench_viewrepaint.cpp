@@ -4,7 +4,7 @@
 // never changes); and the voice reaching a word, from the report to the word's outline painted.
 #include "board/boardoperations.h"
 #include "silentservices.h"
-#include "view/clexiblocview.h"
+#include "gui/clexiblocview.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>

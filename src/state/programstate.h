@@ -2,9 +2,11 @@
 #pragma once
 
 #include "state/boardcells.h"
+#include "state/colour.h"
 #include "state/dragstate.h"
 #include "state/exercisestate.h"
 #include "state/keyboardstate.h"
+#include "state/palette.h"
 #include "state/readingaids.h"
 #include "state/tile.h"
 #include "state/wordlist.h"
@@ -22,15 +24,6 @@
 // The program's shared records. Everything here is touched only by the GUI thread; operations
 // receive the one ProgramState explicitly, so a test starts from a fresh state in one line.
 
-// 0x00BBGGRR, as colours are stored in the settings file.
-using ColorRef = std::uint32_t;
-
-constexpr ColorRef rgb(int red, int green, int blue)
-{
-    return static_cast<ColorRef>(red) | static_cast<ColorRef>(green) << 8 |
-           static_cast<ColorRef>(blue) << 16;
-}
-
 // The module on screen. Files that record a module store their own marker ("$1", "$2").
 enum class Module { French, Mathematics, List, Puzzle };
 constexpr int ModuleCount = 4;
@@ -46,14 +39,6 @@ struct DisplayToggles {
     int settingsLoading = 0;    // the settings file is being applied: nothing writes it back
 
     bool operator==(const DisplayToggles&) const = default;
-};
-
-struct Palette {
-    ColorRef backgroundColour = rgb(77, 228, 223);
-    ColorRef cellColour = rgb(57, 208, 203);
-    ColorRef keyboardPanelColour = rgb(37, 188, 183);
-
-    bool operator==(const Palette&) const = default;
 };
 
 // Client pixels.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "speech/deviceaudiosink.h"
+#include "gui/services/deviceaudiosink.h"
 
 #include <QAudioFormat>
 #include <QAudioSink>

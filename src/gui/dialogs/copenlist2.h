@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/filedialogs.h"
+#include "gui/services/filedialogs.h"
 
 #include <memory>
 #include <QDialog>

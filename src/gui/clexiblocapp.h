@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/cmainframe.h"
-#include "view/tooltipbubble.h"
+#include "gui/cmainframe.h"
+#include "gui/tooltipbubble.h"
 
 #include <QApplication>
 #include <memory>

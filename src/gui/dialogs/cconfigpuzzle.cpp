@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "puzzle/cconfigpuzzle.h"
+#include "gui/dialogs/cconfigpuzzle.h"
 
 #include "app/program.h"
 #include "ui_cconfigpuzzle.h"

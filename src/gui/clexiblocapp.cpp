@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/clexiblocapp.h"
+#include "gui/clexiblocapp.h"
 
 #include "common/frenchtranslations.h"
 #include "platform/programfolders.h"

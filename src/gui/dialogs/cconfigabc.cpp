@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/cconfigabc.h"
+#include "gui/dialogs/cconfigabc.h"
 
 #include "app/program.h"
 #include "platform/textencoding.h"

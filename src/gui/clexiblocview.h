@@ -2,10 +2,10 @@
 #pragma once
 
 #include "app/program.h"
-#include "board/ccedit.h"
-#include "board/copenlist2.h"
-#include "puzzle/cconfigpuzzle.h"
-#include "settings/cconfigabc.h"
+#include "gui/dialogs/ccedit.h"
+#include "gui/dialogs/copenlist2.h"
+#include "gui/dialogs/cconfigpuzzle.h"
+#include "gui/dialogs/cconfigabc.h"
 
 #include <QColor>
 #include <QImage>

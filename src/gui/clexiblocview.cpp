@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "view/clexiblocview.h"
+#include "gui/clexiblocview.h"
 
-#include "platform/qtmessageboxes.h"
-#include "platform/qtsoundplayer.h"
+#include "gui/services/qtmessageboxes.h"
+#include "gui/services/qtsoundplayer.h"
 #include "platform/qttimerhost.h"
 #include "platform/textencoding.h"
-#include "puzzle/puzzledialogs.h"
-#include "settings/cavert2.h"
-#include "speech/deviceaudiosink.h"
+#include "gui/dialogs/puzzledialogs.h"
+#include "gui/dialogs/cavert2.h"
+#include "gui/services/deviceaudiosink.h"
 #include "speech/espeakengine.h"
 #include "view/drawinghelpers.h"
 

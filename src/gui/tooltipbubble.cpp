@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "view/tooltipbubble.h"
+#include "gui/tooltipbubble.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board/copenlist2.h"
+#include "gui/dialogs/copenlist2.h"
 
 #include "app/program.h"
 #include "board/wordlist.h"

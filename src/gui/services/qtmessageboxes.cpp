@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qtmessageboxes.h"
+#include "gui/services/qtmessageboxes.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "view/clexiblocview.h"
+#include "gui/clexiblocview.h"
 
 #include <QMainWindow>
 

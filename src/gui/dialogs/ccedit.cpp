@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board/ccedit.h"
+#include "gui/dialogs/ccedit.h"
 
 #include "app/program.h"
 #include "platform/textencoding.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "board/exercisemarking.h"
-#include "platform/filedialogs.h"
+#include "gui/services/filedialogs.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qtsoundplayer.h"
+#include "gui/services/qtsoundplayer.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "puzzle/puzzledialogs.h"
+#include "gui/dialogs/puzzledialogs.h"
 
 #include <QFileDialog>
 
