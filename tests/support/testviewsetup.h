@@ -5,7 +5,7 @@
 #include "support/countingmessageboxes.h"
 #include "support/faketimerhost.h"
 #include "support/recordingspeechengine.h"
-#include "view/clexiblocview.h"
+#include "gui/clexiblocview.h"
 
 #include <filesystem>
 #include <memory>

@@ -2,7 +2,7 @@
 #include "view/soundeffects.h"
 
 #include "state/programstate.h"
-#include "platform/qtsoundplayer.h"
+#include "gui/services/qtsoundplayer.h"
 #include "support/capturingsoundplayer.h"
 
 #include <gtest/gtest.h>

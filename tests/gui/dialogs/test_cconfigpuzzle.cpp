@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/cmainframe.h"
+#include "gui/cmainframe.h"
 #include "puzzle/puzzlemodel.h"
 #include "support/tempfolder.h"
 #include "support/testviewsetup.h"

@@ -3,7 +3,7 @@
 #include "support/tempfolder.h"
 #include "support/testviewsetup.h"
 #include "view/commandicons.h"
-#include "view/tooltipbubble.h"
+#include "gui/tooltipbubble.h"
 
 #include <gtest/gtest.h>
 #include <QTest>

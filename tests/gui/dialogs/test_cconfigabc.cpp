@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/boardoperations.h"
-#include "settings/cconfigabc.h"
+#include "gui/dialogs/cconfigabc.h"
 #include "settings/settingsfile.h"
 #include "speech/espeakengine.h"
 #include "state/timerid.h"

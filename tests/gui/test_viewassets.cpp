@@ -5,7 +5,7 @@
 #include "support/faketimerhost.h"
 #include "support/tempfolder.h"
 #include "support/testviewsetup.h"
-#include "view/clexiblocview.h"
+#include "gui/clexiblocview.h"
 #include "view/soundeffects.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/cavert2.h"
+#include "gui/dialogs/cavert2.h"
 #include "state/timerid.h"
 #include "support/tempfolder.h"
 #include "support/testprogram.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/cmainframe.h"
+#include "gui/cmainframe.h"
 #include "board/boardoperations.h"
-#include "board/ccedit.h"
+#include "gui/dialogs/ccedit.h"
 #include "state/timerid.h"
 #include "support/boardfixture.h"
 #include "support/tempfolder.h"

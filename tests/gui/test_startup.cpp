@@ -3,7 +3,7 @@
 #include "support/tempfolder.h"
 #include "state/timerid.h"
 #include "support/testviewsetup.h"
-#include "view/clexiblocview.h"
+#include "gui/clexiblocview.h"
 
 #include <gtest/gtest.h>
 
