@@ -1,6 +1,31 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end scripts: the steps every one of them takes on the Xvfb desktop.
 
+# Colours of the board's default look, "r,g,b" as pixel prints them: an empty cell, the keyboard
+# panel, the background around the board.
+cell_colour=57,208,203
+panel_colour=37,188,183
+board_background=77,228,223
+
+# Makes the scratch folder `work`, removed on exit with whatever the test started, holding
+# `program`: a copy of the program folder $1, so that the trace and board files of a run stay
+# out of the build tree. Then starts the window manager.
+set_up_desktop() {
+    work=$(mktemp -d)
+    scratch_paths+=("$work")
+    trap clean_up EXIT
+    program=$work/program
+    mkdir "$program"
+    cp -r "$1"/. "$program"/
+    start_window_manager
+}
+
+# Saves the French board of the copy (default layout, CR LF line ends as the program writes
+# them): $1 is 1 for a fixed exercise, 0 for free writing; the lines of text follow.
+save_board() {
+    { printf '$1\r\n$X10\r\n$Y5\r\n#%s\r\n' "$1"; printf '%s\r\n' "${@:2}"; } >"$program/defautabc"
+}
+
 # Starts openbox (a close box and window positions need a window manager) and waits until it
 # manages windows; its process id is listed in `pids` for the clean-up. Fails when it never does:
 # a test that went on without one would fail later for a reason that no longer shows.
@@ -70,7 +95,8 @@ voiced_windows() {
         END { print voiced + 0 }'
 }
 
-# Starts a private PulseAudio server whose only output is a null sink named $2, its socket and
+# Starts a private PulseAudio server whose only output is a null sink named $2 (kept in
+# `sound_sink` for start_recording), its socket and
 # runtime files in the scratch folder $1, and points every client started afterwards (the
 # program, pactl, parec) at it: a test hears exactly what the program plays, whatever sound setup
 # the machine has, and leaves nothing behind. The server stays in the foreground of a background
@@ -78,6 +104,7 @@ voiced_windows() {
 # server goes on writing to its runtime folder while the clean-up removes it.
 start_sound_server() {
     local dir=$1 sink=$2
+    sound_sink=$sink
     export XDG_RUNTIME_DIR=$dir/runtime
     export PULSE_SERVER=unix:$dir/pulse.socket
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
@@ -99,23 +126,138 @@ start_sound_server() {
     pactl set-default-sink "$sink"
 }
 
-# Starts a copy of the program folder $2, made in the scratch folder $1, whose saved French board
-# (default layout) holds the line $3 and whose sound goes to a private server with the null sink
-# $4, and waits for its deferred start-up. Sets `program` (the copy) and `window`; fails when no
-# window shows.
-start_program_with_board() {
-    program=$1/program
-    mkdir "$program"
-    cp -r "$2"/. "$program"/
-    printf '$1\r\n$X10\r\n$Y5\r\n#0\r\n%s\r\n' "$3" >"$program/defautabc"
-    start_sound_server "$1" "$4"
-    start_window_manager
-    "$program/Lexi-Bloc" &
-    pids+=("$!")
+# Starts the copy `program` in the background, with the environment assignments given (VAR=value),
+# and waits for its window. Sets `pid` and `window`; fails when no window shows.
+launch_program() {
+    env "$@" "$program/Lexi-Bloc" &
+    pid=$!
+    pids+=("$pid")
     window=$(wait_for_window)
     [ -n "$window" ] || { echo "FAIL: no window named Lexi-Bloc"; return 1; }
+}
+
+# launch_program, then waits for the deferred start-up and sets `left top width height` to the
+# window's client area. The frame fitted at the end of the start-up is painted a moment later.
+start_program() {
+    launch_program "$@"
     wait_for_startup "$program"
     sleep 0.5
+    read -r left top width height < <(geometry "$window")
+}
+
+# Waits up to ten seconds for the program started last to end and sets `status` to its exit
+# status; fails while it still runs, leaving the caller to say what it was waiting for.
+wait_for_exit() {
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$pid" 2>/dev/null && return 1
+    status=0
+    wait "$pid" || status=$?
+}
+
+# Quits with the quit icon and answers the question with the key $1 (Return for the default
+# "Oui"), then fails unless the program ends with status 0. The question's buttons take keys a
+# moment after it shows.
+quit_by_answering() {
+    local question
+    click $((width - 23)) 23
+    question=$(window_matching '^Confirmation$') || { echo "FAIL: no quit question"; return 1; }
+    sleep 0.3
+    xdotool windowactivate --sync "$question" key "$1"
+    wait_for_exit || { echo "FAIL: the program did not end after the answer $1"; return 1; }
+    [ "$status" -eq 0 ] || { echo "FAIL: the program ended with $status"; return 1; }
+}
+
+# Gives the window $1 the keyboard (a dialog, a panel that the board's window may hide); the
+# window manager hands the focus over a moment after the activation returns.
+bring_to_front() {
+    xdotool windowactivate --sync "$1"
+    sleep 0.3
+}
+
+# Types the path $2 into the file dialog $1 over what it proposes, and accepts it.
+type_into_file_dialog() {
+    bring_to_front "$1"
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$2"
+    xdotool key Return
+}
+
+# Moves the pointer to the client point ($1, $2) of the program's window (`left`, `top`).
+point_at() { xdotool mousemove $((left + $1)) $((top + $2)); }
+
+# Clicks the left button at the client point ($1, $2) of the program's window.
+click() { point_at "$1" "$2"; xdotool click 1; }
+
+# Clicks the client point ($2, $3) of the window $1 (a dialog, a panel) where it stands now.
+click_in() {
+    local x y
+    read -r x y _ _ < <(geometry "$1")
+    xdotool mousemove $((x + $2)) $((y + $3)) click 1
+}
+
+# Runs a pointer action, then leaves the program a moment to handle it, where it shows no sign
+# of being done that could be awaited (a box ticked before the OK that follows).
+slowly() { "$@"; sleep 0.6; }
+
+# Drags with the left button from the client point ($1, $2) of the program's window to ($3, $4),
+# in steps as a hand moves: a jump from press to release would not start a drag.
+drag() {
+    local step
+    point_at "$1" "$2"
+    sleep 0.1
+    xdotool mousedown 1
+    sleep 0.15
+    for step in 1 2 3 4; do
+        point_at $(($1 + ($3 - $1) * step / 5)) $(($2 + ($4 - $2) * step / 5))
+        sleep 0.05
+    done
+    point_at "$3" "$4"
+    sleep 0.1
+    xdotool mouseup 1
+}
+
+# Writes the client positions of the keys and cells for the window's size into
+# `$work/positions`, with the keypositions tool `$keypositions`.
+find_key_positions() {
+    "$keypositions" "$width" "$height" >"$work/positions"
+}
+# The client centre "x y" of the key of letter $1 on the on-screen keyboard.
+key_position() { awk -v c="$1" '$1 == "key" && $2 == c {print $3, $4}' "$work/positions"; }
+# The client centre "x y" of cell $1 of line $2 (the first line if not given).
+cell_position() {
+    awk -v c="$1" -v l="${2:-0}" '$1 == "cell" && $2 == c && $3 == l {print $4, $5}' "$work/positions"
+}
+# Drags the letter $1 from the on-screen keyboard onto cell $2 of line $3 (the first if not given).
+drag_letter() {
+    local kx ky cx cy
+    read -r kx ky < <(key_position "$1")
+    read -r cx cy < <(cell_position "$2" "${3:-0}")
+    drag "$kx" "$ky" "$cx" "$cy"
+}
+
+# The colour "r,g,b" of the pixel ($2, $3) of the picture $1.
+pixel() {
+    convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# Records what the sink of start_sound_server plays into the file $1 (22050 Hz, mono, signed 16
+# bits) until stop_recording; the monitor delivers only what is played.
+start_recording() {
+    parec -d "$sound_sink.monitor" --rate=22050 --channels=1 --format=s16le >"$1" &
+    recorder=$!
+    pids+=("$recorder")
+}
+# Ends the recording of start_recording once all it heard is written.
+stop_recording() { end_processes "$recorder"; }
+
+# Clicks the read-aloud icon while recording for $2 seconds into the file $1; the recorder is
+# given a moment to connect, so that the first sound is not lost.
+record_reading() {
+    start_recording "$1"
+    sleep 0.3
+    click 292 23
+    sleep "$2"
+    stop_recording
 }
 
 # Stops the server of start_sound_server, if one runs, and waits until it has exited.

@@ -5,12 +5,10 @@
 # Usage: e2e_audioidle.sh <program folder>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
-app_dir=$1
-scratch=$(mktemp -d)
-scratch_paths+=("$scratch")
-trap clean_up EXIT
-start_program_with_board "$scratch" "$app_dir" "bonjour les enfants" lexibloc_idle
-read -r left top _ _ < <(geometry "$window")
+set_up_desktop "$1"
+save_board 0 "bonjour les enfants"
+start_sound_server "$work" lexibloc_idle
+start_program
 
 # "yes" when the program's one stream is corked (suspended), "no" when it runs.
 corked() {
@@ -20,21 +18,14 @@ corked() {
 # Reads the board aloud and prints, in milliseconds, the span from the first to the last audible
 # sample heard: a text cut at its start or its end is shorter.
 read_aloud() {
-    parec -d lexibloc_idle.monitor --rate=22050 --channels=1 --format=s16le >"$1" &
-    local recorder=$!
-    pids+=("$recorder")
-    sleep 0.3
-    xdotool mousemove $((left + 292)) $((top + 23)) click 1
-    sleep 2.5
-    kill "$recorder"
-    wait "$recorder" 2>/dev/null || true
+    record_reading "$1" 2.5
     od -An -v -t d2 -w2 "$1" | awk '
         { level = $1 < 0 ? -$1 : $1 }
         level > 8 { if (!first) first = NR; last = NR }
         END { print first ? int((last - first) * 1000 / 22050) : 0 }'
 }
 
-first=$(read_aloud "$scratch/first.raw")
+first=$(read_aloud "$work/first.raw")
 echo "first reading: $first ms from the first to the last sound"
 [ "$first" -ge 800 ] || { echo "FAIL: the board was not read aloud"; exit 1; }
 # About a second after the speech ended: timers fire late, never early, so it still runs.
@@ -49,7 +40,7 @@ pactl list sinks short | grep -q "lexibloc_idle.*IDLE" ||
     { echo "FAIL: the sink still plays for the program"; pactl list sinks short; exit 1; }
 echo "the output was suspended while nothing was said"
 
-second=$(read_aloud "$scratch/second.raw")
+second=$(read_aloud "$work/second.raw")
 echo "reading after the suspension: $second ms from the first to the last sound"
 # The library's readings of one text differ by about 1 %: 2 % and one 20 ms chunk are allowed.
 difference=$((second > first ? second - first : first - second))

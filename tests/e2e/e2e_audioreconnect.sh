@@ -5,36 +5,27 @@
 # Usage: e2e_audioreconnect.sh <program folder>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
-app_dir=$1
-scratch=$(mktemp -d)
-scratch_paths+=("$scratch")
-trap clean_up EXIT
-start_program_with_board "$scratch" "$app_dir" "bonjour les enfants" lexibloc_reconnect
-read -r left top _ _ < <(geometry "$window")
+set_up_desktop "$1"
+save_board 0 "bonjour les enfants"
+start_sound_server "$work" lexibloc_reconnect
+start_program
 
 # Reads the board aloud and prints how long speech was heard, in windows of 50 ms.
 read_aloud() {
-    parec -d lexibloc_reconnect.monitor --rate=22050 --channels=1 --format=s16le >"$1" &
-    local recorder=$!
-    pids+=("$recorder")
-    sleep 0.3
-    xdotool mousemove $((left + 292)) $((top + 23)) click 1
-    sleep 2.5
-    kill "$recorder"
-    wait "$recorder" 2>/dev/null || true
+    record_reading "$1" 2.5
     voiced_windows "$1"
 }
 
-before=$(read_aloud "$scratch/before.raw")
+before=$(read_aloud "$work/before.raw")
 echo "before the restart: speech heard in $before windows of 50 ms"
 [ "$before" -ge 10 ] || { echo "FAIL: the board was not read aloud"; exit 1; }
 
 # A new server at the same address; the program's stream to the old one is gone for good.
 stop_sound_server
-start_sound_server "$scratch" lexibloc_reconnect
+start_sound_server "$work" lexibloc_reconnect
 # Qt's sound back end looks for the server again three seconds after losing it.
 sleep 4
-after=$(read_aloud "$scratch/after.raw")
+after=$(read_aloud "$work/after.raw")
 echo "after the restart: speech heard in $after windows of 50 ms"
 [ "$after" -ge 10 ] || { echo "FAIL: no speech after the sound server restarted"; exit 1; }
 echo "speech came back by itself after the sound server restarted"

@@ -5,33 +5,30 @@
 # voice has ended. Usage: e2e_heardword.sh <program folder> <keypositions tool>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
-app_dir=$1
 keypositions=$2
-work=$(mktemp -d)
-scratch_paths+=("$work")
-trap clean_up EXIT
+set_up_desktop "$1"
 # The board in the default layout, so that the positions tool finds its cells: "bonjour" in cells
 # 0 to 6, "maman" in cells 8 to 12 of the first line.
-start_program_with_board "$work" "$app_dir" "bonjour maman" lexibloc_heard
-read -r left top width height < <(geometry "$window")
-"$keypositions" "$width" "$height" >"$work/positions"
-cell() { awk -v c="$1" '$1 == "cell" && $2 == c && $3 == 0 {print $4, $5}' "$work/positions"; }
-read -r first_x cell_y < <(cell 0)
-read -r second_x _ < <(cell 1)
+save_board 0 "bonjour maman"
+start_sound_server "$work" lexibloc_heard
+start_program
+find_key_positions
+read -r first_x _ < <(cell_position 0)
+read -r second_x _ < <(cell_position 1)
 pitch=$((second_x - first_x))
 
 # Pixels of the outline's colour around cells $2 to $3 of the first line in screenshot $1.
 outline_pixels() {
     local from to x y
-    read -r from y < <(cell "$2")
-    read -r to _ < <(cell "$3")
+    read -r from y < <(cell_position "$2")
+    read -r to _ < <(cell_position "$3")
     x=$((from - pitch / 2 - 6))
     convert "$1" -crop "$((to - from + pitch + 12))x$((pitch + 12))+${x}+$((y - pitch / 2 - 6))" \
         +repage -fill black +opaque "rgb(250,190,20)" -fill white -opaque "rgb(250,190,20)" \
         -format "%[fx:int(mean*w*h)]" info:
 }
 
-xdotool mousemove $((left + 292)) $((top + 23)) click 1
+click 292 23 # read aloud
 for shot in $(seq -w 1 40); do
     import -window "$window" "$work/shot-$shot.png"
 done
