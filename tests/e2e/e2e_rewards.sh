@@ -6,49 +6,25 @@
 # Usage: e2e_rewards.sh <program folder> <keypositions tool>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
-app_dir=$1
 keypositions=$2
-work=$(mktemp -d)
-scratch_paths+=("$work")
-trap clean_up EXIT
-program=$work/program
-mkdir "$program"
-cp -r "$app_dir"/. "$program"/
+set_up_desktop "$1"
 # "le chat" fixed, its "t" hidden: the one letter left to place.
-printf '$1\r\n$X10\r\n$Y5\r\n#1\r\nle cha[t]\r\n' >"$program/defautabc"
+save_board 1 "le cha[t]"
 start_sound_server "$work" lexibloc_rewards
+start_program
+find_key_positions
 
-start_window_manager
-"$program/Lexi-Bloc" &
-pids+=("$!")
-window=$(wait_for_window)
-[ -n "$window" ] || { echo "FAIL: no window named Lexi-Bloc"; exit 1; }
-wait_for_startup "$program"
-sleep 0.5
-read -r left top width height < <(geometry "$window")
-"$keypositions" "$width" "$height" >"$work/positions"
-read -r kx ky < <(awk '$1 == "key" && $2 == "t" {print $3, $4}' "$work/positions")
-read -r cx cy < <(awk '$1 == "cell" && $2 == 6 && $3 == 0 {print $4, $5}' "$work/positions")
-
-xdotool mousemove $((left + kx)) $((top + ky)) mousedown 1
-sleep 0.15
-xdotool mousemove $((left + (kx + cx) / 2)) $((top + (ky + cy) / 2))
-sleep 0.1
-xdotool mousemove $((left + cx)) $((top + cy))
-sleep 0.1
-xdotool mouseup 1
+drag_letter t 6
 # The reward starts 1.5 s after the drop and lasts 1 s (water) or 1.25 s (fire).
 sleep 1.3
-parec -d lexibloc_rewards.monitor --rate=22050 --channels=1 --format=s16le >"$work/sound.raw" &
-recorder=$!
-pids+=("$recorder")
+start_recording "$work/sound.raw"
 sleep 0.2
 for shot in 1 2 3 4 5 6; do
     import -window "$window" "$work/during$shot.png"
     sleep 0.1
 done
 sleep 2
-end_processes "$recorder"
+stop_recording
 import -window "$window" "$work/after1.png"
 sleep 0.5
 import -window "$window" "$work/after2.png"
