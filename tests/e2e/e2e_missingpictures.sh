@@ -5,14 +5,10 @@
 # Usage: e2e_missingpictures.sh <program folder>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
-app_dir=$1
-program=$(mktemp -d)
-scratch_paths+=("$program")
-trap clean_up EXIT
-cp -r "$app_dir"/. "$program"/
+set_up_desktop "$1"
 rm -rf "$program/resb"
 
-start_window_manager
+# The messages come before the main window: each is awaited below.
 "$program/Lexi-Bloc" &
 pid=$!
 pids+=("$pid")

@@ -5,15 +5,8 @@
 # choices. Usage: e2e_settings.sh <program folder>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
-app_dir=$1
-work=$(mktemp -d)
-scratch_paths+=("$work")
-trap clean_up EXIT
-program=$work/program
-mkdir "$program"
-cp -r "$app_dir"/. "$program"/
+set_up_desktop "$1"
 
-click() { xdotool mousemove "$1" "$2" click 1; sleep 0.5; }
 # The text of the panel's lines and cells lists, cut from a screenshot of the screen.
 lists_shot() {
     import -window root "$work/screen.png"
@@ -23,69 +16,48 @@ lists_shot() {
 # Two cuts show the same text; the pointer resting on a list tints its background a little.
 same() { [ "$(compare -metric AE -fuzz 25% "$1" "$2" null: 2>&1)" = "0" ]; }
 
-start_window_manager
-run_program() {
-    "$program/Lexi-Bloc" &
-    pid=$!
-    pids+=("$pid")
-    window=$(wait_for_window)
-    [ -n "$window" ] || { echo "FAIL: no window named Lexi-Bloc"; exit 1; }
-    wait_for_startup "$program"
-    sleep 0.5
-    read -r left top width height < <(geometry "$window")
-}
 open_panel() {
-    click $((left + width - 182 - 18)) $((top + 23))
+    slowly click $((width - 182 - 18)) 23
     panel=$(window_matching "^Configuration$") || { echo "FAIL: no configuration panel"; exit 1; }
     xdotool windowmove --sync "$panel" 10 700
     sleep 0.5
     read -r panel_left panel_top _ _ < <(geometry "$panel")
 }
 
-run_program
+start_program
 open_panel
 lists_shot "$work/default"
-click $((panel_left + 295)) $((panel_top + 242)) # "Nombre de lignes": its list opens
+slowly click_in "$panel" 295 242 # "Nombre de lignes": its list opens
 xdotool type --delay 50 4
 xdotool key Return
 sleep 1
-click $((panel_left + 295)) $((panel_top + 286)) # "Nombre de cases/lignes"
+slowly click_in "$panel" 295 286 # "Nombre de cases/lignes"
 xdotool type --delay 50 10
 xdotool key Return
 sleep 1
 lists_shot "$work/chosen"
 same "$work/default-lines.png" "$work/chosen-lines.png" && { echo "FAIL: lines not chosen"; exit 1; }
 same "$work/default-cells.png" "$work/chosen-cells.png" && { echo "FAIL: cells not chosen"; exit 1; }
-click $((panel_left + 710)) $((panel_top + 427)) # OK
+slowly click_in "$panel" 710 427 # OK
+# The frame is fitted to the new board.
 read -r left top width height < <(geometry "$window")
-click $((left + width - 5 - 18)) $((top + 23)) # quit
-confirmation=$(window_matching "^Confirmation$") || { echo "FAIL: no confirmation"; exit 1; }
-xdotool windowactivate --sync "$confirmation" key Return
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || { echo "FAIL: the program ended with $status"; exit 1; }
+quit_by_answering Return
 [ "$(stat -c %s "$program/defaut")" -eq 4176 ] || { echo "FAIL: no settings record"; exit 1; }
 
-run_program
-import -window "$window" "$work/board.png"
-pixel() {
-    convert "$work/board.png" -format \
-        "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:
-}
+start_program
+board=$work/board.png
+import -window "$window" "$board"
 # 10 cells of 40 px centred in 1200 px from x = 400; lines 65 px apart from y = 90.
-cell_colour=57,208,203
-background=77,228,223
-panel_colour=37,188,183
 for line in 0 3; do
     for col in 0 9; do
-        [ "$(pixel $((420 + 40 * col)) $((110 + 65 * line)))" = "$cell_colour" ] ||
+        [ "$(pixel "$board" $((420 + 40 * col)) $((110 + 65 * line)))" = "$cell_colour" ] ||
             { echo "FAIL: no cell $col of line $line"; exit 1; }
     done
 done
-[ "$(pixel 840 110)" = "$background" ] || { echo "FAIL: an eleventh cell"; exit 1; }
-[ "$(pixel 380 110)" = "$background" ] || { echo "FAIL: a cell left of the board"; exit 1; }
+[ "$(pixel "$board" 840 110)" = "$board_background" ] || { echo "FAIL: an eleventh cell"; exit 1; }
+[ "$(pixel "$board" 380 110)" = "$board_background" ] || { echo "FAIL: a cell left of the board"; exit 1; }
 # The keyboard sits right under the fourth line, where a fifth line would be.
-[ "$(pixel 335 380)" = "$panel_colour" ] || { echo "FAIL: no keyboard under line 4"; exit 1; }
+[ "$(pixel "$board" 335 380)" = "$panel_colour" ] || { echo "FAIL: no keyboard under line 4"; exit 1; }
 open_panel
 lists_shot "$work/restarted"
 same "$work/chosen-lines.png" "$work/restarted-lines.png" || { echo "FAIL: lines not shown"; exit 1; }

@@ -8,34 +8,21 @@
 # Usage: e2e_voiceprompt.sh <program folder> <keypositions tool>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
-app_dir=$1
-work=$(mktemp -d)
-scratch_paths+=("$work")
-trap clean_up EXIT
-program=$work/program
-mkdir "$program" "$work/no-voices"
-cp -r "$app_dir"/. "$program"/
+set_up_desktop "$1"
+mkdir "$work/no-voices"
 prompt_title='^Installation des voix de synthèse vocale$'
+without_voices=(ESPEAK_DATA_PATH=$work/no-voices)
 
-start_window_manager
-start_program() {
-    ESPEAK_DATA_PATH=$work/no-voices "$program/Lexi-Bloc" &
-    pid=$!
-    pids+=("$pid")
-    window=$(wait_for_window)
-    [ -n "$window" ] || { echo "FAIL: no window named Lexi-Bloc"; exit 1; }
-}
-
-start_program
+# The deferred start-up goes on only once the prompt is closed.
+launch_program "${without_voices[@]}"
 prompt=$(window_matching "$prompt_title") || { echo "FAIL: no voice prompt without a voice"; exit 1; }
 sleep 0.3
 import -window "$prompt" "$work/prompt.png"
-read -r pleft ptop pwidth pheight < <(geometry "$prompt")
 # The box "Ne plus voir ce message", then "Fermer" (the dialog's layout, client pixels).
-xdotool mousemove $((pleft + 52)) $((ptop + 286)) click 1
+click_in "$prompt" 52 286
 for _ in $(seq 50); do [ -e "$program/noavertv" ] && break; sleep 0.1; done
 [ -e "$program/noavertv" ] || { echo "FAIL: the box left no marker"; exit 1; }
-xdotool mousemove $((pleft + 630)) $((ptop + 231)) click 1
+click_in "$prompt" 630 231
 wait_for_startup "$program"
 for _ in $(seq 50); do xdotool search --onlyvisible --name "$prompt_title" >/dev/null 2>&1 || break; sleep 0.1; done
 if xdotool search --onlyvisible --name "$prompt_title" >/dev/null 2>&1; then
@@ -46,7 +33,7 @@ kill "$pid"
 wait "$pid" 2>/dev/null || true
 
 rm -f "$program/debug.txt"
-start_program
+launch_program "${without_voices[@]}"
 wait_for_startup "$program"
 sleep 1
 if xdotool search --onlyvisible --name "$prompt_title" >/dev/null 2>&1; then

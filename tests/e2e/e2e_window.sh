@@ -4,20 +4,9 @@
 # process with status 0. Usage: e2e_window.sh <program folder>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
-app_dir=$1
-program=$(mktemp -d)
-scratch_paths+=("$program")
-trap clean_up EXIT
-# A copy keeps the trace and board files of this run out of the build tree.
-cp -r "$app_dir"/. "$program"/
-
-# A window manager delivers the close request exactly as a user's close box does.
-start_window_manager
-"$program/Lexi-Bloc" &
-pid=$!
-pids+=("$pid")
-window=$(wait_for_window)
-[ -n "$window" ] || { echo "FAIL: no window named Lexi-Bloc"; exit 1; }
+# The window manager delivers the close request exactly as a user's close box does.
+set_up_desktop "$1"
+launch_program
 count=$(visible_windows 1 | wc -l)
 [ "$count" -eq 1 ] || { echo "FAIL: $count windows named Lexi-Bloc"; exit 1; }
 
@@ -32,18 +21,12 @@ done
 [ "$geometry" = "1200x840" ] || { echo "FAIL: window is $geometry, not fitted to 1200x840"; exit 1; }
 wmctrl -i -c "$window"
 
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
+if ! wait_for_exit; then
     # Whether the window went away tells a refused close from a program stuck on its way out.
     state=$(xwininfo -id "$window" 2>/dev/null | awk '/Map State:/ {print $3}') || true
     kill "$pid"
     echo "FAIL: the program did not end after its window was closed (window: ${state:-destroyed})"
     exit 1
 fi
-status=0
-wait "$pid" || status=$?
 [ "$status" -eq 0 ] || { echo "FAIL: exit status $status"; exit 1; }
 echo "window named Lexi-Bloc fitted to 1200x840; closed with status 0"
