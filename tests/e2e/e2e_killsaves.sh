@@ -9,13 +9,7 @@
 # Usage: e2e_killsaves.sh <program folder>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
-app_dir=$1
-work=$(mktemp -d)
-scratch_paths+=("$work")
-trap clean_up EXIT
-program=$work/program
-mkdir "$program"
-cp -r "$app_dir"/. "$program"/
+set_up_desktop "$1"
 
 own_files=(defaut defautabc defautm defautpuz noavertv)
 kinds=(switch quit settings puzzle)
@@ -52,23 +46,15 @@ snapshot() {
 # Whether the file $1 of the folder holds exactly the file $2; an absent $2 matches nothing.
 holds() { [ -f "$2" ] && cmp -s "$program/$1" "$2"; }
 
-start_window_manager
-start_program() {
-    # The trace of a program killed before is no sign that this one started.
+# The trace of a program killed before is no sign that this one started.
+start_afresh() {
     rm -f "$program/debug.txt"
-    "$program/Lexi-Bloc" &
-    pid=$!
-    pids+=("$pid")
-    wait_for_startup "$program"
-    window=$(wait_for_window)
-    [ -n "$window" ] || { echo "FAIL: no window named Lexi-Bloc"; exit 1; }
-    read -r left top width _ < <(geometry "$window")
+    start_program
 }
 stop_program() {
     kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
 }
-click() { xdotool mousemove $((left + $1)) $((top + $2)) click 1; }
 # A middle part of the board, where entering the puzzle shows pieces instead of cells.
 board_picture() {
     import -window "$window" -crop 400x300+400+250 +repage rgb:- 2>/dev/null | md5sum
@@ -130,7 +116,7 @@ for kind in "${kinds[@]}"; do cp -r "$base" "$work/before-$kind"; done
 
 # A kept puzzle and a settings file, written by the program itself.
 put_files "$base"
-start_program
+start_afresh
 prepare_save puzzle
 click 23 63
 wait_until_rewritten defautpuz /dev/null ||
@@ -149,7 +135,7 @@ cp "$program/defaut" "$work/before-settings/defaut"
 # What each save writes, from a run of each kind that is not killed.
 for kind in "${kinds[@]}"; do
     put_files "$work/before-$kind"
-    start_program
+    start_afresh
     holds "${target[$kind]}" "$work/before-$kind/${target[$kind]}" ||
         { echo "FAIL: the start rewrote ${target[$kind]}: no kill could catch its save"; exit 1; }
     prepare_save "$kind"
@@ -168,11 +154,11 @@ leftovers=()
 for ((round = 0; round < kill_count; round++)); do
     kind=${kinds[round % ${#kinds[@]}]}
     put_files "$work/before-$kind"
-    start_program
+    start_afresh
     expect_leftovers_gone
     prepare_save "$kind"
     delay=$((RANDOM % (longest_delay + 1)))
-    xdotool mousemove $((left + x)) $((top + y))
+    point_at "$x" "$y"
     xdotool click 1 &
     clicker=$!
     sleep "$(printf '0.%03d' "$delay")"
@@ -212,7 +198,7 @@ for ((round = 0; round < kill_count; round++)); do
 done
 
 # The start after the last kill.
-start_program
+start_afresh
 expect_leftovers_gone
 stop_program
 

@@ -10,15 +10,9 @@
 # from the keypositions tool's folder.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
-app_dir=$1
 puzzlepositions=$(dirname "$2")/puzzlepositions
 [ -x "$puzzlepositions" ] || { echo "FAIL: no puzzlepositions tool next to $2"; exit 1; }
-work=$(mktemp -d)
-scratch_paths+=("$work")
-trap clean_up EXIT
-program=$work/program
-mkdir "$program"
-cp -r "$app_dir"/. "$program"/
+set_up_desktop "$1"
 kept=$program/defautpuz
 
 # The start of the line that counts the pieces placed, above the frame: the number shows there.
@@ -28,24 +22,16 @@ puzzle_icon=(23 198)
 french_icon=(23 63)
 scatter_icon=(443 23)
 
-start_window_manager
 run_program() {
-    "$program/Lexi-Bloc" &
-    pid=$!
-    pids+=("$pid")
-    window=$(wait_for_window)
-    [ -n "$window" ] || { echo "FAIL: no window named Lexi-Bloc"; exit 1; }
-    wait_for_startup "$program"
-    read -r left top width height < <(geometry "$window")
+    start_program
     # Pieces are thrown at least 50 pixels from the top and left edges: the pointer rests there,
     # on no icon (whose bubble would hide part of a screenshot) and on no piece.
     rest=(25 $((height - 25)))
 }
+# Rests the pointer where it hides nothing and no bubble shows.
+rest_pointer() { point_at "${rest[@]}"; }
 # Clicks at client (x, y), then rests the pointer.
-click() {
-    xdotool mousemove $((left + $1)) $((top + $2)) click 1
-    xdotool mousemove $((left + rest[0])) $((top + rest[1]))
-}
+click_and_rest() { click "$@"; rest_pointer; }
 shot() { import -window "$window" "$1"; }
 # How many pixels of the area $1 ("WxH+X+Y", or "" for the whole client) differ between two
 # screenshots by more than the fuzz $4 (a percentage).
@@ -85,10 +71,10 @@ wait_for_picture() {
 # as it was shown before leaving.
 leave_and_come_back() {
     shot "$work/before-leaving.png"
-    click "${french_icon[@]}"
+    click_and_rest "${french_icon[@]}"
     wait_for_change "" "$work/before-leaving.png" "$work/letters.png" ||
         { echo "FAIL: the French module did not show"; exit 1; }
-    click "${puzzle_icon[@]}"
+    click_and_rest "${puzzle_icon[@]}"
     wait_for_picture "$work/before-leaving.png" ||
         { echo "FAIL: the puzzle did not come back as it was left ($1)"; exit 1; }
 }
@@ -181,25 +167,10 @@ expect_piece_home() {
     [ "$x,$y" = "$sx,$sy" ] && [ "$done" = 1 ] ||
         { echo "FAIL: piece $2 kept at $x,$y (done $done), not on its slot $sx,$sy ($3)"; exit 1; }
 }
-# Drags a piece with the left button from client ($1, $2) to ($3, $4) in a few steps.
-drag() {
-    xdotool mousemove $((left + $1)) $((top + $2))
-    sleep 0.1
-    xdotool mousedown 1
-    sleep 0.15
-    for step in 1 2 3 4; do
-        xdotool mousemove $((left + $1 + ($3 - $1) * step / 5)) $((top + $2 + ($4 - $2) * step / 5))
-        sleep 0.05
-    done
-    xdotool mousemove $((left + $3)) $((top + $4))
-    sleep 0.1
-    xdotool mouseup 1
-    xdotool mousemove $((left + rest[0])) $((top + rest[1]))
-}
 
 run_program
 shot "$work/letters-at-start.png"
-click "${puzzle_icon[@]}"
+click_and_rest "${puzzle_icon[@]}"
 wait_for_change "" "$work/letters-at-start.png" "$work/assembled.png" ||
     { echo "FAIL: the puzzle did not show"; exit 1; }
 
@@ -207,7 +178,7 @@ wait_for_change "" "$work/letters-at-start.png" "$work/assembled.png" ||
 chosen=()
 for attempt in 1 2 3 4 5; do
     shot "$work/before-scatter.png"
-    click "${scatter_icon[@]}"
+    click_and_rest "${scatter_icon[@]}"
     wait_for_change "" "$work/before-scatter.png" "$work/scattered-now.png" ||
         { echo "FAIL: the pieces were not scattered"; exit 1; }
     leave_and_come_back "scattered"
@@ -238,6 +209,7 @@ for drop in "$first $first_x $first_y 0 0" "$second $second_x $second_y 12 9"; d
     x=$(field "$work/scattered.txt" "$piece" 3) y=$(field "$work/scattered.txt" "$piece" 4)
     sx=$(field "$work/scattered.txt" "$piece" 5) sy=$(field "$work/scattered.txt" "$piece" 6)
     drag "$gx" "$gy" $((gx - x + sx + off_x)) $((gy - y + sy + off_y))
+    rest_pointer
     wait_for_piece_in_slot "$work/scattered.txt" "$piece" "$work/placed-$piece.png"
     cat "$work/slot-report"
     # The count shows from the first piece placed on, and goes up with each.
@@ -249,14 +221,7 @@ placed=$counted
 for piece in "$first" "$second"; do expect_piece_in_slot "$work/scattered.txt" "$piece" "$placed"; done
 
 # Quitting keeps the puzzle before asking.
-click $((width - 23)) 23
-confirmation=$(window_matching "^Confirmation$") || { echo "FAIL: no confirmation"; exit 1; }
-xdotool windowactivate --sync "$confirmation" key Return
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && { echo "FAIL: the program did not end after Oui"; exit 1; }
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || { echo "FAIL: the program ended with $status"; exit 1; }
+quit_by_answering Return
 read_positions "$work/quit.txt"
 for piece in "$first" "$second"; do expect_piece_home "$work/quit.txt" "$piece" "kept at quit"; done
 # Nothing else moved: every other piece is kept where the scatter threw it.
@@ -266,7 +231,7 @@ others() { awk -v a="$first" -v b="$second" '$1 == "piece" && $2 != a && $2 != b
 
 run_program
 shot "$work/letters-again.png"
-click "${puzzle_icon[@]}"
+click_and_rest "${puzzle_icon[@]}"
 # The puzzle shows exactly as it was left; when it does not, the checks below say what differs.
 if ! wait_for_picture "$placed"; then
     wait_for_change "" "$work/letters-again.png" "$work/restarted.png" ||
