@@ -34,8 +34,8 @@ void dragOnePieceOverAThousand(benchmark::State& run)
     const QTemporaryDir dataFolder;
     auto program = silentProgram(dataFolder.path().toStdString());
     program->command(CommandIcon::ModulePuzzle);
-    program->choosePuzzleZoom(15); // 2.0: the largest pieces' picture
-    program->choosePieceCount(1000);
+    program->puzzlePanelChoices().choosePuzzleZoom(15); // 2.0: the largest pieces' picture
+    program->puzzlePanelChoices().choosePieceCount(1000);
     program->command(CommandIcon::PuzzleScatter);
     const ProgramState& state = program->state();
     // 1,000 wanted on this picture rounds to 37 x 27.

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/letterboardmode.h"
 
-#include "app/program.h"
+#include "app/boardvoice.h"
 #include "app/rewards.h"
+#include "board/boardlayout.h"
+#include "board/moduleswitch.h"
 #include "state/timerid.h"
 #include "view/commandicons.h"
 #include "view/draworder.h"
@@ -10,13 +12,28 @@
 
 ProgramState& LetterBoardMode::state() const
 {
-    return program.state();
+    return services.state;
+}
+
+platform::WriteResult LetterBoardMode::keep() const
+{
+    return keepModuleBoard(state());
+}
+
+void LetterBoardMode::layOut(bool reapplyText)
+{
+    applyLayout(state(), computeLayout(state()), reapplyText);
+}
+
+Palette LetterBoardMode::paletteFor(ColorRef background) const
+{
+    return paletteForBackground(background);
 }
 
 PlacementServices LetterBoardMode::placementServices() const
 {
-    return PlacementServices{program.timers(),
-                             [this](int col, int line) { program.speakWordAt(col, line); }};
+    return PlacementServices{services.timers,
+                             [this](int col, int line) { services.voice.speakWordAt(col, line); }};
 }
 
 void LetterBoardMode::press(QPoint point, int buttons)
@@ -51,21 +68,21 @@ void LetterBoardMode::tick(int timerId)
 {
     switch (timerId) {
     case WordPickupTimer:
-        program.timers().kill(WordPickupTimer);
+        services.timers.kill(WordPickupTimer);
         if (!state().exercise.fixedExercise) {
             pickUpWord(state());
         }
         break;
     case HiddenWordEffectTimer:
-        program.timers().kill(HiddenWordEffectTimer);
-        rewardHiddenWord(program);
+        services.timers.kill(HiddenWordEffectTimer);
+        services.rewards.hiddenWordFound();
         break;
     case FixedExerciseEffectTimer:
-        program.timers().kill(FixedExerciseEffectTimer);
-        rewardFixedExercise(program);
+        services.timers.kill(FixedExerciseEffectTimer);
+        services.rewards.fixedExerciseSolved();
         break;
     case DictationEffectTimer:
-        program.timers().kill(DictationEffectTimer); // only the dictation has items to reward
+        services.timers.kill(DictationEffectTimer); // only the dictation has items to reward
         break;
     default:
         break;
@@ -95,11 +112,11 @@ std::span<const CommandIcon> LetterBoardMode::commands() const
 void LetterBoardMode::command(CommandIcon icon)
 {
     if (icon == CommandIcon::Config) {
-        program.showConfigurationPanel();
+        services.panels.showConfigurationPanel();
     } else if (icon == CommandIcon::Editor) {
-        program.showExerciseEditor();
+        services.panels.showExerciseEditor();
     } else if (icon == CommandIcon::RepeatInstruction && state().display.soundOn) {
-        program.speech().SpeakText("%s", state().exercise.instruction);
+        services.voice.speech().SpeakText("%s", state().exercise.instruction);
     }
 }
 

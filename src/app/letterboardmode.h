@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/modeservices.h"
 #include "app/screenmode.h"
 #include "board/tileplacement.h"
-
-class Program;
 
 // The French and mathematics screens: keys make tiles, tiles are dragged onto the board, words
 // are spoken; which keyboard is shown follows the module.
 class LetterBoardMode : public ScreenMode
 {
 public:
-    explicit LetterBoardMode(Program& program) : program(program) {}
+    explicit LetterBoardMode(ModeServices services) : services(services) {}
 
+    platform::WriteResult keep() const override;
+    void layOut(bool reapplyText) override;
+    Palette paletteFor(ColorRef background) const override;
     void press(QPoint point, int buttons) override;
     void move(QPoint point, int buttons) override;
     void release(QPoint point) override;
@@ -29,5 +31,5 @@ protected:
     // The tiles' two animation steps, run at every tick of every timer.
     void animationSteps();
 
-    Program& program;
+    ModeServices services;
 };

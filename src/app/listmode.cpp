@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/listmode.h"
 
-#include "app/program.h"
+#include "app/boardvoice.h"
 #include "app/rewards.h"
 #include "board/boardoperations.h"
 #include "board/boardtext.h"
@@ -15,6 +15,11 @@ const QString NoListMessage = QStringLiteral(
     "Ouvrez un fichier de liste de mots ou phrases avant l'utilisation de cette commande ");
 
 } // namespace
+
+void ListMode::leave()
+{
+    stopAutoAdvance();
+}
 
 void ListMode::prepareFrame()
 {
@@ -51,7 +56,7 @@ void ListMode::command(CommandIcon icon)
         }
         break;
     case CommandIcon::ListManager:
-        program.showListManager();
+        services.panels.showListManager();
         break;
     default:
         LetterBoardMode::command(icon);
@@ -64,13 +69,13 @@ void ListMode::tick(int timerId)
     ProgramState& s = state();
     switch (timerId) {
     case AutoAdvanceTimer:
-        program.timers().kill(AutoAdvanceTimer);
+        services.timers.kill(AutoAdvanceTimer);
         nextItem();
         break;
     case SolutionSpeechTimer:
-        program.timers().kill(SolutionSpeechTimer);
+        services.timers.kill(SolutionSpeechTimer);
         if (const std::string* item = currentItem(s); item && s.display.soundOn) {
-            program.speech().SpeakText("%s", spokenItem(*item));
+            services.voice.speech().SpeakText("%s", spokenItem(*item));
         }
         advanceAfterSpeech();
         break;
@@ -79,11 +84,11 @@ void ListMode::tick(int timerId)
         if (!firstCelebration(s.celebration, s.words)) {
             for (const int timer :
                  {HiddenWordEffectTimer, FixedExerciseEffectTimer, DictationEffectTimer}) {
-                program.timers().kill(timer);
+                services.timers.kill(timer);
             }
             return;
         }
-        program.timers().kill(DictationEffectTimer);
+        services.timers.kill(DictationEffectTimer);
         const PlacedBounds& bounds = s.celebration.placedBounds;
         if (bounds.maxX < bounds.minX || bounds.maxY < bounds.minY) {
             return;
@@ -96,9 +101,9 @@ void ListMode::tick(int timerId)
         break;
     }
     int& mark = s.celebration.advanceAfterMark;
-    if (mark != 0 && program.speech().hasBeenHeard(mark)) {
+    if (mark != 0 && services.voice.speech().hasBeenHeard(mark)) {
         mark = 0;
-        program.timers().start(AutoAdvanceTimer, s.wordList.autoAdvanceDelay * 1000);
+        services.timers.start(AutoAdvanceTimer, s.wordList.autoAdvanceDelay * 1000);
     }
     if (timerId == AutoAdvanceTimer || timerId == SolutionSpeechTimer ||
         timerId == DictationEffectTimer) {
@@ -112,15 +117,15 @@ void ListMode::nextItem()
     ProgramState& s = state();
     clearForNextItem(s);
     if (s.words.items.empty()) {
-        program.messages().showMessage(NoListMessage);
-        program.chooseWordListToOpen(); // a list opened there gives its first item at once
+        services.messages.showMessage(NoListMessage);
+        services.panels.chooseWordListToOpen(); // a list opened there gives its first item at once
     }
-    const std::string* item = advanceToNextItem(s, program.random());
+    const std::string* item = advanceToNextItem(s, services.random);
     if (!item) {
         return;
     }
     if (const std::optional<QString> message = layOutItem(s, *item)) {
-        program.messages().showMessage(*message);
+        services.messages.showMessage(*message);
         return;
     }
     speakInstruction(*item);
@@ -146,7 +151,7 @@ void ListMode::solution()
     showSolution(s);
     syncText(s);
     if (currentItem(s) && s.display.soundOn) {
-        program.timers().start(SolutionSpeechTimer, 500);
+        services.timers.start(SolutionSpeechTimer, 500);
     } else {
         advanceAfterSpeech();
     }
@@ -155,7 +160,7 @@ void ListMode::solution()
 // The spoken congratulation and the passage to the next item follow the reward's picture.
 void ListMode::reward()
 {
-    rewardDictation(program, [this] {
+    services.rewards.dictationItemWritten([this] {
         ProgramState& s = state();
         if (const std::string* item = currentItem(s); item && s.display.soundOn) {
             speakCongratulation(*item);
@@ -169,8 +174,8 @@ void ListMode::speakInstruction(const std::string& item)
     if (!state().display.soundOn) {
         return;
     }
-    program.stopSpeech();
-    SpeechWorker& speech = program.speech();
+    services.voice.stopSpeech();
+    SpeechWorker& speech = services.voice.speech();
     if (isSentence(item)) {
         speech.SpeakText("Ecris la phrase : %s!", spokenItem(item));
     } else {
@@ -180,8 +185,8 @@ void ListMode::speakInstruction(const std::string& item)
 
 void ListMode::speakCongratulation(const std::string& item)
 {
-    program.stopSpeech();
-    SpeechWorker& speech = program.speech();
+    services.voice.stopSpeech();
+    SpeechWorker& speech = services.voice.speech();
     // "écris" in Windows-1252, split so that the escape does not swallow the "c".
     if (isSentence(item)) {
         speech.SpeakText("Bravo!!! tu as \xE9"
@@ -200,18 +205,18 @@ void ListMode::advanceAfterSpeech()
     if (s.wordList.autoAdvanceDelay <= 0) {
         return;
     }
-    s.celebration.advanceAfterMark = program.speech().queueHeardMark();
+    s.celebration.advanceAfterMark = services.voice.speech().queueHeardMark();
     if (s.celebration.advanceAfterMark == 0) {
-        program.timers().start(AutoAdvanceTimer, s.wordList.autoAdvanceDelay * 1000);
+        services.timers.start(AutoAdvanceTimer, s.wordList.autoAdvanceDelay * 1000);
     }
 }
 
 void ListMode::stopAutoAdvance()
 {
     for (const int timer : {AutoAdvanceTimer, SolutionSpeechTimer, DictationEffectTimer}) {
-        program.timers().kill(timer);
+        services.timers.kill(timer);
     }
     // A reward still playing would congratulate the child on the item that follows.
-    program.cancelRewards();
+    services.rewards.cancel();
     state().celebration.advanceAfterMark = 0;
 }

@@ -13,6 +13,8 @@ class ListMode final : public LetterBoardMode
 public:
     using LetterBoardMode::LetterBoardMode;
 
+    // A word must not come by itself on the next visit.
+    void leave() override;
     void tick(int timerId) override;
     std::span<const CommandIcon> commands() const override;
     void command(CommandIcon icon) override;

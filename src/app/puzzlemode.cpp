@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/puzzlemode.h"
 
-#include "app/program.h"
+#include "app/rewards.h"
 #include "board/tileplacement.h"
 #include "puzzle/puzzlefile.h"
 #include "puzzle/puzzlemodel.h"
@@ -51,14 +51,20 @@ QRect wholeClient(const ProgramState& state)
 
 ProgramState& PuzzleMode::state() const
 {
-    return program.state();
+    return services.state;
 }
 
-void PuzzleMode::enterPuzzleModule()
+Palette PuzzleMode::paletteFor(ColorRef background) const
+{
+    // Its panel is a shade darker than the letter screens'.
+    return puzzlePaletteForBackground(background);
+}
+
+void PuzzleMode::enter()
 {
     ProgramState& s = state();
     if (!s.puzzle.visualEffectsOff) {
-        program.fireworks().prepare(s.paths.programFolder);
+        fireworks.prepare(s.paths.programFolder);
     }
     const PanelValues panel = panelValues(s);
     const bool panelChanged = std::exchange(s.puzzle.rebuildPending, 0) != 0;
@@ -77,7 +83,7 @@ void PuzzleMode::enterPuzzleModule()
         s.tileSet.keyCount = s.tileSet.tileCount = 0;
         s.tileSet.grabbedTile = -1;
     }
-    program.playSound(PuzzleMusicSound);
+    services.rewards.playSound(PuzzleMusicSound);
     s.damage += wholeClient(s);
 }
 
@@ -85,10 +91,10 @@ void PuzzleMode::leave()
 {
     pictures = {};
     fireworksWaiting = false;
-    program.fireworks().release();
+    fireworks.release();
 }
 
-platform::WriteResult PuzzleMode::savePuzzleState() const
+platform::WriteResult PuzzleMode::keep() const
 {
     if (state().tileSet.keyCount <= 0) {
         return {true, {}};
@@ -207,14 +213,14 @@ void PuzzleMode::doubleClick(QPoint point, int)
 // of fireworks.
 void PuzzleMode::celebratePuzzle()
 {
-    if (fireworksWaiting || program.rewardPlayer().sequence() == RewardSequence::Pictures) {
+    if (fireworksWaiting || services.rewards.playing() == RewardSequence::Pictures) {
         return;
     }
-    program.playSound(ApplauseSound);
+    services.rewards.playSound(ApplauseSound);
     if (state().puzzle.visualEffectsOff) {
         return;
     }
-    program.fireworks().prepare(state().paths.programFolder);
+    fireworks.prepare(state().paths.programFolder);
     fireworksWaiting = true;
     startFireworksWhenReady();
 }
@@ -226,17 +232,17 @@ void PuzzleMode::startFireworksWhenReady()
     if (!fireworksWaiting) {
         return;
     }
-    const FireworkFrames* frames = program.fireworks().frames();
+    const FireworkFrames* frames = fireworks.frames();
     if (frames == nullptr) {
         return;
     }
     fireworksWaiting = false;
-    RewardRequest fireworks;
-    fireworks.sequence = RewardSequence::Pictures;
-    fireworks.area = wholeClient(state());
-    fireworks.count = 2;
-    fireworks.pictures.assign(frames->begin(), frames->end());
-    program.playReward(std::move(fireworks));
+    RewardRequest show;
+    show.sequence = RewardSequence::Pictures;
+    show.area = wholeClient(state());
+    show.count = 2;
+    show.pictures.assign(frames->begin(), frames->end());
+    services.rewards.play(std::move(show));
 }
 
 void PuzzleMode::tick(int timerId)
@@ -248,7 +254,7 @@ void PuzzleMode::tick(int timerId)
         break;
     default:
         // A letter screen's timer still running from before the switch has nothing to do here.
-        program.timers().kill(timerId);
+        services.timers.kill(timerId);
         break;
     }
     startFireworksWhenReady();
@@ -273,14 +279,14 @@ void PuzzleMode::command(CommandIcon icon)
     ProgramState& s = state();
     switch (icon) {
     case CommandIcon::PuzzleLoad:
-        program.choosePuzzleToOpen();
+        services.panels.choosePuzzleToOpen();
         break;
     case CommandIcon::PuzzleSave:
-        program.choosePuzzleFileToSave();
+        services.panels.choosePuzzleFileToSave();
         break;
     case CommandIcon::PuzzleScatter:
-        scatterPieces(s, program.random());
-        program.playSound(PuzzleScatterSound);
+        scatterPieces(s, services.random);
+        services.rewards.playSound(PuzzleScatterSound);
         break;
     case CommandIcon::PuzzleModel:
         s.display.puzzleModelShown = !s.display.puzzleModelShown;
@@ -292,7 +298,7 @@ void PuzzleMode::command(CommandIcon icon)
         }
         break;
     case CommandIcon::Config:
-        program.showPuzzlePanel();
+        services.panels.showPuzzlePanel();
         break;
     default:
         break;

@@ -1,21 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/modeservices.h"
 #include "app/screenmode.h"
 #include "platform/atomicfile.h"
 #include "puzzle/puzzlepictures.h"
+#include "view/fireworkframes.h"
 
 #include <filesystem>
 #include <string>
-
-class Program;
 
 // The picture puzzle's screen: a picture cut into pieces that the child scatters and puts back
 // into the frame, one drag at a time, with a double click or the solution for help.
 class PuzzleMode final : public ScreenMode
 {
 public:
-    explicit PuzzleMode(Program& program) : program(program) {}
+    PuzzleMode(ModeServices services, FireworkFrameSource& fireworks)
+        : services(services), fireworks(fireworks)
+    {
+    }
+
+    // The module comes on screen: the kept puzzle as it was left, else a new one cut from the
+    // picture, with what the puzzle panel changed meanwhile applied.
+    void enter() override;
+    // The module goes: its pictures are let go (the puzzle was kept first).
+    void leave() override;
+    // Writes the puzzle on screen to the kept puzzle file; nothing to write without pieces.
+    platform::WriteResult keep() const override;
+    // The puzzle lays its pieces out itself when it is cut.
+    void layOut(bool) override {}
+    Palette paletteFor(ColorRef background) const override;
+    // The puzzle's colours travel with the puzzle.
+    bool keepsOwnColours() const override { return true; }
 
     void press(QPoint point, int buttons) override;
     void move(QPoint point, int buttons) override;
@@ -29,14 +45,6 @@ public:
     void command(CommandIcon icon) override;
     void prepareFrame() override;
     void drawFrame(QPainter& target, const ScenePictures& pictures) const override;
-
-    // The module comes on screen: the kept puzzle as it was left, else a new one cut from the
-    // picture, with what the puzzle panel changed meanwhile applied.
-    void enterPuzzleModule();
-    // The module goes: its pictures are let go (the puzzle was kept first).
-    void leave();
-    // Writes the puzzle on screen to the kept puzzle file; nothing to write without pieces.
-    [[nodiscard]] platform::WriteResult savePuzzleState() const;
 
     // "Charger un puzzle": a ".pz" file brings a saved puzzle back, anything else is a picture
     // to cut a new puzzle from. Returns a French message when nothing could be opened; the
@@ -60,7 +68,8 @@ private:
     // The fireworks of a celebration, once their frames are decoded.
     void startFireworksWhenReady();
 
-    Program& program;
+    ModeServices services;
+    FireworkFrameSource& fireworks;
     PuzzlePictures pictures;
     bool fireworksWaiting = false; // a celebration waits for its frames
 };

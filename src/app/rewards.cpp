@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/rewards.h"
 
-#include "app/program.h"
-
-#include <random>
+#include "view/soundeffects.h"
 
 namespace
 {
@@ -17,10 +15,33 @@ constexpr int WaterMargin = 50;
 
 } // namespace
 
-void rewardHiddenWord(Program& program)
+void Rewards::playSound(int number)
 {
-    const EffectArea& area = program.state().celebration.effectArea;
-    program.playReward({RewardSequence::Flash,
+    ::playSound(state, sounds, number);
+}
+
+void Rewards::play(RewardRequest request)
+{
+    player.play(std::move(request));
+}
+
+void Rewards::cancel()
+{
+    player.cancel();
+}
+
+std::filesystem::path Rewards::rewardSound(const char* fileName) const
+{
+    if (!state.display.soundOn || state.display.effectsMuted) {
+        return {};
+    }
+    return state.paths.programFolder / "sons" / fileName;
+}
+
+void Rewards::hiddenWordFound()
+{
+    const EffectArea& area = state.celebration.effectArea;
+    play({RewardSequence::Flash,
                         fromEdges(area.left, area.top, area.right, area.bottom),
                         1,
                         {},
@@ -28,9 +49,9 @@ void rewardHiddenWord(Program& program)
                         {}});
 }
 
-void rewardFixedExercise(Program& program)
+void Rewards::fixedExerciseSolved()
 {
-    const ProgramState& s = program.state();
+    const ProgramState& s = state;
     if (s.display.visualEffectsMuted) {
         return;
     }
@@ -43,23 +64,23 @@ void rewardFixedExercise(Program& program)
         return;
     }
     const QRect area = fromEdges(left, top, right, bottom);
-    if (std::uniform_int_distribution<int>(0, 1)(program.random()) == 0) {
-        program.playReward({RewardSequence::Stone,
+    if (std::uniform_int_distribution<int>(0, 1)(random) == 0) {
+        play({RewardSequence::Stone,
                             area.adjusted(-WaterMargin, -WaterMargin, WaterMargin, WaterMargin),
                             1,
-                            program.rewardSound("caillou.wav"),
+                            rewardSound("caillou.wav"),
                             {},
                             {}});
     } else {
-        program.playReward(
-            {RewardSequence::ShortFire, area, 1, program.rewardSound("chemin\u00e9e.wav"), {}, {}});
+        play(
+            {RewardSequence::ShortFire, area, 1, rewardSound("chemin\u00e9e.wav"), {}, {}});
     }
 }
 
-void rewardDictation(Program& program, std::function<void()> afterwards)
+void Rewards::dictationItemWritten(std::function<void()> afterwards)
 {
-    CelebrationState& celebration = program.state().celebration;
-    if (program.state().display.visualEffectsMuted) {
+    CelebrationState& celebration = state.celebration;
+    if (state.display.visualEffectsMuted) {
         afterwards();
         return;
     }
@@ -75,17 +96,17 @@ void rewardDictation(Program& program, std::function<void()> afterwards)
     case 0:
         request.sequence = RewardSequence::Fire;
         request.area = cells;
-        request.sound = program.rewardSound("chemin\u00e9e.wav");
+        request.sound = rewardSound("chemin\u00e9e.wav");
         break;
     case 1:
         request.sequence = RewardSequence::Stone;
         request.area = grown;
-        request.sound = program.rewardSound("caillou.wav");
+        request.sound = rewardSound("caillou.wav");
         break;
     case 2:
         request.sequence = RewardSequence::Mist;
         request.area = grown;
-        request.sound = program.rewardSound("brume.wav");
+        request.sound = rewardSound("brume.wav");
         break;
     case 3:
         request.sequence = RewardSequence::Flash;
@@ -102,5 +123,5 @@ void rewardDictation(Program& program, std::function<void()> afterwards)
         break;
     }
     ++celebration.effectCycle;
-    program.playReward(std::move(request));
+    play(std::move(request));
 }

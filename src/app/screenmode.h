@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/atomicfile.h"
 #include "state/programstate.h"
 
 #include <QPoint>
@@ -10,13 +11,30 @@
 class QPainter;
 class ScenePictures;
 
-// One module's screen: the pointer, its timers, its own commands and how its frame is drawn.
-// The program routes to the active mode only what no command icon took; every change lands in
-// the program state and its damage, never on the screen directly.
+// One module's screen: coming and going, what it keeps, the pointer, its timers, its own
+// commands and how its frame is drawn. The program routes to the active mode only what no
+// command icon took; every change lands in the program state and its damage, never on the
+// screen directly. The program never asks which module is on screen: the mode answers.
 class ScreenMode
 {
 public:
     virtual ~ScreenMode() = default;
+
+    // The module comes on screen, once the board has been switched to it.
+    virtual void enter() {}
+    // The module goes, once it has been kept: its timers and pictures end here.
+    virtual void leave() {}
+    // Saves what the module keeps between visits and runs (a letter module's board, the
+    // puzzle); ok when there is nothing to keep.
+    [[nodiscard]] virtual platform::WriteResult keep() const = 0;
+
+    // The window has another size: the screen is laid out again, and with `reapplyText` the
+    // board's text is put again on the moved cells.
+    virtual void layOut(bool reapplyText) = 0;
+    // The colours of this screen for a background the user chose.
+    virtual Palette paletteFor(ColorRef background) const = 0;
+    // Whether the screen's colours travel with what it keeps, rather than with the settings.
+    virtual bool keepsOwnColours() const { return false; }
 
     // `buttons` are the pointer's button flags (Qt::MouseButtons).
     virtual void press(QPoint point, int buttons) = 0;

@@ -14,23 +14,38 @@ void buildActiveKeyboard(ProgramState& state)
     writeKeyCharacters(state);
 }
 
+platform::WriteResult keepModuleBoard(ProgramState& state)
+{
+    if (const std::filesystem::path* file = moduleBoardFile(state)) {
+        return saveBoardFile(state, *file);
+    }
+    return {true, {}};
+}
+
 platform::WriteResult switchModule(ProgramState& state, Module target)
 {
     if (state.module == target) {
         return {true, {}};
     }
-    if (const std::filesystem::path* file = moduleBoardFile(state)) {
-        platform::WriteResult saved = saveBoardFile(state, *file);
-        if (!saved.ok) {
-            return saved; // the child's board stays on screen rather than being lost
-        }
+    platform::WriteResult saved = keepModuleBoard(state);
+    if (!saved.ok) {
+        return saved; // the child's board stays on screen rather than being lost
+    }
+    changeModule(state, target);
+    return saved;
+}
+
+void changeModule(ProgramState& state, Module target)
+{
+    if (state.module == target) {
+        return;
     }
     resetBoardWithoutAnimation(state);
     state.damage += keyboardRect(state);
     const bool fromPuzzle = state.module == Module::Puzzle;
     state.module = target;
     if (target == Module::Puzzle) {
-        return {true, {}}; // the puzzle cuts its pieces into the records itself
+        return; // the puzzle cuts its pieces into the records itself
     }
     if (fromPuzzle) {
         // Cells and tiles take the keys' size again instead of the pieces'.
@@ -41,7 +56,6 @@ platform::WriteResult switchModule(ProgramState& state, Module target)
     if (const std::filesystem::path* file = moduleBoardFile(state)) {
         loadBoardFile(state, *file);
     }
-    return {true, {}};
 }
 
 std::string openExerciseFile(ProgramState& state, const std::filesystem::path& path)

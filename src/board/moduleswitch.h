@@ -14,6 +14,12 @@
 // nothing needed saving); when it failed the module stays.
 [[nodiscard]] platform::WriteResult switchModule(ProgramState& state, Module target);
 
+// The active letter module's board saved to its own file; ok when the module keeps no board.
+[[nodiscard]] platform::WriteResult keepModuleBoard(ProgramState& state);
+
+// The module switch without the save: for a caller that kept the module being left already.
+void changeModule(ProgramState& state, Module target);
+
 // The keyboard of the active module with its characters and picture, shift and page off.
 void buildActiveKeyboard(ProgramState& state);
 

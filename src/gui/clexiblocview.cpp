@@ -22,14 +22,14 @@
 
 CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
     : QWidget(parent), bubbleHost(std::move(setup.showBubble)), lexiBloc(programSetup(setup)),
-      configurationPanel(std::make_unique<CConfigABC>(lexiBloc)),
+      configurationPanel(std::make_unique<CConfigABC>(lexiBloc.settingsChoices())),
       exerciseEditor(std::make_unique<CCEdit>(
-          lexiBloc, setup.exerciseFiles.chooseFileToOpen ? std::move(setup.exerciseFiles)
+          lexiBloc.exerciseEditing(), setup.exerciseFiles.chooseFileToOpen ? std::move(setup.exerciseFiles)
                                                          : desktopExerciseFileDialogs())),
       listManager(std::make_unique<COpenList2>(
-          lexiBloc, setup.wordListFiles.chooseFileToOpen ? std::move(setup.wordListFiles)
+          lexiBloc.wordListEditing(), setup.wordListFiles.chooseFileToOpen ? std::move(setup.wordListFiles)
                                                          : desktopWordListFileDialogs())),
-      puzzleConfiguration(std::make_unique<CConfigPuzzle>(lexiBloc)),
+      puzzleConfiguration(std::make_unique<CConfigPuzzle>(lexiBloc.puzzlePanelChoices())),
       puzzleFiles(setup.puzzleFiles.chooseFileToOpen ? std::move(setup.puzzleFiles)
                                                      : desktopPuzzleFileDialogs()),
       printerSetUp(std::move(setup.setUpPrinter)), showModal(std::move(setup.showModal))
@@ -47,11 +47,27 @@ CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
             return dialog.exec() == QDialog::Accepted;
         };
     }
+    // The puzzle's file dialogs open over the view, the panel showing its values again after a
+    // puzzle file brought others.
+    lexiBloc.puzzlePanelChoices().attachWindow({
+        [this] { puzzleConfiguration->showValues(); },
+        [this](const std::filesystem::path& folder) {
+            return std::filesystem::path(
+                puzzleFiles.chooseFileToOpen(this, platform::dialogPath(folder)).toStdString());
+        },
+        [this](const std::filesystem::path& proposed) {
+            return std::filesystem::path(
+                puzzleFiles.chooseFileToSave(this, platform::dialogPath(proposed)).toStdString());
+        },
+    });
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
 }
 
-CLexiBlocView::~CLexiBlocView() = default;
+CLexiBlocView::~CLexiBlocView()
+{
+    lexiBloc.puzzlePanelChoices().attachWindow({});
+}
 
 // The window's side of the program's services; whatever the set-up leaves empty is the
 // desktop's own.
@@ -88,39 +104,11 @@ ProgramSetup CLexiBlocView::programSetup(ViewSetup& setup)
     hooks.showExerciseEditor = [this] { bringToFront(*exerciseEditor); };
     hooks.showListManager = [this] { bringToFront(*listManager); };
     hooks.chooseWordListToOpen = [this] { listManager->OnOpenList(); };
-    hooks.wordListChanged = [this] {
-        if (listManager) {
-            listManager->showList();
-        }
-    };
     hooks.showVoicePrompt = [this] {
-        CAvert2 prompt(lexiBloc, this);
+        CAvert2 prompt(lexiBloc.voiceInstallation(), this);
         showModal(prompt);
     };
     hooks.showPuzzlePanel = [this] { bringToFront(*puzzleConfiguration); };
-    hooks.puzzlePanelValuesChanged = [this] {
-        if (puzzleConfiguration) {
-            puzzleConfiguration->showValues();
-        }
-    };
-    hooks.choosePuzzleToOpen = [this](const std::filesystem::path& folder) {
-        return std::filesystem::path(
-            puzzleFiles.chooseFileToOpen(this, platform::dialogPath(folder)).toStdString());
-    };
-    hooks.choosePuzzleFileToSave = [this](const std::filesystem::path& proposed) {
-        return std::filesystem::path(
-            puzzleFiles.chooseFileToSave(this, platform::dialogPath(proposed)).toStdString());
-    };
-    hooks.exerciseChanged = [this] {
-        if (exerciseEditor) {
-            exerciseEditor->showExercise();
-        }
-    };
-    hooks.typefaceChanged = [this] {
-        if (exerciseEditor) {
-            exerciseEditor->showTypeface();
-        }
-    };
     auto chooseColour = std::move(setup.chooseColour);
     if (!chooseColour) {
         chooseColour = [](const QColor& initial) -> std::optional<QColor> {

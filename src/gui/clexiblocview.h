@@ -80,7 +80,7 @@ public:
     // Ctrl+S: the exercise saved like the editor's "Enregistrer".
     void saveExercise();
     // A numbered effect of the "sons" folder, subject to the sound switches.
-    void playSound(int number) { lexiBloc.playSound(number); }
+    void playSound(int number) { lexiBloc.rewards().playSound(number); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -136,23 +136,23 @@ std::optional<QImage> drawWindow(const std::filesystem::path& programFolder, con
         return std::nullopt;
     }
     if (name == QStringLiteral("configuration")) {
-        CConfigABC panel(program);
+        CConfigABC panel(program.settingsChoices());
         panel.InitPanel();
         return panel.grab().toImage();
     }
     if (name == QStringLiteral("lists")) {
-        program.openWordList(programFolder / "Liste-de-mots" / "mots-simples.txt");
-        COpenList2 manager(program, desktopWordListFileDialogs());
+        program.wordListEditing().openWordList(programFolder / "Liste-de-mots" / "mots-simples.txt");
+        COpenList2 manager(program.wordListEditing(), desktopWordListFileDialogs());
         manager.showList();
         return manager.grab().toImage();
     }
     if (name == QStringLiteral("editor")) {
-        CCEdit editor(program, desktopExerciseFileDialogs());
+        CCEdit editor(program.exerciseEditing(), desktopExerciseFileDialogs());
         editor.showExercise();
         return editor.grab().toImage();
     }
     if (name == QStringLiteral("puzzle")) {
-        CConfigPuzzle panel(program);
+        CConfigPuzzle panel(program.puzzlePanelChoices());
         return panel.grab().toImage();
     }
     return std::nullopt;

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/dialogs/cavert2.h"
 
-#include "app/program.h"
+#include "app/voiceinstallation.h"
 #include "ui_cavert2.h"
 
-CAvert2::CAvert2(Program& program, QWidget* parent)
-    : QDialog(parent), program(program), ui(std::make_unique<Ui::CAvert2>())
+CAvert2::CAvert2(VoiceInstallation& installation, QWidget* parent)
+    : QDialog(parent), installation(installation), ui(std::make_unique<Ui::CAvert2>())
 {
     ui->setupUi(this);
     setFixedSize(size());
-    ui->dontShowAgainCheck->setChecked(program.voicePromptHidden());
+    ui->dontShowAgainCheck->setChecked(installation.voicePromptHidden());
     connect(ui->installButton, &QPushButton::clicked, this, &CAvert2::OnInstallVoice);
     connect(ui->closeButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->dontShowAgainCheck, &QCheckBox::clicked, this, &CAvert2::OnDontShowAgain);
@@ -21,11 +21,11 @@ CAvert2::~CAvert2() = default;
 // the start-up goes on.
 void CAvert2::OnInstallVoice()
 {
-    program.installVoicesAndQuit();
+    installation.installVoicesAndQuit();
     accept();
 }
 
 void CAvert2::OnDontShowAgain()
 {
-    program.setVoicePromptHidden(ui->dontShowAgainCheck->isChecked());
+    installation.setVoicePromptHidden(ui->dontShowAgainCheck->isChecked());
 }

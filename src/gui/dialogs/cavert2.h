@@ -4,7 +4,7 @@
 #include <memory>
 #include <QDialog>
 
-class Program;
+class VoiceInstallation;
 
 namespace Ui
 {
@@ -16,13 +16,13 @@ class CAvert2;
 class CAvert2 : public QDialog
 {
 public:
-    explicit CAvert2(Program& program, QWidget* parent = nullptr);
+    explicit CAvert2(VoiceInstallation& installation, QWidget* parent = nullptr);
     ~CAvert2() override;
 
     void OnInstallVoice();
     void OnDontShowAgain();
 
 private:
-    Program& program;
+    VoiceInstallation& installation;
     std::unique_ptr<Ui::CAvert2> ui;
 };

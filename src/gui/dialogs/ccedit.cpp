@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/dialogs/ccedit.h"
 
-#include "app/program.h"
+#include "app/exerciseediting.h"
 #include "platform/textencoding.h"
 #include "ui_ccedit.h"
 
@@ -28,8 +28,8 @@ platform::FileDialogs desktopExerciseFileDialogs()
     };
 }
 
-CCEdit::CCEdit(Program& program, platform::FileDialogs dialogs, QWidget* parent)
-    : QDialog(parent), program(program), dialogs(std::move(dialogs)),
+CCEdit::CCEdit(ExerciseEditing& editing, platform::FileDialogs dialogs, QWidget* parent)
+    : QDialog(parent), editing(editing), dialogs(std::move(dialogs)),
       ui(std::make_unique<Ui::CCEdit>())
 {
     ui->setupUi(this);
@@ -51,9 +51,13 @@ CCEdit::CCEdit(Program& program, platform::FileDialogs dialogs, QWidget* parent)
     connect(ui->unlinkButton, &QPushButton::clicked, this,
             [this] { mark(unmarkSelection, Mark::Linked); });
     showExercise();
+    editing.attachWindow({[this] { showExercise(); }, [this] { showTypeface(); }});
 }
 
-CCEdit::~CCEdit() = default;
+CCEdit::~CCEdit()
+{
+    editing.attachWindow({});
+}
 
 // The typeface the reading aids chose for the letters. With the first one, the text keeps Comic
 // Neue, the free twin of the font children know from school sheets.
@@ -61,13 +65,13 @@ void CCEdit::showTypeface()
 {
     static const QString families[LetterTypefaceCount] = {
         QStringLiteral("Comic Neue"), QStringLiteral("Andika"), QStringLiteral("OpenDyslexic")};
-    const auto typeface = static_cast<int>(program.state().readingAids.typeface);
+    const auto typeface = static_cast<int>(editing.typeface());
     ui->textBox->setFont(QFont(families[typeface], 14));
 }
 
 void CCEdit::showExercise()
 {
-    const ExerciseState& exercise = program.state().exercise;
+    const ExerciseState& exercise = editing.exercise();
     {
         const QSignalBlocker quiet(ui->textBox);
         QString text = platform::fromWindows1252(exercise.editorText);
@@ -86,21 +90,21 @@ void CCEdit::showExercise()
 
 void CCEdit::OnTextChanged()
 {
-    program.editExerciseText(platform::toWindows1252(ui->textBox->toPlainText()));
+    editing.editExerciseText(platform::toWindows1252(ui->textBox->toPlainText()));
 }
 
 void CCEdit::OnFix()
 {
-    program.fixExerciseFromEditor(ui->fixButton->isChecked());
+    editing.fixExerciseFromEditor(ui->fixButton->isChecked());
     showExercise(); // the list and the puzzle keep their board unfixed
 }
 
 void CCEdit::OnOpen()
 {
     const QString file =
-        dialogs.chooseFileToOpen(this, platform::dialogPath(program.exerciseFolder()));
+        dialogs.chooseFileToOpen(this, platform::dialogPath(editing.exerciseFolder()));
     if (!file.isEmpty()) {
-        program.openExercise(file.toStdString());
+        editing.openExercise(file.toStdString());
     }
     raise();
 }
@@ -108,15 +112,15 @@ void CCEdit::OnOpen()
 void CCEdit::OnSave()
 {
     const QString file = dialogs.chooseFileToSave(
-        this, platform::dialogPath(program.exerciseFolder() / "Nom_Fichier.txt"));
+        this, platform::dialogPath(editing.exerciseFolder() / "Nom_Fichier.txt"));
     if (!file.isEmpty()) {
-        program.saveExercise(file.toStdString());
+        editing.saveExercise(file.toStdString());
     }
 }
 
 void CCEdit::OnClear()
 {
-    program.clearExercise();
+    editing.clearExercise();
 }
 
 void CCEdit::mark(MarkedText (*marking)(const MarkedText&, Mark), Mark kind)

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-class Program;
+class ExerciseEditing;
 
 namespace Ui
 {
@@ -21,11 +21,12 @@ platform::FileDialogs desktopExerciseFileDialogs();
 
 // The exercise editor: the board as text. What is typed goes to the board at once, and what
 // the board rewrites comes back into the text box; marks hide or link characters; an exercise
-// is fixed, opened and saved here. A modeless window of its own that edits the program's model.
+// is fixed, opened and saved here. A modeless window of its own that edits the exercise through
+// its facet.
 class CCEdit : public QDialog
 {
 public:
-    CCEdit(Program& program, platform::FileDialogs dialogs, QWidget* parent = nullptr);
+    CCEdit(ExerciseEditing& editing, platform::FileDialogs dialogs, QWidget* parent = nullptr);
     ~CCEdit() override;
 
     // The text box and "Fixer l'exercice" from the program's exercise, not taken as an edit.
@@ -44,7 +45,7 @@ private:
     // the board like any edit.
     void mark(MarkedText (*marking)(const MarkedText&, Mark), Mark kind);
 
-    Program& program;
+    ExerciseEditing& editing;
     platform::FileDialogs dialogs;
     std::unique_ptr<Ui::CCEdit> ui;
 };

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/dialogs/cconfigabc.h"
 
-#include "app/program.h"
+#include "app/settingschoices.h"
 #include "platform/textencoding.h"
 #include "ui_cconfigabc.h"
 
 #include <QSignalBlocker>
 
-CConfigABC::CConfigABC(Program& program, QWidget* parent)
-    : QDialog(parent), program(program), ui(std::make_unique<Ui::CConfigABC>())
+CConfigABC::CConfigABC(SettingsChoices& choices, QWidget* parent)
+    : QDialog(parent), choices(choices), ui(std::make_unique<Ui::CConfigABC>())
 {
     ui->setupUi(this);
     setFixedSize(size());
@@ -49,7 +49,7 @@ CConfigABC::~CConfigABC() = default;
 
 void CConfigABC::InitPanel()
 {
-    const ProgramState& state = program.state();
+    const ProgramState& state = choices.state();
     const QSignalBlocker blockers[] = {
         QSignalBlocker(ui->autoPlacementCheck), QSignalBlocker(ui->soundEffectsCheck),
         QSignalBlocker(ui->visualEffectsCheck), QSignalBlocker(ui->colourCombo),
@@ -83,70 +83,70 @@ void CConfigABC::showEvent(QShowEvent* event)
 
 void CConfigABC::OnAutoPlacement()
 {
-    program.setAutoPlacement(ui->autoPlacementCheck->isChecked());
+    choices.setAutoPlacement(ui->autoPlacementCheck->isChecked());
 }
 
 void CConfigABC::OnEffectsCheck()
 {
-    program.setEffectsMuted(ui->soundEffectsCheck->isChecked(),
+    choices.setEffectsMuted(ui->soundEffectsCheck->isChecked(),
                             ui->visualEffectsCheck->isChecked());
 }
 
 void CConfigABC::OnColoursChanged(int index)
 {
-    program.chooseColourScheme(index);
+    choices.chooseColourScheme(index);
 }
 
 void CConfigABC::OnZoomChanged(int index)
 {
-    program.chooseZoom(index);
+    choices.chooseZoom(index);
     raise();
 }
 
 void CConfigABC::OnLinesChanged(int index)
 {
-    program.chooseLineCount(index);
+    choices.chooseLineCount(index);
     raise();
 }
 
 void CConfigABC::OnCellsChanged(int index)
 {
-    program.chooseCellsPerLine(index);
+    choices.chooseCellsPerLine(index);
     raise();
 }
 
 void CConfigABC::OnVoiceChanged(int index)
 {
-    program.chooseVoice(index);
+    choices.chooseVoice(index);
 }
 
 void CConfigABC::OnRateReleased()
 {
-    program.chooseRate(ui->rateSlider->value());
+    choices.chooseRate(ui->rateSlider->value());
 }
 
 void CConfigABC::OnVolumeReleased()
 {
-    program.chooseVolume(ui->volumeSlider->value());
+    choices.chooseVolume(ui->volumeSlider->value());
 }
 
 void CConfigABC::OnInstallVoices()
 {
     hide();
-    program.installVoices();
+    choices.installVoices();
 }
 
 void CConfigABC::OnLetterEchoChanged(int index)
 {
     if (index >= 0 && index < LetterEchoCount) {
-        program.chooseLetterEcho(static_cast<LetterEcho>(index));
+        choices.chooseLetterEcho(static_cast<LetterEcho>(index));
     }
 }
 
 void CConfigABC::OnTypefaceChanged(int index)
 {
     if (index >= 0 && index < LetterTypefaceCount) {
-        program.chooseTypeface(static_cast<LetterTypeface>(index));
+        choices.chooseTypeface(static_cast<LetterTypeface>(index));
         raise();
     }
 }

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <memory>
 
-class Program;
+class SettingsChoices;
 
 namespace Ui
 {
@@ -17,7 +17,7 @@ class CConfigABC;
 class CConfigABC : public QDialog
 {
 public:
-    explicit CConfigABC(Program& program, QWidget* parent = nullptr);
+    explicit CConfigABC(SettingsChoices& choices, QWidget* parent = nullptr);
     ~CConfigABC() override;
 
     // The controls set from the program's choices, without taking them as changes.
@@ -40,6 +40,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    Program& program;
+    SettingsChoices& choices;
     std::unique_ptr<Ui::CConfigABC> ui;
 };

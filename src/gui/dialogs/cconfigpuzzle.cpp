@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/dialogs/cconfigpuzzle.h"
 
-#include "app/program.h"
+#include "app/puzzlepanelchoices.h"
 #include "ui_cconfigpuzzle.h"
 
 #include <QSignalBlocker>
 
-CConfigPuzzle::CConfigPuzzle(Program& program, QWidget* parent)
-    : QDialog(parent), program(program), ui(std::make_unique<Ui::CConfigPuzzle>())
+CConfigPuzzle::CConfigPuzzle(PuzzlePanelChoices& choices, QWidget* parent)
+    : QDialog(parent), choices(choices), ui(std::make_unique<Ui::CConfigPuzzle>())
 {
     ui->setupUi(this);
     setFixedSize(size());
@@ -29,19 +29,18 @@ CConfigPuzzle::~CConfigPuzzle() = default;
 
 void CConfigPuzzle::showValues()
 {
-    const ProgramState& state = program.state();
     const QSignalBlocker blockers[] = {
         QSignalBlocker(ui->pieceCountSpin),    QSignalBlocker(ui->puzzleZoomCombo),
         QSignalBlocker(ui->modelZoomCombo),    QSignalBlocker(ui->doubleClickCheck),
         QSignalBlocker(ui->solutionCheck),     QSignalBlocker(ui->soundEffectsCheck),
         QSignalBlocker(ui->visualEffectsCheck)};
-    ui->pieceCountSpin->setValue(state.puzzle.wantedPieces);
-    ui->puzzleZoomCombo->setCurrentIndex(state.puzzle.puzzleZoomIndex);
-    ui->modelZoomCombo->setCurrentIndex(state.puzzle.modelZoomIndex);
-    ui->doubleClickCheck->setChecked(state.puzzle.doubleClickPlacementOff != 0);
-    ui->solutionCheck->setChecked(state.commandBar.hidden.puzzleSolution != 0);
-    ui->soundEffectsCheck->setChecked(state.display.puzzleEffectsMuted != 0);
-    ui->visualEffectsCheck->setChecked(state.puzzle.visualEffectsOff != 0);
+    ui->pieceCountSpin->setValue(choices.values().wantedPieces);
+    ui->puzzleZoomCombo->setCurrentIndex(choices.values().puzzleZoomIndex);
+    ui->modelZoomCombo->setCurrentIndex(choices.values().modelZoomIndex);
+    ui->doubleClickCheck->setChecked(choices.values().doubleClickPlacementOff != 0);
+    ui->solutionCheck->setChecked(choices.solutionHidden());
+    ui->soundEffectsCheck->setChecked(choices.soundEffectsOff());
+    ui->visualEffectsCheck->setChecked(choices.values().visualEffectsOff != 0);
 }
 
 void CConfigPuzzle::showEvent(QShowEvent* event)
@@ -52,21 +51,21 @@ void CConfigPuzzle::showEvent(QShowEvent* event)
 
 void CConfigPuzzle::onPieceCountChanged(int wantedPieces)
 {
-    program.choosePieceCount(wantedPieces);
+    choices.choosePieceCount(wantedPieces);
 }
 
 void CConfigPuzzle::onPuzzleZoomChanged(int index)
 {
-    program.choosePuzzleZoom(index);
+    choices.choosePuzzleZoom(index);
 }
 
 void CConfigPuzzle::onModelZoomChanged(int index)
 {
-    program.chooseModelZoom(index);
+    choices.chooseModelZoom(index);
 }
 
 void CConfigPuzzle::onPuzzleOptionChanged()
 {
-    program.setPuzzleOptions(ui->soundEffectsCheck->isChecked(), ui->doubleClickCheck->isChecked(),
+    choices.setPuzzleOptions(ui->soundEffectsCheck->isChecked(), ui->doubleClickCheck->isChecked(),
                              ui->solutionCheck->isChecked(), ui->visualEffectsCheck->isChecked());
 }

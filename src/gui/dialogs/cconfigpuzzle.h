@@ -4,7 +4,7 @@
 #include <memory>
 #include <QDialog>
 
-class Program;
+class PuzzlePanelChoices;
 
 namespace Ui
 {
@@ -17,7 +17,7 @@ class CConfigPuzzle;
 class CConfigPuzzle : public QDialog
 {
 public:
-    explicit CConfigPuzzle(Program& program, QWidget* parent = nullptr);
+    explicit CConfigPuzzle(PuzzlePanelChoices& choices, QWidget* parent = nullptr);
     ~CConfigPuzzle() override;
 
     // The controls set from the puzzle's values, without taking them as changes.
@@ -32,6 +32,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    Program& program;
+    PuzzlePanelChoices& choices;
     std::unique_ptr<Ui::CConfigPuzzle> ui;
 };

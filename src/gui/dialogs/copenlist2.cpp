@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/dialogs/copenlist2.h"
 
-#include "app/program.h"
+#include "app/wordlistediting.h"
 #include "board/wordlist.h"
 #include "platform/textencoding.h"
 #include "ui_copenlist2.h"
@@ -32,8 +32,8 @@ platform::FileDialogs desktopWordListFileDialogs()
     };
 }
 
-COpenList2::COpenList2(Program& program, platform::FileDialogs dialogs, QWidget* parent)
-    : QDialog(parent), program(program), dialogs(std::move(dialogs)),
+COpenList2::COpenList2(WordListEditing& lists, platform::FileDialogs dialogs, QWidget* parent)
+    : QDialog(parent), lists(lists), dialogs(std::move(dialogs)),
       ui(std::make_unique<Ui::COpenList2>())
 {
     ui->setupUi(this);
@@ -43,7 +43,7 @@ COpenList2::COpenList2(Program& program, platform::FileDialogs dialogs, QWidget*
     setPalette(background);
     setAutoFillBackground(true);
     // The check boxes sit beside the pictures of the icons they hide.
-    const std::filesystem::path pictures = program.state().paths.programFolder / "resb";
+    const std::filesystem::path pictures = lists.paths().programFolder / "resb";
     ui->helpPicture->setPixmap(QPixmap(platform::dialogPath(pictures / "wizard.bmp")));
     ui->solutionPicture->setPixmap(QPixmap(platform::dialogPath(pictures / "Solution.bmp")));
     connect(ui->openButton, &QPushButton::clicked, this, &COpenList2::OnOpenList);
@@ -57,26 +57,29 @@ COpenList2::COpenList2(Program& program, platform::FileDialogs dialogs, QWidget*
     connect(ui->closeButton, &QPushButton::clicked, this, &QDialog::hide);
     InitPanel();
     showList();
+    lists.attachWindow([this] { showList(); });
 }
 
-COpenList2::~COpenList2() = default;
+COpenList2::~COpenList2()
+{
+    lists.attachWindow({});
+}
 
 void COpenList2::InitPanel()
 {
-    const ProgramState& state = program.state();
     const QSignalBlocker blockers[] = {
         QSignalBlocker(ui->randomCheck), QSignalBlocker(ui->hideHelpCheck),
         QSignalBlocker(ui->hideSolutionCheck), QSignalBlocker(ui->autoAdvanceCombo)};
-    ui->randomCheck->setChecked(state.wordList.randomDraw != 0);
-    ui->hideHelpCheck->setChecked(state.commandBar.hidden.listHelp != 0);
-    ui->hideSolutionCheck->setChecked(state.commandBar.hidden.listSolution != 0);
-    ui->autoAdvanceCombo->setCurrentIndex(state.wordList.autoAdvanceIndex);
+    ui->randomCheck->setChecked(lists.choices().randomDraw != 0);
+    ui->hideHelpCheck->setChecked(lists.hiddenIcons().listHelp != 0);
+    ui->hideSolutionCheck->setChecked(lists.hiddenIcons().listSolution != 0);
+    ui->autoAdvanceCombo->setCurrentIndex(lists.choices().autoAdvanceIndex);
 }
 
 void COpenList2::showList()
 {
     const QSignalBlocker quiet(ui->listBox);
-    QString text = platform::fromWindows1252(listText(program.state().words));
+    QString text = platform::fromWindows1252(listText(lists.words()));
     text.remove(QLatin1Char('\r'));
     ui->listBox->setPlainText(text);
 }
@@ -91,9 +94,9 @@ void COpenList2::OnOpenList()
 {
     hide();
     const QString file =
-        dialogs.chooseFileToOpen(this, platform::dialogPath(program.wordListFolder()));
+        dialogs.chooseFileToOpen(this, platform::dialogPath(lists.wordListFolder()));
     if (!file.isEmpty()) {
-        program.openWordList(file.toStdString());
+        lists.openWordList(file.toStdString());
     }
     show();
     raise();
@@ -103,9 +106,9 @@ void COpenList2::OnSaveList()
 {
     hide();
     const QString file =
-        dialogs.chooseFileToSave(this, platform::dialogPath(program.wordListFolder()));
+        dialogs.chooseFileToSave(this, platform::dialogPath(lists.wordListFolder()));
     if (!file.isEmpty()) {
-        program.saveWordList(file.toStdString(),
+        lists.saveWordList(file.toStdString(),
                              platform::toWindows1252(ui->listBox->toPlainText()));
     }
     show();
@@ -114,20 +117,20 @@ void COpenList2::OnSaveList()
 
 void COpenList2::OnListEdited()
 {
-    program.editWordList(platform::toWindows1252(ui->listBox->toPlainText()));
+    lists.editWordList(platform::toWindows1252(ui->listBox->toPlainText()));
 }
 
 void COpenList2::OnRandomDraw()
 {
-    program.setRandomDraw(ui->randomCheck->isChecked());
+    lists.setRandomDraw(ui->randomCheck->isChecked());
 }
 
 void COpenList2::OnHideIcons()
 {
-    program.setHiddenListIcons(ui->hideHelpCheck->isChecked(), ui->hideSolutionCheck->isChecked());
+    lists.setHiddenListIcons(ui->hideHelpCheck->isChecked(), ui->hideSolutionCheck->isChecked());
 }
 
 void COpenList2::OnAutoAdvanceChanged(int index)
 {
-    program.chooseAutoAdvance(index);
+    lists.chooseAutoAdvance(index);
 }

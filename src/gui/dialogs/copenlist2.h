@@ -6,7 +6,7 @@
 #include <memory>
 #include <QDialog>
 
-class Program;
+class WordListEditing;
 
 namespace Ui
 {
@@ -22,7 +22,7 @@ platform::FileDialogs desktopWordListFileDialogs();
 class COpenList2 : public QDialog
 {
 public:
-    COpenList2(Program& program, platform::FileDialogs dialogs, QWidget* parent = nullptr);
+    COpenList2(WordListEditing& lists, platform::FileDialogs dialogs, QWidget* parent = nullptr);
     ~COpenList2() override;
 
     // The options from the program's choices, without taking them as changes.
@@ -41,7 +41,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    Program& program;
+    WordListEditing& lists;
     platform::FileDialogs dialogs;
     std::unique_ptr<Ui::COpenList2> ui;
 };

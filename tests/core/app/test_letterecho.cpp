@@ -58,12 +58,12 @@ TEST(LetterEcho, TheLandedLettersNameComesBeforeTheWordOrAlone)
         Program& program = *test.program;
         program.start();
         test.timers->advance(600); // the deferred start-up
-        program.chooseLetterEcho(row.echo);
+        program.settingsChoices().chooseLetterEcho(row.echo);
         ProgramState& state = program.state();
         state.display.soundOn = row.soundOn ? 1 : 0;
         const QPoint key = keyCentre(state, 'a');
         if (row.automaticPlacement) {
-            program.setAutoPlacement(true);
+            program.settingsChoices().setAutoPlacement(true);
             state.board.cursorCol = 2;
             state.board.cursorLine = 0;
             program.press(key, Qt::LeftButton);

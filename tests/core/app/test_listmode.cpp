@@ -36,7 +36,7 @@ protected:
         test = std::make_unique<TestProgram>(folder.path(), std::move(engine));
         program().start();
         test->timers->advance(600); // the deferred start-up
-        program().openWordList(folder.path() / "liste.txt");
+        program().wordListEditing().openWordList(folder.path() / "liste.txt");
         program().command(ModuleList);
     }
 
@@ -108,7 +108,7 @@ protected:
 
 TEST_F(ListModeScenario, AWordIsDictatedHelpedCompletedRewardedAndTheNextComesByItself)
 {
-    program().chooseAutoAdvance(1); // "après 3s"
+    program().wordListEditing().chooseAutoAdvance(1); // "après 3s"
     EXPECT_EQ(state().module, Module::List);
     EXPECT_TRUE(state().exercise.editorText.empty());
     EXPECT_TRUE(targetCells().empty()) << "nothing is laid out before the first item";
@@ -142,7 +142,7 @@ TEST_F(ListModeScenario, AWordIsDictatedHelpedCompletedRewardedAndTheNextComesBy
 
 TEST_F(ListModeScenario, TheSolutionIsSpokenAndAManualNextStopsTheAutomaticOne)
 {
-    program().chooseAutoAdvance(1);
+    program().wordListEditing().chooseAutoAdvance(1);
     program().command(NextWord);
     program().command(ListSolution);
     EXPECT_NE(boardLine(state(), 1).find("chat"), std::string::npos);
@@ -160,7 +160,7 @@ TEST_F(ListModeScenario, TheSolutionIsSpokenAndAManualNextStopsTheAutomaticOne)
 
 TEST_F(ListModeScenario, LeavingTheModuleStopsTheAutomaticPassage)
 {
-    program().chooseAutoAdvance(1);
+    program().wordListEditing().chooseAutoAdvance(1);
     program().command(NextWord);
     program().command(ListSolution);
     test->timers->advance(500);
@@ -174,7 +174,7 @@ TEST_F(ListModeScenario, LeavingTheModuleStopsTheAutomaticPassage)
 
 TEST_F(ListModeScenario, HiddenHelpAndSolutionDoNothing)
 {
-    program().setHiddenListIcons(true, true);
+    program().wordListEditing().setHiddenListIcons(true, true);
     program().command(NextWord);
     program().command(ListHelp);
     program().command(ListSolution);
@@ -183,7 +183,7 @@ TEST_F(ListModeScenario, HiddenHelpAndSolutionDoNothing)
 
 TEST_F(ListModeScenario, WithoutAListTheChildIsToldToOpenOne)
 {
-    program().openWordList(folder.path() / "absente.txt");
+    program().wordListEditing().openWordList(folder.path() / "absente.txt");
     program().command(NextWord);
     ASSERT_EQ(test->messages->shown->size(), 1);
     EXPECT_EQ(test->messages->shown->front(),
@@ -194,9 +194,9 @@ TEST_F(ListModeScenario, WithoutAListTheChildIsToldToOpenOne)
 
 TEST_F(ListModeScenario, TheListAndItsOptionsComeBackInTheNextRun)
 {
-    program().setRandomDraw(true);
-    program().chooseAutoAdvance(3);
-    program().setHiddenListIcons(true, false);
+    program().wordListEditing().setRandomDraw(true);
+    program().wordListEditing().chooseAutoAdvance(3);
+    program().wordListEditing().setHiddenListIcons(true, false);
     test.reset();
 
     TestProgram next(folder.path());
@@ -214,7 +214,7 @@ TEST_F(ListModeScenario, TheListAndItsOptionsComeBackInTheNextRun)
 
 TEST_F(ListModeScenario, TypedLettersFlyToTheTargetCellsInTurnAndCompleteTheWord)
 {
-    program().setAutoPlacement(true);
+    program().settingsChoices().setAutoPlacement(true);
     program().command(NextWord);
     const std::vector<QPoint> cells = targetCells();
     ASSERT_EQ(cells.size(), 4U);

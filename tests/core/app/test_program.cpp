@@ -166,7 +166,7 @@ TEST(Program, AFailedSaveIsReportedAndTheChildsBoardStays)
          }},
         {"keyboard zoom from the panel",
          [](Program& program) {
-             program.chooseZoom(2);
+             program.settingsChoices().chooseZoom(2);
              return platform::WriteResult{true, {}};
          }},
         {"keyboard zoom", [](Program& program) {

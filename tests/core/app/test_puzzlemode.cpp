@@ -198,7 +198,7 @@ TEST_F(PuzzleScenario, ADoubleClickSendsAPieceHomeWithoutGrabbingIt)
     EXPECT_EQ(state().puzzle.piecesPlacedWithHelp, 1);
 
     // With the panel's box, a double click does nothing.
-    program().setPuzzleOptions(false, true, false, false);
+    program().puzzlePanelChoices().setPuzzleOptions(false, true, false, false);
     const int other = loosePiecesTopFirst().front();
     const QPoint before = corner(other);
     program().doubleClick(before + QPoint(10, 10), Left);
@@ -235,7 +235,7 @@ TEST_F(PuzzleScenario, ThePanelsBoxesSilenceTheApplauseOrTheFireworks)
     for (const Case c : {Case{true, false, 0, true}, Case{false, true, 1, false}}) {
         startProgram();
         program().command(ModulePuzzle);
-        program().setPuzzleOptions(c.soundEffectsOff, false, false, c.visualEffectsOff);
+        program().puzzlePanelChoices().setPuzzleOptions(c.soundEffectsOff, false, false, c.visualEffectsOff);
         ASSERT_TRUE(fireworksDecoded());
         program().command(PuzzleScatter);
         for (std::vector<int> loose = loosePiecesTopFirst(); !loose.empty();
@@ -274,9 +274,9 @@ TEST_F(PuzzleScenario, ThePanelOutsideThePuzzleOnlyRecordsItsValuesUntilItComesB
     program().command(ModulePuzzle);
     program().command(ModuleFrench);
     const TileSet keys = state().tileSet;
-    program().choosePieceCount(12);
-    program().choosePuzzleZoom(4); // 0.5
-    program().setPuzzleOptions(false, false, true, false);
+    program().puzzlePanelChoices().choosePieceCount(12);
+    program().puzzlePanelChoices().choosePuzzleZoom(4); // 0.5
+    program().puzzlePanelChoices().setPuzzleOptions(false, false, true, false);
     EXPECT_EQ(state().tileSet, keys) << "the keys stay keys";
     program().command(ModulePuzzle);
     EXPECT_EQ(state().tileSet.keyCount, 12);
@@ -288,12 +288,12 @@ TEST_F(PuzzleScenario, ThePanelOutsideThePuzzleOnlyRecordsItsValuesUntilItComesB
 TEST_F(PuzzleScenario, EachPanelChangeInThePuzzleIsKeptAtOnce)
 {
     program().command(ModulePuzzle);
-    program().choosePieceCount(100);
+    program().puzzlePanelChoices().choosePieceCount(100);
     const PuzzleFileRead kept = readPuzzleFile(state().paths.puzzleStateFilePath);
     ASSERT_TRUE(kept.puzzle);
     EXPECT_EQ(kept.puzzle->wantedPieces, 100);
     EXPECT_EQ(kept.puzzle->pieces.size(), static_cast<size_t>(state().tileSet.keyCount));
-    program().chooseModelZoom(15);
+    program().puzzlePanelChoices().chooseModelZoom(15);
     EXPECT_EQ(state().puzzle.modelSize, QSize(1066, 800));
     EXPECT_EQ(readPuzzleFile(state().paths.puzzleStateFilePath).puzzle->modelZoomIndex, 15);
 }
@@ -306,7 +306,7 @@ TEST_F(PuzzleScenario, WhatCannotBeOpenedIsSaidInFrenchAndThePuzzleStays)
     program().command(PuzzleScatter);
     const ProgramState before = state();
     for (const char* name : {"abime.jpg", "abime.pz", "absent.pz"}) {
-        program().openPuzzle(folder.path() / name);
+        program().puzzlePanelChoices().openPuzzle(folder.path() / name);
         EXPECT_EQ(state(), before) << name;
     }
     ASSERT_EQ(test->messages->shown->size(), 3);
@@ -318,19 +318,19 @@ TEST_F(PuzzleScenario, APictureOrASavedPuzzleOpensInItsPlace)
     program().command(ModulePuzzle);
     program().command(PuzzleScatter);
     dragHome(loosePiecesTopFirst().front());
-    program().savePuzzle(folder.path() / "essai");
+    program().puzzlePanelChoices().savePuzzle(folder.path() / "essai");
     const std::vector<QPoint> saved = corners();
 
     const std::filesystem::path picture =
         std::filesystem::path(LEXIBLOC_APP_DIR) / "Puzzles" / "fusee.gif";
-    program().openPuzzle(picture);
+    program().puzzlePanelChoices().openPuzzle(picture);
     EXPECT_EQ(state().paths.puzzleImagePath, picture);
     EXPECT_EQ(state().puzzle.piecesPlaced, 0) << "a new picture starts the count again";
     EXPECT_EQ(countPlacedPieces(state()), state().tileSet.keyCount) << "assembled";
 
     // Saved without an extension, as typed; renamed to ".pz" to open as a puzzle.
     std::filesystem::rename(folder.path() / "essai", folder.path() / "essai.pz");
-    program().openPuzzle(folder.path() / "essai.pz");
+    program().puzzlePanelChoices().openPuzzle(folder.path() / "essai.pz");
     EXPECT_EQ(corners(), saved);
     EXPECT_EQ(state().puzzle.piecesPlaced, 1);
     EXPECT_TRUE(test->messages->shown->isEmpty());

@@ -51,7 +51,7 @@ TEST(Rewards, DictationItemsGetTheSixPicturesInTurnWithTheirSounds)
     std::vector<RewardSequence> played;
     int followed = 0;
     for (int item = 0; item < 7; ++item) {
-        rewardDictation(rewarded.program, [&followed] { ++followed; });
+        rewarded.program.rewards().dictationItemWritten([&followed] { ++followed; });
         ASSERT_TRUE(rewarded.program.rewardPlayer().sequence());
         played.push_back(*rewarded.program.rewardPlayer().sequence());
         rewarded.test.timers->advance(3000);
@@ -66,27 +66,27 @@ TEST(Rewards, DictationItemsGetTheSixPicturesInTurnWithTheirSounds)
 TEST(Rewards, WithoutVisualEffectsTheCycleStaysAndTheCongratulationComesAtOnce)
 {
     RewardedProgram rewarded;
-    rewarded.program.setEffectsMuted(false, true);
+    rewarded.program.settingsChoices().setEffectsMuted(false, true);
     bool followed = false;
-    rewardDictation(rewarded.program, [&followed] { followed = true; });
+    rewarded.program.rewards().dictationItemWritten([&followed] { followed = true; });
     EXPECT_TRUE(followed);
     EXPECT_FALSE(rewarded.program.rewardPlayer().playing());
     EXPECT_EQ(rewarded.program.state().celebration.effectCycle, 0);
 
-    rewardFixedExercise(rewarded.program);
+    rewarded.program.rewards().fixedExerciseSolved();
     EXPECT_FALSE(rewarded.program.rewardPlayer().playing());
 }
 
 TEST(Rewards, SoundsFollowTheSoundSwitches)
 {
     RewardedProgram rewarded;
-    rewarded.program.setEffectsMuted(true, false);
-    rewardDictation(rewarded.program, [] {});
+    rewarded.program.settingsChoices().setEffectsMuted(true, false);
+    rewarded.program.rewards().dictationItemWritten([] {});
     EXPECT_TRUE(rewarded.program.rewardPlayer().playing()) << "the picture plays, silent";
-    rewarded.program.cancelRewards();
-    rewarded.program.setEffectsMuted(false, false);
+    rewarded.program.rewards().cancel();
+    rewarded.program.settingsChoices().setEffectsMuted(false, false);
     rewarded.program.command(CommandIcon::Sound); // "Couper le son"
-    rewardDictation(rewarded.program, [] {});
+    rewarded.program.rewards().dictationItemWritten([] {});
     EXPECT_TRUE(rewarded.soundNames().empty());
 }
 
@@ -99,7 +99,7 @@ TEST(Rewards, AnExerciseRewardPlaysWaterOrFireOverTheMiddleOfTheWindow)
         TempFolder folder;
         TestProgram test(folder.path(), nullptr, seed);
         test.program->resize(QSize(400, 300), false);
-        rewardFixedExercise(*test.program);
+        test.program->rewards().fixedExerciseSolved();
         const std::optional<RewardSequence> sequence = test.program->rewardPlayer().sequence();
         ASSERT_TRUE(sequence);
         test.timers->advance(50);
@@ -139,7 +139,7 @@ TEST(Rewards, AFoundHiddenWordFlashesOnce)
 TEST(Rewards, TheChildGoesOnWhileAPicturePlaysAndASwitchEndsIt)
 {
     RewardedProgram rewarded;
-    rewardDictation(rewarded.program, [] {}); // fire: 2.5 s
+    rewarded.program.rewards().dictationItemWritten([] {}); // fire: 2.5 s
     ProgramState& s = rewarded.program.state();
     const int tiles = s.tileSet.tileCount;
     const Tile& key = s.tileSet.tiles[0];

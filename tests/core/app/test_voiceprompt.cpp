@@ -97,12 +97,12 @@ TEST(VoicePrompt, TheBoxCreatesAndRemovesTheMarker)
     StartedWithVoices run;
     run.start({});
     const std::filesystem::path marker = run.folder.path() / "noavertv";
-    run.program().setVoicePromptHidden(true);
+    run.program().voiceInstallation().setVoicePromptHidden(true);
     EXPECT_TRUE(std::filesystem::exists(marker));
-    EXPECT_TRUE(run.program().voicePromptHidden());
-    run.program().setVoicePromptHidden(false);
+    EXPECT_TRUE(run.program().voiceInstallation().voicePromptHidden());
+    run.program().voiceInstallation().setVoicePromptHidden(false);
     EXPECT_FALSE(std::filesystem::exists(marker));
-    run.program().setVoicePromptHidden(true);
+    run.program().voiceInstallation().setVoicePromptHidden(true);
     run.start({});
     EXPECT_EQ(run.prompts, 1) << "only the first start asked";
 }
@@ -111,7 +111,7 @@ TEST(VoicePrompt, InstallingEndsTheProgramOnlyOnceTheInstallerHasStarted)
 {
     StartedWithVoices starts;
     starts.start({});
-    starts.program().installVoicesAndQuit();
+    starts.program().voiceInstallation().installVoicesAndQuit();
     ASSERT_EQ(starts.started.size(), 1U);
     EXPECT_EQ(starts.started[0], std::filesystem::path(LEXIBLOC_APP_DIR) / "vocalsetup");
     starts.test->timers->advance(450);
@@ -123,7 +123,7 @@ TEST(VoicePrompt, InstallingEndsTheProgramOnlyOnceTheInstallerHasStarted)
     StartedWithVoices fails;
     fails.installerStarts = false;
     fails.start({});
-    fails.program().installVoicesAndQuit();
+    fails.program().voiceInstallation().installVoicesAndQuit();
     fails.test->timers->advance(2000);
     EXPECT_TRUE(fails.endedWith.empty());
     ASSERT_EQ(fails.test->messages->shown->size(), 1);

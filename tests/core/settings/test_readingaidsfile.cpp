@@ -60,8 +60,8 @@ TEST(ReadingAidsFile, TheChoicesAreKeptAndComeBackAtTheNextStart)
     TempFolder folder;
     {
         TestProgram test(folder.path());
-        test.program->chooseLetterEcho(NameThenWord);
-        test.program->chooseTypeface(Andika);
+        test.program->settingsChoices().chooseLetterEcho(NameThenWord);
+        test.program->settingsChoices().chooseTypeface(Andika);
         EXPECT_TRUE(test.messages->notices->isEmpty());
     }
     EXPECT_EQ(folder.read("aides"), "echo=1\npolice=1\n");
@@ -76,17 +76,17 @@ TEST(ReadingAidsFile, AFailedWriteIsSaidOnceUntilAWriteWorks)
     TempFolder folder;
     std::filesystem::create_directory(folder.path() / "aides");
     TestProgram test(folder.path());
-    test.program->chooseLetterEcho(NameOnly);
-    test.program->chooseLetterEcho(None);
+    test.program->settingsChoices().chooseLetterEcho(NameOnly);
+    test.program->settingsChoices().chooseLetterEcho(None);
     ASSERT_EQ(test.messages->notices->size(), 1);
     EXPECT_TRUE(test.messages->notices->front().contains(QStringLiteral("aides")));
     EXPECT_TRUE(test.messages->shown->isEmpty());
     std::filesystem::remove(folder.path() / "aides");
-    test.program->chooseLetterEcho(NameOnly);
+    test.program->settingsChoices().chooseLetterEcho(NameOnly);
     EXPECT_EQ(folder.read("aides"), "echo=2\npolice=0\n");
     std::filesystem::remove(folder.path() / "aides");
     std::filesystem::create_directory(folder.path() / "aides");
-    test.program->chooseLetterEcho(None);
+    test.program->settingsChoices().chooseLetterEcho(None);
     EXPECT_EQ(test.messages->notices->size(), 2);
 }
 

@@ -33,7 +33,7 @@ TEST(SettingsFile, APanelChangeWritesTheWholeRecord)
 {
     StartedProgram started;
     ASSERT_FALSE(started.saved());
-    started.test->program->chooseRate(15);
+    started.test->program->settingsChoices().chooseRate(15);
     const std::string bytes = started.folder.read("defaut");
     ASSERT_EQ(bytes.size(), 4176U);
     EXPECT_EQ(bytes.substr(4168), std::string("\x65\0\0\0\x0F\0\0\0", 8));
@@ -44,8 +44,8 @@ TEST(SettingsFile, NothingIsWrittenWhileThePuzzleIsOnScreen)
 {
     StartedProgram started;
     started.state().module = Module::Puzzle;
-    started.test->program->chooseRate(3);
-    started.test->program->setAutoPlacement(true);
+    started.test->program->settingsChoices().chooseRate(3);
+    started.test->program->settingsChoices().setAutoPlacement(true);
     EXPECT_FALSE(started.saved());
 }
 

@@ -27,7 +27,7 @@ struct Prompt {
                     return true;
                 };
             });
-        prompt = std::make_unique<CAvert2>(*test->program);
+        prompt = std::make_unique<CAvert2>(test->program->voiceInstallation());
         prompt->show();
     }
     template <typename Control> Control* find(const char* name)

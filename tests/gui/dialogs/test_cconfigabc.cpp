@@ -38,7 +38,7 @@ struct OpenPanel {
         test = std::make_unique<TestProgram>(folder.path(), std::move(recording));
         test->program->start();
         test->timers->fire(DeferredStartupTimer);
-        panel = std::make_unique<CConfigABC>(*test->program);
+        panel = std::make_unique<CConfigABC>(test->program->settingsChoices());
         panel->show();
     }
     ProgramState& state() { return test->program->state(); }
@@ -157,7 +157,7 @@ TEST(ConfigurationPanel, VoiceRateAndVolumeReachTheSpeechWorker)
     // The voice in force chosen again: nothing is applied, nothing is saved.
     std::filesystem::remove(open.folder.path() / "defaut");
     open.engine->voice.clear();
-    open.test->program->chooseVoice(other);
+    open.test->program->settingsChoices().chooseVoice(other);
     EXPECT_FALSE(std::filesystem::exists(open.folder.path() / "defaut"));
     EXPECT_EQ(open.engine->voice, "");
 
@@ -253,7 +253,7 @@ TEST(ConfigurationPanel, TheReadingAidsAreChosenInThePanelAndKept)
     open.test = std::make_unique<TestProgram>(open.folder.path());
     EXPECT_EQ(open.state().readingAids, (ReadingAids{LetterEcho::NameOnly, LetterTypeface::OpenDyslexic}));
     EXPECT_TRUE(paint(*open.test->program) == chosen);
-    CConfigABC again(*open.test->program);
+    CConfigABC again(open.test->program->settingsChoices());
     EXPECT_EQ(again.findChild<QComboBox*>(QStringLiteral("typefaceCombo"))->currentIndex(), 2);
     EXPECT_EQ(again.findChild<QComboBox*>(QStringLiteral("letterEchoCombo"))->currentIndex(), 2);
 }

@@ -1,41 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "speech/boardspeech.h"
+#include "board/boardspeech.h"
 
 #include "board/boardoperations.h"
-#include "speech/speechworker.h"
 #include "speech/spokennames.h"
 
-#include <memory>
 #include <vector>
 
 namespace
 {
-
-// The cells each character of a text to speak was taken from, as many as the characters;
-// spoken with `heard`, the text's words then report their cells.
-using CellsOfCharacters = std::vector<std::vector<QPoint>>;
-
-void speak(SpeechWorker& speechWorker, const SpokenText& spoken, const CellsOfCharacters& cells,
-           const HeardCells& heard)
-{
-    if (!heard) {
-        speechWorker.SpeakText("%s", spoken.text);
-        return;
-    }
-    // Shared by every call the audio's thread makes for this text.
-    auto cellsHeard = std::make_shared<CellsOfCharacters>();
-    for (const int source : spoken.sources) {
-        cellsHeard->push_back(cells[static_cast<std::size_t>(source)]);
-    }
-    speechWorker.SpeakFollowed(spoken.text, [cellsHeard, heard](int character) {
-        if (character < 0) {
-            heard({});
-        } else if (static_cast<std::size_t>(character) < cellsHeard->size() &&
-                   !(*cellsHeard)[static_cast<std::size_t>(character)].empty()) {
-            heard((*cellsHeard)[static_cast<std::size_t>(character)]);
-        }
-    });
-}
 
 // In the text being built, a cell that must not be heard.
 constexpr char Unheard = '$';
@@ -100,7 +72,7 @@ std::optional<SpokenWord> SpeakWordAt(const ProgramState& state, SpeechWorker& s
     const char landed = cellAt(state, col, line);
     if (echo != LetterEcho::None && landed != ' ' &&
         state.cells.cellVisible[static_cast<std::size_t>(line)][static_cast<std::size_t>(col)]) {
-        speak(speechWorker,
+        speakFollowed(speechWorker,
               spokenNamesWithSources(std::string(1, landed), SpokenNamesFor::Word, mathematics),
               {{QPoint(col, line)}}, heard);
     }
@@ -109,7 +81,7 @@ std::optional<SpokenWord> SpeakWordAt(const ProgramState& state, SpeechWorker& s
         for (const int at : columns) {
             wordCells.emplace_back(at, line);
         }
-        speak(speechWorker, spokenNamesWithSources(text, SpokenNamesFor::Word, mathematics),
+        speakFollowed(speechWorker, spokenNamesWithSources(text, SpokenNamesFor::Word, mathematics),
               CellsOfCharacters(text.size(), wordCells), heard);
     }
     return word;
@@ -144,7 +116,7 @@ void SpeakBoard(ProgramState& state, SpeechWorker& speechWorker, const HeardCell
         }
     }
     if (!text.empty()) {
-        speak(speechWorker,
+        speakFollowed(speechWorker,
               spokenNamesWithSources(text, SpokenNamesFor::Board,
                                      state.module == Module::Mathematics),
               cells, heard);

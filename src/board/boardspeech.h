@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "speech/followedspeech.h"
 #include "state/programstate.h"
 
-#include <functional>
 #include <optional>
-#include <QPoint>
 #include <vector>
 
 class SpeechWorker;
 
-// Told, from the audio's thread, the cells of each word of a text as it starts to be heard, then
-// an empty list once the whole text has been heard.
-using HeardCells = std::function<void(const std::vector<QPoint>& cells)>;
+// The board's side of reading aloud: which cells make the word to say, and what the board says.
+// The voice is handed only texts and the cells their characters come from.
 
 // The word a cell belongs to, as it was examined for speaking.
 struct SpokenWord {

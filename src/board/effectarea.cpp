@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "effects/effectarea.h"
+#include "board/effectarea.h"
 
 #include "board/boardoperations.h"
 

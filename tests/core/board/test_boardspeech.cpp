@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/boardoperations.h"
-#include "effects/effectarea.h"
-#include "speech/boardspeech.h"
+#include "board/effectarea.h"
+#include "board/boardspeech.h"
 #include "speech/speechworker.h"
 #include "support/recordingspeechengine.h"
 

@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/settingschoices.h"
+
+#include "board/boardlayout.h"
+#include "board/boardtext.h"
+#include "board/keyboardchanges.h"
+#include "settings/settingsfile.h"
+#include "speech/voiceselection.h"
+#include "view/commandicons.h"
+#include "view/keyboardpictures.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace
+{
+
+QRect wholeClient(const ProgramState& state)
+{
+    return {QPoint(0, 0), state.board.clientSize};
+}
+
+} // namespace
+
+bool SettingsChoices::applySavedChoices()
+{
+    ProgramState& s = services.state;
+    const std::optional<std::string> bytes = readSettingsFile(s.paths.settingsFilePath);
+    if (!bytes) {
+        return false;
+    }
+    const int wasLoading = std::exchange(s.display.settingsLoading, 1);
+    applySettings(decodeSettings(*bytes, s.voices.voiceCount()));
+    chooseVoice(s.voices.selectedVoiceIndex);
+    s.display.settingsLoading = wasLoading;
+    return true;
+}
+
+void SettingsChoices::applySettings(const SettingsRecord& record)
+{
+    ProgramState& s = services.state;
+    s.palette = {record.backgroundColour, record.cellColour, record.keyboardPanelColour};
+    s.panel.colourIndex = record.colourScheme;
+    s.commandBar.hidden.listHelp = record.hideHelpIcon;
+    s.commandBar.hidden.listSolution = record.hideSolutionIcon;
+    s.wordList.randomDraw = record.randomDraw;
+    s.wordList.listPath = record.wordListPath;
+    s.panel.zoomIndex = record.zoomIndex;
+    s.panel.lineCountIndex = record.lineCountIndex;
+    s.panel.cellsPerLineIndex = record.cellsPerLineIndex;
+    if (record.voiceIndex >= 0) {
+        s.voices.selectedVoiceIndex = record.voiceIndex;
+    }
+    s.display.effectsMuted = record.soundEffectsOff;
+    s.display.visualEffectsMuted = record.visualEffectsOff;
+    s.panel.autoPlacement = record.autoPlacement;
+    s.wordList.autoAdvanceDelay = record.autoAdvanceDelay;
+    s.wordList.autoAdvanceIndex = record.autoAdvanceIndex;
+    s.speech.panelRate = record.rateSlider - 10;
+    applyZoomFromSettings(record.zoomIndex, record.colourScheme);
+}
+
+// One rebuild at the saved zoom, colours and board size, keys included, so that the keys are
+// never drawn at one zoom on cells of another.
+void SettingsChoices::applyZoomFromSettings(int zoomIndex, int colourScheme)
+{
+    ProgramState& s = services.state;
+    // A letter placed in the instant before is kept: the board is saved first, and stays on
+    // screen if that fails.
+    services.saves.reportFailedSave(
+        changeKeyboardZoom(s, zoomIndex, colourScheme, BoardOnScreen::Keep));
+    reloadCommandIcons();
+    s.damage += wholeClient(s);
+}
+
+void SettingsChoices::chooseLetterEcho(LetterEcho echo)
+{
+    services.state.readingAids.letterEcho = echo;
+    services.kept.saveReadingAids();
+}
+
+void SettingsChoices::chooseTypeface(LetterTypeface typeface)
+{
+    ProgramState& s = services.state;
+    if (s.readingAids.typeface == typeface) {
+        return;
+    }
+    s.readingAids.typeface = typeface;
+    services.pictures.keyboard =
+        loadKeyboardSheets(s.paths.programFolder, services.messages, typeface);
+    services.kept.saveReadingAids();
+    services.editor.typefaceChanged();
+    s.damage += wholeClient(s);
+    services.frame.repaintChanges();
+}
+
+void SettingsChoices::reloadCommandIcons()
+{
+    ProgramState& s = services.state;
+    loadCommandIcons(services.pictures.commandIcons, s.commandBar, s.paths.programFolder,
+                     s.keyboard.iconScale);
+    layoutCommandIcons(s.commandBar, s.keyboard.iconScale, s.board.clientSize.width(),
+                       s.board.clientSize.height());
+}
+
+void SettingsChoices::panelChanged()
+{
+    services.kept.saveSettings();
+    services.frame.repaintChanges();
+}
+
+void SettingsChoices::setAutoPlacement(bool on)
+{
+    ProgramState& s = services.state;
+    s.panel.autoPlacement = on ? 1 : 0;
+    s.damage += wholeClient(s);
+    panelChanged();
+}
+
+void SettingsChoices::setEffectsMuted(bool soundEffects, bool visualEffects)
+{
+    services.state.display.effectsMuted = soundEffects ? 1 : 0;
+    services.state.display.visualEffectsMuted = visualEffects ? 1 : 0;
+    panelChanged();
+}
+
+void SettingsChoices::chooseColourScheme(int colourScheme)
+{
+    ProgramState& s = services.state;
+    s.panel.colourIndex = std::clamp(colourScheme, 0, 2);
+    services.saves.reportFailedSave(
+        changeColourScheme(s, s.panel.colourIndex, BoardOnScreen::Keep));
+    panelChanged();
+}
+
+void SettingsChoices::chooseZoom(int zoomIndex)
+{
+    ProgramState& s = services.state;
+    s.panel.zoomIndex = std::clamp(zoomIndex, 0, 4);
+    if (s.module == Module::Puzzle) {
+        return; // the puzzle's pieces have their own size
+    }
+    services.saves.reportFailedSave(
+        changeKeyboardZoom(s, s.panel.zoomIndex, s.panel.colourIndex, BoardOnScreen::Keep));
+    reloadCommandIcons();
+    panelChanged();
+    services.frame.fitFrame();
+}
+
+void SettingsChoices::chooseLineCount(int lineCountIndex)
+{
+    ProgramState& s = services.state;
+    s.panel.lineCountIndex = std::clamp(lineCountIndex, 0, BoardLines - 1);
+    s.board.lineCount = s.panel.lineCountIndex + 1;
+    boardSizeChanged();
+}
+
+void SettingsChoices::chooseCellsPerLine(int cellsPerLineIndex)
+{
+    ProgramState& s = services.state;
+    s.panel.cellsPerLineIndex = std::clamp(cellsPerLineIndex, 0, BoardColumns / 2 - 1);
+    s.board.cellsPerLine = 2 * s.panel.cellsPerLineIndex + 2;
+    boardSizeChanged();
+}
+
+void SettingsChoices::boardSizeChanged()
+{
+    ProgramState& s = services.state;
+    if (s.module == Module::Puzzle) {
+        panelChanged(); // the letter board takes the new size when it comes back
+        return;
+    }
+    applyLayout(s, computeLayout(s), false);
+    // What no longer fits is dropped from the board.
+    applyText(s, s.exercise.editorText);
+    s.damage += wholeClient(s);
+    panelChanged();
+    services.frame.fitFrame();
+}
+
+void SettingsChoices::chooseVoice(int voiceIndex)
+{
+    ProgramState& s = services.state;
+    VoiceTable& voices = s.voices;
+    if (voiceIndex == voices.appliedVoiceIndex || voiceIndex < 0 ||
+        voiceIndex >= voices.voiceCount()) {
+        return;
+    }
+    voices.appliedVoiceIndex = voiceIndex;
+    voices.selectedVoiceIndex = voiceIndex;
+    trace(s, "combo voice " + std::to_string(voiceIndex) + "\n");
+    ApplyVoice(s, services.speech, voiceIndex, false);
+    panelChanged();
+}
+
+void SettingsChoices::chooseRate(int sliderPosition)
+{
+    ProgramState& s = services.state;
+    s.speech.panelRate = std::clamp(sliderPosition, 0, 20) - 10;
+    ApplySpeechRate(s.voices, services.speech, s.speech.panelRate);
+    panelChanged();
+}
+
+void SettingsChoices::chooseVolume(int volume)
+{
+    ProgramState& s = services.state;
+    s.speech.panelVolume = std::clamp(volume, 0, 100);
+    services.speech.SetSpeechVolume(static_cast<std::uint16_t>(s.speech.panelVolume));
+    panelChanged();
+}
