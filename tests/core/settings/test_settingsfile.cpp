@@ -107,6 +107,46 @@ TEST(SettingsFile, ADamagedFileStillGivesAWorkingBoard)
     }
 }
 
+// Loading puts each field where saving takes it from, once the program has rebuilt the keys and
+// the board from the panel's choices, as it does after loading.
+TEST(SettingsFile, ARecordAppliedToTheStateIsTheRecordItSaves)
+{
+    SettingsRecord record;
+    record.backgroundColour = 0x00102030;
+    record.cellColour = 0x00060616;
+    record.keyboardPanelColour = 0x0001020C;
+    record.colourScheme = 2;
+    record.hideHelpIcon = 1;
+    record.randomDraw = 1;
+    record.hideSolutionIcon = 1;
+    record.wordListPath = "/home/classe/animaux.txt";
+    record.zoomIndex = 3;
+    record.cellsPerLine = 10;
+    record.cellsPerLineIndex = 4;
+    record.lineCount = 4;
+    record.lineCountIndex = 3;
+    record.voiceIndex = 2;
+    record.soundEffectsOff = 1;
+    record.visualEffectsOff = 1;
+    record.autoPlacement = 1;
+    record.autoAdvanceDelay = 15;
+    record.autoAdvanceIndex = 5;
+    record.rateSlider = 17;
+
+    ProgramState state;
+    applySettingsRecord(record, state);
+    EXPECT_EQ(state.speech.panelRate, 7);
+    state.keys.colourScheme = state.panel.colourIndex;
+    state.keys.zoomIndex = state.panel.zoomIndex;
+    state.board.cellsPerLine = 2 * state.panel.cellsPerLineIndex + 2;
+    state.board.lineCount = state.panel.lineCountIndex + 1;
+    EXPECT_EQ(settingsFromState(state), record);
+
+    record.voiceIndex = -1; // no voice saved: the one chosen at start-up stays
+    applySettingsRecord(record, state);
+    EXPECT_EQ(state.voices.selectedVoiceIndex, 2);
+}
+
 } // namespace
 
 TEST(SettingsFile, APipeOrADeviceNamedLikeTheSettingsIsNoSettings)
