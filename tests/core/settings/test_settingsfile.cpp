@@ -2,11 +2,13 @@
 #include "settings/settingsfile.h"
 #include "state/timerid.h"
 #include "support/boardfixture.h"
+#include "support/settingsfixture.h"
 #include "support/tempfolder.h"
 #include "support/testprogram.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <vector>
 
 namespace
 {
@@ -108,42 +110,32 @@ TEST(SettingsFile, ADamagedFileStillGivesAWorkingBoard)
 }
 
 // Loading puts each field where saving takes it from, once the program has rebuilt the keys and
-// the board from the panel's choices, as it does after loading.
+// the board from the panel's choices, as it does after loading. Each check box alone as well,
+// so that two boxes swapped show.
 TEST(SettingsFile, ARecordAppliedToTheStateIsTheRecordItSaves)
 {
-    SettingsRecord record;
-    record.backgroundColour = 0x00102030;
-    record.cellColour = 0x00060616;
-    record.keyboardPanelColour = 0x0001020C;
-    record.colourScheme = 2;
-    record.hideHelpIcon = 1;
-    record.randomDraw = 1;
-    record.hideSolutionIcon = 1;
-    record.wordListPath = "/home/classe/animaux.txt";
-    record.zoomIndex = 3;
-    record.cellsPerLine = 10;
-    record.cellsPerLineIndex = 4;
-    record.lineCount = 4;
-    record.lineCountIndex = 3;
-    record.voiceIndex = 2;
-    record.soundEffectsOff = 1;
-    record.visualEffectsOff = 1;
-    record.autoPlacement = 1;
-    record.autoAdvanceDelay = 15;
-    record.autoAdvanceIndex = 5;
-    record.rateSlider = 17;
+    std::vector<SettingsRecord> records = {everyFieldChanged()};
+    for (const SettingRow& row : SettingsTable) {
+        if (row.kind == SettingKind::CheckBox) {
+            setStoredNumber(records.emplace_back(), row, 1);
+        }
+    }
+    for (const SettingsRecord& record : records) {
+        ProgramState state;
+        applySettingsRecord(record, state);
+        state.keys.colourScheme = state.panel.colourIndex;
+        state.keys.zoomIndex = state.panel.zoomIndex;
+        state.board.cellsPerLine = 2 * state.panel.cellsPerLineIndex + 2;
+        state.board.lineCount = state.panel.lineCountIndex + 1;
+        EXPECT_EQ(settingsFromState(state), record);
+    }
 
     ProgramState state;
-    applySettingsRecord(record, state);
+    applySettingsRecord(everyFieldChanged(), state);
     EXPECT_EQ(state.speech.panelRate, 7);
-    state.keys.colourScheme = state.panel.colourIndex;
-    state.keys.zoomIndex = state.panel.zoomIndex;
-    state.board.cellsPerLine = 2 * state.panel.cellsPerLineIndex + 2;
-    state.board.lineCount = state.panel.lineCountIndex + 1;
-    EXPECT_EQ(settingsFromState(state), record);
-
-    record.voiceIndex = -1; // no voice saved: the one chosen at start-up stays
-    applySettingsRecord(record, state);
+    SettingsRecord noVoice = everyFieldChanged();
+    noVoice.voiceIndex = -1; // no voice saved: the one chosen at start-up stays
+    applySettingsRecord(noVoice, state);
     EXPECT_EQ(state.voices.selectedVoiceIndex, 2);
 }
 
