@@ -120,7 +120,7 @@ SettingsRecord decodeSettings(std::string_view bytes, int voiceCount)
             continue;
         }
         const std::optional<std::int32_t> value = reader.nextInt();
-        if (!value || (row.kind == SettingKind::Marker && *value != row.defaultValue)) {
+        if (!value || (row.kind == SettingKind::Marker && !row.range.contains(*value))) {
             break;
         }
         setStoredNumber(record, row, readValue(row, *value, voiceCount));

@@ -51,7 +51,7 @@ enum class SettingKind {
     Number,    // kept within its range and rule, else its default
     Selection, // a row of a panel list: always the row of the value it selects, whatever is stored
     Path,      // SettingsPathBytes of text, NUL-terminated
-    Marker,    // always written as its default; the fields after it are read only when it holds
+    Marker,    // written as its default; what follows is read only when the file holds its range
 };
 
 // The delays of the list manager's automatic passage, in the order of its list ("jamais" first).
@@ -126,7 +126,7 @@ constexpr int cellsPerLineAt(int row)
 } // namespace settingrules
 
 // clang-format off
-inline constexpr std::array<SettingRow, 21> SettingsTable = {{
+inline constexpr auto SettingsTable = std::to_array<SettingRow>({
     {.id = SettingId::BackgroundColour, .name = "backgroundColour", .kind = SettingKind::Colour,
      .field = &SettingsRecord::backgroundColour,
      .defaultValue = static_cast<int>(Palette{}.backgroundColour)},
@@ -183,7 +183,7 @@ inline constexpr std::array<SettingRow, 21> SettingsTable = {{
      .defaultValue = SettingsFormatMarker, .range = {SettingsFormatMarker, SettingsFormatMarker}},
     {.id = SettingId::RateSlider, .name = "rateSlider", .kind = SettingKind::Number,
      .field = &SettingsRecord::rateSlider, .defaultValue = 8, .range = {0, 20}},
-}};
+});
 // clang-format on
 
 constexpr const SettingRow& settingRow(SettingId id)
