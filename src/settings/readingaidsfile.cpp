@@ -2,24 +2,47 @@
 #include "settings/readingaidsfile.h"
 
 #include "platform/regularfile.h"
+#include "settings/settingrange.h"
 
+#include <array>
 #include <charconv>
 #include <optional>
+#include <type_traits>
 
 namespace
 {
 
 constexpr std::size_t MaxFileBytes = 4096;
-constexpr std::string_view EchoName = "echo";
-constexpr std::string_view TypefaceName = "police";
 
-// A whole number in 0..count-1, nothing else (no sign, no blank, no trailing text).
-std::optional<int> choiceIn(std::string_view value, int count)
+// One "name=number" line of the file. Its default is ReadingAids' own, which the state declares.
+struct ReadingAidRow {
+    std::string_view name;
+    int (*value)(const ReadingAids&);
+    void (*setValue)(ReadingAids&, int);
+    SettingRange range;
+};
+
+// A choice stored as its enumeration's number, within 0..count-1.
+template <auto Field> constexpr ReadingAidRow enumRow(std::string_view name, int count)
+{
+    using Choice = std::remove_reference_t<decltype(ReadingAids{}.*Field)>;
+    return {name, [](const ReadingAids& aids) { return static_cast<int>(aids.*Field); },
+            [](ReadingAids& aids, int value) { aids.*Field = static_cast<Choice>(value); },
+            SettingRange{0, count - 1}};
+}
+
+// In file order.
+constexpr std::array<ReadingAidRow, 2> ReadingAidsTable = {
+    enumRow<&ReadingAids::letterEcho>("echo", LetterEchoCount),
+    enumRow<&ReadingAids::typeface>("police", LetterTypefaceCount),
+};
+
+// A whole number within the range, nothing else (no sign, no blank, no trailing text).
+std::optional<int> numberIn(std::string_view value, SettingRange range)
 {
     int number = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (error != std::errc() || end != value.data() + value.size() || number < 0 ||
-        number >= count) {
+    if (error != std::errc() || end != value.data() + value.size() || !range.contains(number)) {
         return std::nullopt;
     }
     return number;
@@ -39,14 +62,12 @@ ReadingAids decodeReadingAids(std::string_view text)
             continue;
         }
         const std::string_view name = line.substr(0, equals);
-        const std::string_view value = line.substr(equals + 1);
-        if (name == EchoName) {
-            if (const auto choice = choiceIn(value, LetterEchoCount)) {
-                aids.letterEcho = static_cast<LetterEcho>(*choice);
+        for (const ReadingAidRow& row : ReadingAidsTable) {
+            if (name != row.name) {
+                continue;
             }
-        } else if (name == TypefaceName) {
-            if (const auto choice = choiceIn(value, LetterTypefaceCount)) {
-                aids.typeface = static_cast<LetterTypeface>(*choice);
+            if (const auto number = numberIn(line.substr(equals + 1), row.range)) {
+                row.setValue(aids, *number);
             }
         }
     }
@@ -55,9 +76,11 @@ ReadingAids decodeReadingAids(std::string_view text)
 
 std::string encodeReadingAids(const ReadingAids& aids)
 {
-    return std::string(EchoName) + "=" + std::to_string(static_cast<int>(aids.letterEcho)) +
-           "\n" + std::string(TypefaceName) + "=" +
-           std::to_string(static_cast<int>(aids.typeface)) + "\n";
+    std::string text;
+    for (const ReadingAidRow& row : ReadingAidsTable) {
+        text += std::string(row.name) + "=" + std::to_string(row.value(aids)) + "\n";
+    }
+    return text;
 }
 
 ReadingAids readReadingAids(const std::filesystem::path& file)

@@ -3,31 +3,121 @@
 
 #include "platform/regularfile.h"
 
+#include <array>
+
+namespace
+{
+
+// Where each field of the record lives in the state, row for row with SettingsTable. What is
+// saved is what is in force (the keys' zoom and colours, the board's size); what is loaded goes
+// to the panel's choices, from which the program rebuilds the rest.
+struct StateColumn {
+    SettingId id;
+    int (*saved)(const ProgramState&) = nullptr;  // nullptr: not the state's (the marker)
+    void (*loaded)(ProgramState&, int) = nullptr; // nullptr: rebuilt from the panel's choices
+};
+
+// clang-format off
+constexpr std::array<StateColumn, SettingsTable.size()> StateColumns = {{
+    {SettingId::BackgroundColour,
+     [](const ProgramState& s) { return static_cast<int>(s.palette.backgroundColour); },
+     [](ProgramState& s, int v) { s.palette.backgroundColour = static_cast<ColorRef>(v); }},
+    {SettingId::CellColour,
+     [](const ProgramState& s) { return static_cast<int>(s.palette.cellColour); },
+     [](ProgramState& s, int v) { s.palette.cellColour = static_cast<ColorRef>(v); }},
+    {SettingId::KeyboardPanelColour,
+     [](const ProgramState& s) { return static_cast<int>(s.palette.keyboardPanelColour); },
+     [](ProgramState& s, int v) { s.palette.keyboardPanelColour = static_cast<ColorRef>(v); }},
+    {SettingId::ColourScheme,
+     [](const ProgramState& s) { return s.keys.colourScheme; },
+     [](ProgramState& s, int v) { s.panel.colourIndex = v; }},
+    {SettingId::HideHelpIcon,
+     [](const ProgramState& s) { return s.commandBar.hidden.listHelp; },
+     [](ProgramState& s, int v) { s.commandBar.hidden.listHelp = v; }},
+    {SettingId::RandomDraw,
+     [](const ProgramState& s) { return s.wordList.randomDraw; },
+     [](ProgramState& s, int v) { s.wordList.randomDraw = v; }},
+    {SettingId::HideSolutionIcon,
+     [](const ProgramState& s) { return s.commandBar.hidden.listSolution; },
+     [](ProgramState& s, int v) { s.commandBar.hidden.listSolution = v; }},
+    {SettingId::WordListPath}, // text: see wordListPath below
+    {SettingId::ZoomIndex,
+     [](const ProgramState& s) { return s.keys.zoomIndex; },
+     [](ProgramState& s, int v) { s.panel.zoomIndex = v; }},
+    {SettingId::CellsPerLine, [](const ProgramState& s) { return s.board.cellsPerLine; }},
+    {SettingId::LineCount, [](const ProgramState& s) { return s.board.lineCount; }},
+    {SettingId::LineCountIndex,
+     [](const ProgramState& s) { return s.panel.lineCountIndex; },
+     [](ProgramState& s, int v) { s.panel.lineCountIndex = v; }},
+    {SettingId::CellsPerLineIndex,
+     [](const ProgramState& s) { return s.panel.cellsPerLineIndex; },
+     [](ProgramState& s, int v) { s.panel.cellsPerLineIndex = v; }},
+    {SettingId::VoiceIndex,
+     [](const ProgramState& s) { return s.voices.selectedVoiceIndex; },
+     [](ProgramState& s, int v) {
+         if (v >= 0) { // -1: the voice chosen at start-up stays
+             s.voices.selectedVoiceIndex = v;
+         }
+     }},
+    {SettingId::SoundEffectsOff,
+     [](const ProgramState& s) { return s.display.effectsMuted; },
+     [](ProgramState& s, int v) { s.display.effectsMuted = v; }},
+    {SettingId::VisualEffectsOff,
+     [](const ProgramState& s) { return s.display.visualEffectsMuted; },
+     [](ProgramState& s, int v) { s.display.visualEffectsMuted = v; }},
+    {SettingId::AutoPlacement,
+     [](const ProgramState& s) { return s.panel.autoPlacement; },
+     [](ProgramState& s, int v) { s.panel.autoPlacement = v; }},
+    {SettingId::AutoAdvanceDelay,
+     [](const ProgramState& s) { return s.wordList.autoAdvanceDelay; },
+     [](ProgramState& s, int v) { s.wordList.autoAdvanceDelay = v; }},
+    {SettingId::AutoAdvanceIndex,
+     [](const ProgramState& s) { return s.wordList.autoAdvanceIndex; },
+     [](ProgramState& s, int v) { s.wordList.autoAdvanceIndex = v; }},
+    {SettingId::FormatMarker},
+    {SettingId::RateSlider,
+     [](const ProgramState& s) { return s.speech.panelRate + RateSliderOffset; },
+     [](ProgramState& s, int v) { s.speech.panelRate = v - RateSliderOffset; }},
+}};
+// clang-format on
+
+constexpr bool columnsInTableOrder()
+{
+    for (std::size_t index = 0; index < StateColumns.size(); ++index) {
+        if (StateColumns[index].id != SettingsTable[index].id) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(columnsInTableOrder(), "one state column per row of SettingsTable, in its order");
+
+// The record's one text field; it is the same in the state both ways.
+constexpr std::string SettingsRecord::*pathField =
+    std::get<std::string SettingsRecord::*>(settingRow(SettingId::WordListPath).field);
+
+} // namespace
 
 SettingsRecord settingsFromState(const ProgramState& state)
 {
     SettingsRecord record;
-    record.backgroundColour = state.palette.backgroundColour;
-    record.cellColour = state.palette.cellColour;
-    record.keyboardPanelColour = state.palette.keyboardPanelColour;
-    record.colourScheme = state.keys.colourScheme;
-    record.hideHelpIcon = state.commandBar.hidden.listHelp;
-    record.randomDraw = state.wordList.randomDraw;
-    record.hideSolutionIcon = state.commandBar.hidden.listSolution;
-    record.wordListPath = state.wordList.listPath;
-    record.zoomIndex = state.keys.zoomIndex;
-    record.cellsPerLine = state.board.cellsPerLine;
-    record.lineCount = state.board.lineCount;
-    record.lineCountIndex = state.panel.lineCountIndex;
-    record.cellsPerLineIndex = state.panel.cellsPerLineIndex;
-    record.voiceIndex = state.voices.selectedVoiceIndex;
-    record.soundEffectsOff = state.display.effectsMuted;
-    record.visualEffectsOff = state.display.visualEffectsMuted;
-    record.autoPlacement = state.panel.autoPlacement;
-    record.autoAdvanceDelay = state.wordList.autoAdvanceDelay;
-    record.autoAdvanceIndex = state.wordList.autoAdvanceIndex;
-    record.rateSlider = state.speech.panelRate + 10;
+    for (std::size_t index = 0; index < StateColumns.size(); ++index) {
+        if (StateColumns[index].saved != nullptr) {
+            setStoredNumber(record, SettingsTable[index], StateColumns[index].saved(state));
+        }
+    }
+    record.*pathField = state.wordList.listPath;
     return record;
+}
+
+void applySettingsRecord(const SettingsRecord& record, ProgramState& state)
+{
+    for (std::size_t index = 0; index < StateColumns.size(); ++index) {
+        if (StateColumns[index].loaded != nullptr) {
+            StateColumns[index].loaded(state, storedNumber(record, SettingsTable[index]));
+        }
+    }
+    state.wordList.listPath = record.*pathField;
 }
 
 platform::WriteResult SaveSettings(const ProgramState& state)

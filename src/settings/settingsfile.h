@@ -3,6 +3,7 @@
 
 #include "platform/atomicfile.h"
 #include "settings/settingsrecord.h"
+#include "settings/settingstable.h"
 #include "state/programstate.h"
 
 #include <filesystem>
@@ -12,6 +13,12 @@
 // The record of the choices in force: colours, keyboard, board size, panel boxes, voice, rate,
 // and the list manager's choices.
 SettingsRecord settingsFromState(const ProgramState& state);
+
+// A loaded record's fields into the state: the panel's choices, the palette, the list manager's
+// choices and the rate. What follows from them (keys and board rebuilt at the zoom, colours and
+// size, the voice applied) is the program's to do. A voice index of -1 leaves the selected
+// voice as it is.
+void applySettingsRecord(const SettingsRecord& record, ProgramState& state);
 
 // Writes the whole record to the settings file, atomically. Nothing is written while the
 // puzzle is on screen (its colours are its own) or while the file is being applied; the

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "state/programstate.h"
+#include "state/colour.h"
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -18,35 +17,36 @@
 //   4160 automatic passage delay (s), 4164 its selection, 4168 format marker 101,
 //   4172 rate slider 0..20.
 // Older records stop after the marker (4,172 bytes) or carry another marker: they have no rate.
+// Each field's default and range are in settings/settingstable.h.
 constexpr std::size_t SettingsPathBytes = 4096;
 constexpr std::size_t SettingsRecordBytes = 4176;
 constexpr int SettingsFormatMarker = 101;
 
-// The delays of the list manager's automatic passage, in the order of its list ("jamais" first).
-constexpr std::array<int, 8> AutoAdvanceDelays = {0, 3, 5, 7, 10, 15, 20, 30};
-
-// One record as stored; the defaults are a first run's choices.
+// One record as stored.
 struct SettingsRecord {
-    ColorRef backgroundColour = Palette{}.backgroundColour;
-    ColorRef cellColour = Palette{}.cellColour;
-    ColorRef keyboardPanelColour = Palette{}.keyboardPanelColour;
-    int colourScheme = 0;
-    int hideHelpIcon = 0;
-    int randomDraw = 0;
-    int hideSolutionIcon = 0;
+    // Every field at its default from the settings table: a first run's choices.
+    SettingsRecord();
+
+    ColorRef backgroundColour{};
+    ColorRef cellColour{};
+    ColorRef keyboardPanelColour{};
+    int colourScheme{};
+    int hideHelpIcon{};
+    int randomDraw{};
+    int hideSolutionIcon{};
     std::string wordListPath; // the file system's bytes, at most 4,095
-    int zoomIndex = 0;
-    int cellsPerLine = 22;
-    int lineCount = 6;
-    int lineCountIndex = 5;     // lineCount - 1
-    int cellsPerLineIndex = 10; // (cellsPerLine - 2) / 2
-    int voiceIndex = -1;        // -1: the voice chosen at start-up stays
-    int soundEffectsOff = 0;
-    int visualEffectsOff = 0;
-    int autoPlacement = 0;
-    int autoAdvanceDelay = 0;
-    int autoAdvanceIndex = 0;
-    int rateSlider = 8; // rate + 10
+    int zoomIndex{};
+    int cellsPerLine{};
+    int lineCount{};
+    int lineCountIndex{};    // lineCount - 1
+    int cellsPerLineIndex{}; // (cellsPerLine - 2) / 2
+    int voiceIndex{};        // -1: the voice chosen at start-up stays
+    int soundEffectsOff{};
+    int visualEffectsOff{};
+    int autoPlacement{};
+    int autoAdvanceDelay{};
+    int autoAdvanceIndex{};
+    int rateSlider{}; // rate + 10
 
     bool operator==(const SettingsRecord&) const = default;
 };

@@ -2,6 +2,8 @@
 // The settings file "defaut", read at start whatever it holds.
 #include "fuzzsupport.h"
 #include "settings/settingsrecord.h"
+#include "settings/settingstable.h"
+#include "state/programstate.h"
 
 #include <algorithm>
 #include <cstddef>

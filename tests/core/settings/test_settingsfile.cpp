@@ -2,11 +2,13 @@
 #include "settings/settingsfile.h"
 #include "state/timerid.h"
 #include "support/boardfixture.h"
+#include "support/settingsfixture.h"
 #include "support/tempfolder.h"
 #include "support/testprogram.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <vector>
 
 namespace
 {
@@ -105,6 +107,36 @@ TEST(SettingsFile, ADamagedFileStillGivesAWorkingBoard)
         EXPECT_EQ(boardLine(state, 0).substr(0, 7), "le chat");
         expectBoardInvariants(state);
     }
+}
+
+// Loading puts each field where saving takes it from, once the program has rebuilt the keys and
+// the board from the panel's choices, as it does after loading. Each check box alone as well,
+// so that two boxes swapped show.
+TEST(SettingsFile, ARecordAppliedToTheStateIsTheRecordItSaves)
+{
+    std::vector<SettingsRecord> records = {everyFieldChanged()};
+    for (const SettingRow& row : SettingsTable) {
+        if (row.kind == SettingKind::CheckBox) {
+            setStoredNumber(records.emplace_back(), row, 1);
+        }
+    }
+    for (const SettingsRecord& record : records) {
+        ProgramState state;
+        applySettingsRecord(record, state);
+        state.keys.colourScheme = state.panel.colourIndex;
+        state.keys.zoomIndex = state.panel.zoomIndex;
+        state.board.cellsPerLine = 2 * state.panel.cellsPerLineIndex + 2;
+        state.board.lineCount = state.panel.lineCountIndex + 1;
+        EXPECT_EQ(settingsFromState(state), record);
+    }
+
+    ProgramState state;
+    applySettingsRecord(everyFieldChanged(), state);
+    EXPECT_EQ(state.speech.panelRate, 7);
+    SettingsRecord noVoice = everyFieldChanged();
+    noVoice.voiceIndex = -1; // no voice saved: the one chosen at start-up stays
+    applySettingsRecord(noVoice, state);
+    EXPECT_EQ(state.voices.selectedVoiceIndex, 2);
 }
 
 } // namespace
