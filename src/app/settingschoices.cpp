@@ -5,11 +5,11 @@
 #include "board/boardtext.h"
 #include "board/keyboardchanges.h"
 #include "settings/settingsfile.h"
+#include "settings/settingstable.h"
 #include "speech/voiceselection.h"
 #include "view/commandicons.h"
 #include "view/keyboardpictures.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace
@@ -38,25 +38,7 @@ bool SettingsChoices::applySavedChoices()
 
 void SettingsChoices::applySettings(const SettingsRecord& record)
 {
-    ProgramState& s = services.state;
-    s.palette = {record.backgroundColour, record.cellColour, record.keyboardPanelColour};
-    s.panel.colourIndex = record.colourScheme;
-    s.commandBar.hidden.listHelp = record.hideHelpIcon;
-    s.commandBar.hidden.listSolution = record.hideSolutionIcon;
-    s.wordList.randomDraw = record.randomDraw;
-    s.wordList.listPath = record.wordListPath;
-    s.panel.zoomIndex = record.zoomIndex;
-    s.panel.lineCountIndex = record.lineCountIndex;
-    s.panel.cellsPerLineIndex = record.cellsPerLineIndex;
-    if (record.voiceIndex >= 0) {
-        s.voices.selectedVoiceIndex = record.voiceIndex;
-    }
-    s.display.effectsMuted = record.soundEffectsOff;
-    s.display.visualEffectsMuted = record.visualEffectsOff;
-    s.panel.autoPlacement = record.autoPlacement;
-    s.wordList.autoAdvanceDelay = record.autoAdvanceDelay;
-    s.wordList.autoAdvanceIndex = record.autoAdvanceIndex;
-    s.speech.panelRate = record.rateSlider - 10;
+    applySettingsRecord(record, services.state);
     applyZoomFromSettings(record.zoomIndex, record.colourScheme);
 }
 
@@ -127,7 +109,7 @@ void SettingsChoices::setEffectsMuted(bool soundEffects, bool visualEffects)
 void SettingsChoices::chooseColourScheme(int colourScheme)
 {
     ProgramState& s = services.state;
-    s.panel.colourIndex = std::clamp(colourScheme, 0, 2);
+    s.panel.colourIndex = clampedSetting(SettingId::ColourScheme, colourScheme);
     services.saves.reportFailedSave(
         changeColourScheme(s, s.panel.colourIndex, BoardOnScreen::Keep));
     panelChanged();
@@ -136,7 +118,7 @@ void SettingsChoices::chooseColourScheme(int colourScheme)
 void SettingsChoices::chooseZoom(int zoomIndex)
 {
     ProgramState& s = services.state;
-    s.panel.zoomIndex = std::clamp(zoomIndex, 0, 4);
+    s.panel.zoomIndex = clampedSetting(SettingId::ZoomIndex, zoomIndex);
     if (s.module == Module::Puzzle) {
         return; // the puzzle's pieces have their own size
     }
@@ -150,16 +132,17 @@ void SettingsChoices::chooseZoom(int zoomIndex)
 void SettingsChoices::chooseLineCount(int lineCountIndex)
 {
     ProgramState& s = services.state;
-    s.panel.lineCountIndex = std::clamp(lineCountIndex, 0, BoardLines - 1);
-    s.board.lineCount = s.panel.lineCountIndex + 1;
+    s.panel.lineCountIndex = clampedSetting(SettingId::LineCountIndex, lineCountIndex);
+    s.board.lineCount = selectedSetting(SettingId::LineCountIndex, s.panel.lineCountIndex);
     boardSizeChanged();
 }
 
 void SettingsChoices::chooseCellsPerLine(int cellsPerLineIndex)
 {
     ProgramState& s = services.state;
-    s.panel.cellsPerLineIndex = std::clamp(cellsPerLineIndex, 0, BoardColumns / 2 - 1);
-    s.board.cellsPerLine = 2 * s.panel.cellsPerLineIndex + 2;
+    s.panel.cellsPerLineIndex = clampedSetting(SettingId::CellsPerLineIndex, cellsPerLineIndex);
+    s.board.cellsPerLine =
+        selectedSetting(SettingId::CellsPerLineIndex, s.panel.cellsPerLineIndex);
     boardSizeChanged();
 }
 
@@ -196,7 +179,7 @@ void SettingsChoices::chooseVoice(int voiceIndex)
 void SettingsChoices::chooseRate(int sliderPosition)
 {
     ProgramState& s = services.state;
-    s.speech.panelRate = std::clamp(sliderPosition, 0, 20) - 10;
+    s.speech.panelRate = clampedSetting(SettingId::RateSlider, sliderPosition) - RateSliderOffset;
     ApplySpeechRate(s.voices, services.speech, s.speech.panelRate);
     panelChanged();
 }
@@ -204,7 +187,7 @@ void SettingsChoices::chooseRate(int sliderPosition)
 void SettingsChoices::chooseVolume(int volume)
 {
     ProgramState& s = services.state;
-    s.speech.panelVolume = std::clamp(volume, 0, 100);
+    s.speech.panelVolume = SpeechVolumeRange.clamp(volume);
     services.speech.SetSpeechVolume(static_cast<std::uint16_t>(s.speech.panelVolume));
     panelChanged();
 }

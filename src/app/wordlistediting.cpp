@@ -3,9 +3,7 @@
 
 #include "app/ownfolder.h"
 #include "board/wordlist.h"
-#include "settings/settingsrecord.h"
-
-#include <algorithm>
+#include "settings/settingstable.h"
 
 void WordListEditing::loadWordList(const std::filesystem::path& file)
 {
@@ -62,8 +60,9 @@ void WordListEditing::setHiddenListIcons(bool help, bool solution)
 void WordListEditing::chooseAutoAdvance(int index)
 {
     WordListChoices& choices = state.wordList;
-    choices.autoAdvanceIndex = std::clamp(index, 0, static_cast<int>(AutoAdvanceDelays.size()) - 1);
-    choices.autoAdvanceDelay = AutoAdvanceDelays[static_cast<size_t>(choices.autoAdvanceIndex)];
+    choices.autoAdvanceIndex = clampedSetting(SettingId::AutoAdvanceIndex, index);
+    choices.autoAdvanceDelay =
+        selectedSetting(SettingId::AutoAdvanceIndex, choices.autoAdvanceIndex);
     kept.saveSettings();
 }
 

@@ -2,6 +2,7 @@
 #include "gui/dialogs/cconfigabc.h"
 
 #include "app/settingschoices.h"
+#include "settings/settingstable.h"
 #include "platform/textencoding.h"
 #include "ui_cconfigabc.h"
 
@@ -12,6 +13,10 @@ CConfigABC::CConfigABC(SettingsChoices& choices, QWidget* parent)
 {
     ui->setupUi(this);
     setFixedSize(size());
+    // The sliders reach exactly the values a choice may take.
+    const SettingRange rate = settingRange(SettingId::RateSlider);
+    ui->rateSlider->setRange(rate.low, rate.high);
+    ui->volumeSlider->setRange(SpeechVolumeRange.low, SpeechVolumeRange.high);
     connect(ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->autoPlacementCheck, &QCheckBox::clicked, this, &CConfigABC::OnAutoPlacement);
     connect(ui->soundEffectsCheck, &QCheckBox::clicked, this, &CConfigABC::OnEffectsCheck);
@@ -69,7 +74,7 @@ void CConfigABC::InitPanel()
         ui->voiceCombo->addItem(platform::fromWindows1252(name));
     }
     ui->voiceCombo->setCurrentIndex(state.voices.selectedVoiceIndex);
-    ui->rateSlider->setValue(state.speech.panelRate + 10);
+    ui->rateSlider->setValue(state.speech.panelRate + RateSliderOffset);
     ui->volumeSlider->setValue(state.speech.panelVolume);
     ui->letterEchoCombo->setCurrentIndex(static_cast<int>(state.readingAids.letterEcho));
     ui->typefaceCombo->setCurrentIndex(static_cast<int>(state.readingAids.typeface));
