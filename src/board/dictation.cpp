@@ -6,6 +6,7 @@
 #include "board/wordlist.h"
 #include "platform/charactercase.h"
 #include "platform/textencoding.h"
+#include "state/programstate.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "state/programstate.h"
-
 #include <optional>
 #include <QString>
 #include <random>
 #include <string>
 #include <string_view>
+
+struct BoardCells;
+struct BoardGeometry;
+struct CelebrationState;
+struct ProgramState;
+struct WordList;
 
 // The dictation of the list module: an item of the word list is laid out as empty target cells
 // that the child fills with letter tiles; help and solution give letters away. Texts are

@@ -5,6 +5,7 @@
 #include "board/boardoperations.h"
 #include "board/keyboard.h"
 #include "board/keyboardchanges.h"
+#include "state/programstate.h"
 
 void buildActiveKeyboard(ProgramState& state)
 {

@@ -2,6 +2,7 @@
 #include "effects/effectarea.h"
 
 #include "board/boardoperations.h"
+#include "state/boardgeometry.h"
 
 #include <algorithm>
 

@@ -2,6 +2,7 @@
 #include "puzzle/puzzlemodel.h"
 
 #include "puzzle/puzzlepictures.h"
+#include "state/programstate.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "state/programstate.h"
-
 #include <optional>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <random>
 
+struct BoardGeometry;
+struct ProgramState;
 struct PuzzlePictures;
+struct PuzzleState;
+struct TileSet;
 
 // Client pixels of the frame's top-left corner; the slot of the piece cut at (x, y) of the
 // pieces' bitmap lies at puzzleOrigin + (x, y).

@@ -4,6 +4,7 @@
 #include "board/boardoperations.h"
 #include "board/tileplacement.h"
 #include "puzzle/puzzlemodel.h"
+#include "state/programstate.h"
 
 #include <cmath>
 

@@ -4,6 +4,7 @@
 #include "board/boardoperations.h"
 #include "speech/speechworker.h"
 #include "speech/spokennames.h"
+#include "state/programstate.h"
 
 #include <memory>
 #include <vector>

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "state/programstate.h"
-
 #include <functional>
 #include <optional>
 #include <QPoint>
 #include <vector>
 
+struct ProgramState;
 class SpeechWorker;
 
 // Told, from the audio's thread, the cells of each word of a text as it starts to be heard, then

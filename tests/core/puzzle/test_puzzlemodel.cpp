@@ -2,6 +2,7 @@
 #include "puzzle/puzzlemodel.h"
 #include "puzzle/puzzlepictures.h"
 #include "puzzle/puzzlestorage.h"
+#include "state/programstate.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>

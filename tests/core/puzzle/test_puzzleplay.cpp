@@ -2,6 +2,7 @@
 #include "board/tileplacement.h"
 #include "puzzle/puzzlemodel.h"
 #include "puzzle/puzzleplay.h"
+#include "state/programstate.h"
 #include "view/draworder.h"
 
 #include <gtest/gtest.h>
