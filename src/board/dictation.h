@@ -35,7 +35,7 @@ void clearForNextItem(ProgramState& state);
 std::optional<QString> layOutItem(ProgramState& state, std::string_view item);
 
 // Every target cell in play holds a tile of its letter (case aside); false when there is none.
-bool dictationComplete(const ProgramState& state);
+bool dictationComplete(const BoardGeometry& board, const BoardCells& cells);
 
 // "Aide": each wrong letter is taken away and shown where it belongs, or, with none wrong, the
 // first missing letter is given. True when something was given.

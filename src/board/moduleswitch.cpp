@@ -27,7 +27,7 @@ platform::WriteResult switchModule(ProgramState& state, Module target)
         }
     }
     resetBoardWithoutAnimation(state);
-    state.damage += keyboardRect(state);
+    state.damage += keyboardRect(state.tileSet, state.module == Module::Mathematics);
     const bool fromPuzzle = state.module == Module::Puzzle;
     state.module = target;
     if (target == Module::Puzzle) {
@@ -38,7 +38,7 @@ platform::WriteResult switchModule(ProgramState& state, Module target)
         state.board.cellSize = keyCellSize(state.keyboard.keyScale);
     }
     buildActiveKeyboard(state);
-    state.damage += keyboardRect(state);
+    state.damage += keyboardRect(state.tileSet, state.module == Module::Mathematics);
     if (const std::filesystem::path* file = moduleBoardFile(state)) {
         loadBoardFile(state, *file);
     }

@@ -50,7 +50,7 @@ void scatterPieces(ProgramState& state, std::mt19937& random);
 
 // The pieces lying within 2 pixels of their slot; this, not what the pieces remember, decides
 // whether the puzzle is complete.
-int countPlacedPieces(const ProgramState& state);
+int countPlacedPieces(const TileSet& tileSet);
 
 // The frame of the current grid, in client pixels.
-QRect puzzleFrameRect(const ProgramState& state);
+QRect puzzleFrameRect(const PuzzleState& puzzle, const BoardGeometry& board);

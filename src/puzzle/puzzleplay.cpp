@@ -120,7 +120,7 @@ PieceDrop onPuzzleRelease(ProgramState& state)
     state.puzzle.dragRect.translate(snap);
     state.damage += state.puzzle.dragRect | old;
     countPlacement(state, false);
-    return countPlacedPieces(state) == tileSet.keyCount ? PieceDrop::PuzzleComplete
+    return countPlacedPieces(tileSet) == tileSet.keyCount ? PieceDrop::PuzzleComplete
                                                         : PieceDrop::Snapped;
 }
 

@@ -166,5 +166,5 @@ TEST(PuzzlePlay, TheSolutionSendsEveryPieceHomeAndCountsTheLooseOnesWithHelp)
     for (int step = 0; step < 40; ++step) {
         animateReturns(puzzle.state);
     }
-    EXPECT_EQ(countPlacedPieces(puzzle.state), 24);
+    EXPECT_EQ(countPlacedPieces(puzzle.state.tileSet), 24);
 }
