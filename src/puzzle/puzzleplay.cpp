@@ -121,7 +121,7 @@ PieceDrop onPuzzleRelease(ProgramState& state)
     state.damage += state.puzzle.dragRect | old;
     countPlacement(state, false);
     return countPlacedPieces(tileSet) == tileSet.keyCount ? PieceDrop::PuzzleComplete
-                                                        : PieceDrop::Snapped;
+                                                          : PieceDrop::Snapped;
 }
 
 bool onPuzzleDoubleClick(ProgramState& state, QPoint point)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QRect>
 #include <array>
+#include <QRect>
 #include <vector>
 
 // The command icons of the top bar and of the module column on the left.
@@ -46,7 +46,7 @@ struct HiddenIcons {
 };
 
 struct CommandBar {
-    int iconSize = 0; // 72 * iconScale, truncated
+    int iconSize = 0;                                // 72 * iconScale, truncated
     std::array<QRect, CommandIconCount> iconRects{}; // client pixels, iconSize square
     HiddenIcons hidden;
     // Icons drawn pressed (one pixel in) until the feedback ends.

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "state/paths.h"
 
-Paths makePaths(const std::filesystem::path& programFolder,
-                const std::filesystem::path& dataFolder)
+Paths makePaths(const std::filesystem::path& programFolder, const std::filesystem::path& dataFolder)
 {
     Paths paths;
     paths.programFolder = programFolder;

@@ -4,7 +4,6 @@
 #include "platform/picture.h"
 #include "state/commandbar.h"
 
-
 namespace
 {
 
