@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/atomicfile.h"
-#include "state/programstate.h"
+#include "state/module.h"
 
 // The small services the program lends its modes and facets, each an interface of its own so
 // that a mode or a panel's facet depends on what it asks for and never on the whole program.

@@ -72,9 +72,9 @@ int hitTile(const TileSet& tileSet, QPoint point)
     return -1;
 }
 
-Tile newTileForKey(const ProgramState& state, int key, int kind)
+Tile newTileForKey(const TileSet& tileSet, const KeyboardState& keys, int key, int kind)
 {
-    const Tile& source = state.tileSet.tiles[at(key)];
+    const Tile& source = tileSet.tiles[at(key)];
     Tile tile;
     tile.ch = source.ch;
     tile.x = tile.homeX = source.homeX;
@@ -95,7 +95,7 @@ Tile newTileForKey(const ProgramState& state, int key, int kind)
     tile.glyph = tile.glyphPressed =
         kind == MathematicsKind
             ? 0
-            : glyphHandle(state.keys.zoomIndex, state.keys.colourScheme, kind, key);
+            : glyphHandle(keys.zoomIndex, keys.colourScheme, kind, key);
     return tile;
 }
 
@@ -109,7 +109,7 @@ int addTileForKey(ProgramState& state, int key, int kind, int col, int line)
     BoardCells& cells = state.cells;
     const int index = tileSet.tileCount;
     Tile& tile = tileAt(state, index);
-    tile = newTileForKey(state, key, kind);
+    tile = newTileForKey(tileSet, state.keys, key, kind);
     const QRect cell = cellRect(state.board, col, line);
     tile.x = cell.x();
     tile.y = cell.y();
@@ -194,9 +194,8 @@ void cursorForward(ProgramState& state)
     }
 }
 
-void cursorBack(ProgramState& state)
+void cursorBack(BoardGeometry& board)
 {
-    BoardGeometry& board = state.board;
     if (board.cursorCol > 0) {
         --board.cursorCol;
     } else if (board.cursorLine > 0) {
@@ -205,21 +204,19 @@ void cursorBack(ProgramState& state)
     }
 }
 
-void cursorNewLine(ProgramState& state)
+void cursorNewLine(BoardGeometry& board)
 {
-    BoardGeometry& board = state.board;
     if (board.cursorLine < board.lineCount - 1) {
         board.cursorCol = 0;
         ++board.cursorLine;
     }
 }
 
-char exerciseCharAt(const ProgramState& state, int col, int line)
+char exerciseCharAt(const BoardCells& cells, int col, int line)
 {
     if (!isBoardCell(col, line)) {
         return ' ';
     }
-    const BoardCells& cells = state.cells;
     const char wanted = cells.exerciseText[at(line)][at(col)];
     const bool matches = cells.cellOccupied[at(line)][at(col)] &&
                          cells.cellVisible[at(line)][at(col)] &&
@@ -227,19 +224,19 @@ char exerciseCharAt(const ProgramState& state, int col, int line)
     return matches ? wanted : ' ';
 }
 
-int exerciseSolved(const ProgramState& state)
+int exerciseSolved(const BoardCells& cells)
 {
     int hidden = 0;
     for (int line = 0; line < BoardLines; ++line) {
         for (int col = 0; col < BoardColumns; ++col) {
-            const char wanted = state.cells.exerciseText[at(line)][at(col)];
+            const char wanted = cells.exerciseText[at(line)][at(col)];
             if (wanted == ' ') {
                 continue;
             }
-            if (exerciseCharAt(state, col, line) != wanted) {
+            if (exerciseCharAt(cells, col, line) != wanted) {
                 return 0;
             }
-            hidden += state.cells.exerciseHidden[at(line)][at(col)];
+            hidden += cells.exerciseHidden[at(line)][at(col)];
         }
     }
     return hidden;

@@ -6,7 +6,9 @@
 #include <QPoint>
 #include <QRect>
 
+struct BoardCells;
 struct BoardGeometry;
+struct KeyboardState;
 struct ProgramState;
 struct TileSet;
 
@@ -20,7 +22,7 @@ int hitTile(const TileSet& tileSet, QPoint point);
 
 // A letter tile made from key `key` (a key index) for a tile kind, lying on its key: the key's
 // character, picture place, home and size, the glyph of the kind; not on the board.
-Tile newTileForKey(const ProgramState& state, int key, int kind);
+Tile newTileForKey(const TileSet& tileSet, const KeyboardState& keys, int key, int kind);
 
 // Appends a placed tile made from key `key` on cell (col, line), as the board text lays it out;
 // returns its index, or -1 when the cell is off the arrays or the tile table is full.
@@ -33,13 +35,13 @@ void fixExercise(ProgramState& state, bool on);
 void deleteTile(ProgramState& state, int index);
 
 void cursorForward(ProgramState& state);
-void cursorBack(ProgramState& state);
-void cursorNewLine(ProgramState& state);
+void cursorBack(BoardGeometry& board);
+void cursorNewLine(BoardGeometry& board);
 
 // The exercise character of the cell when the child's tile there matches it, else space.
-char exerciseCharAt(const ProgramState& state, int col, int line);
+char exerciseCharAt(const BoardCells& cells, int col, int line);
 // 0 until every exercise cell holds its character; then the number of those that were hidden.
-int exerciseSolved(const ProgramState& state);
+int exerciseSolved(const BoardCells& cells);
 
 // Adds every cell whose text or visibility changed since the last call to `state.damage`
 // (unless quiet) and returns their union; the snapshot is then brought up to date.

@@ -3,6 +3,7 @@
 
 #include "board/boardoperations.h"
 #include "speech/spokennames.h"
+#include "state/programstate.h"
 
 #include <vector>
 
@@ -24,7 +25,7 @@ std::string exerciseWord(const ProgramState& state, const std::vector<int>& colu
     std::string text;
     bool holdsHiddenCell = false;
     for (const int col : columns) {
-        const char letter = exerciseCharAt(state, col, line);
+        const char letter = exerciseCharAt(state.cells, col, line);
         text.push_back(letter == ' ' ? Unheard : letter);
         // A filled cell is visible again, so the cell is judged by how it was when the exercise
         // was fixed.
@@ -35,7 +36,7 @@ std::string exerciseWord(const ProgramState& state, const std::vector<int>& colu
     if (text.find(Unheard) != std::string::npos) {
         return {};
     }
-    foundHiddenWord = holdsHiddenCell && exerciseSolved(state) == 0;
+    foundHiddenWord = holdsHiddenCell && exerciseSolved(state.cells) == 0;
     return text;
 }
 

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "speech/followedspeech.h"
-#include "state/programstate.h"
 
 #include <optional>
 #include <vector>
 
+struct ProgramState;
 class SpeechWorker;
 
 // The board's side of reading aloud: which cells make the word to say, and what the board says.

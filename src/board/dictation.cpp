@@ -6,6 +6,7 @@
 #include "board/wordlist.h"
 #include "platform/charactercase.h"
 #include "platform/textencoding.h"
+#include "state/programstate.h"
 
 #include <algorithm>
 #include <vector>
@@ -228,16 +229,16 @@ std::optional<QString> layOutItem(ProgramState& state, std::string_view item)
     return message;
 }
 
-bool dictationComplete(const ProgramState& state)
+bool dictationComplete(const BoardGeometry& board, const BoardCells& cells)
 {
     bool anyTarget = false;
     bool complete = true;
-    forEachCellInPlay(state.board, [&](int col, int line) {
-        if (state.cells.solutionText[at(line)][at(col)] == ' ') {
+    forEachCellInPlay(board, [&](int col, int line) {
+        if (cells.solutionText[at(line)][at(col)] == ' ') {
             return;
         }
         anyTarget = true;
-        complete = complete && holdsItsLetter(state.cells, col, line);
+        complete = complete && holdsItsLetter(cells, col, line);
     });
     return anyTarget && complete;
 }

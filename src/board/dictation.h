@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "state/programstate.h"
-
 #include <optional>
 #include <QString>
 #include <random>
 #include <string>
 #include <string_view>
+
+struct BoardCells;
+struct BoardGeometry;
+struct CelebrationState;
+struct ProgramState;
+struct WordList;
 
 // The dictation of the list module: an item of the word list is laid out as empty target cells
 // that the child fills with letter tiles; help and solution give letters away. Texts are
@@ -31,7 +35,7 @@ void clearForNextItem(ProgramState& state);
 std::optional<QString> layOutItem(ProgramState& state, std::string_view item);
 
 // Every target cell in play holds a tile of its letter (case aside); false when there is none.
-bool dictationComplete(const ProgramState& state);
+bool dictationComplete(const BoardGeometry& board, const BoardCells& cells);
 
 // "Aide": each wrong letter is taken away and shown where it belongs, or, with none wrong, the
 // first missing letter is given. True when something was given.

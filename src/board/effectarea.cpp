@@ -2,6 +2,7 @@
 #include "board/effectarea.h"
 
 #include "board/boardoperations.h"
+#include "state/boardgeometry.h"
 
 #include <algorithm>
 

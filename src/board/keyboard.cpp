@@ -136,9 +136,9 @@ void setKeyRecords(ProgramState& state, const std::vector<KeySlot>& slots)
     }
 }
 
-void selectPicture(ProgramState& state, int variant)
+void selectPicture(KeyboardState& keys, int variant)
 {
-    state.keys.picture = {true, state.keys.zoomIndex, state.keys.colourScheme, variant};
+    keys.picture = {true, keys.zoomIndex, keys.colourScheme, variant};
 }
 
 // The keyboard area the shift and page keys repaint, and every key.
@@ -254,36 +254,36 @@ void buildKeyboard(ProgramState& state)
     setKeyRecords(state, mathematics ? mathKeySlots(zoom) : frenchKeySlots(zoom));
 }
 
-void setFrenchCharacters(ProgramState& state, int shift, int page)
+void setFrenchCharacters(TileSet& tileSet, KeyboardState& keys, int shift, int page)
 {
     const int variant = (shift ? 1 : 0) + (page ? 2 : 0);
     const std::string_view characters = frenchCharacters(variant);
-    const int count = std::min(state.tileSet.keyCount, FrenchKeyCount);
+    const int count = std::min(tileSet.keyCount, FrenchKeyCount);
     for (int k = 0; k < count; ++k) {
-        Tile& key = state.tileSet.tiles[static_cast<size_t>(k)];
+        Tile& key = tileSet.tiles[static_cast<size_t>(k)];
         key.ch = static_cast<unsigned char>(characters[static_cast<size_t>(k)]);
         key.kind = variant;
     }
-    selectPicture(state, variant);
+    selectPicture(keys, variant);
 }
 
-void setMathCharacters(ProgramState& state)
+void setMathCharacters(TileSet& tileSet, KeyboardState& keys)
 {
-    const int count = std::min(state.tileSet.keyCount, MathKeyCount);
+    const int count = std::min(tileSet.keyCount, MathKeyCount);
     for (int k = 0; k < count; ++k) {
-        Tile& key = state.tileSet.tiles[static_cast<size_t>(k)];
+        Tile& key = tileSet.tiles[static_cast<size_t>(k)];
         key.ch = static_cast<unsigned char>(mathPage[static_cast<size_t>(k)]);
         key.kind = MathematicsKind;
     }
-    selectPicture(state, MathematicsKind);
+    selectPicture(keys, MathematicsKind);
 }
 
 void writeKeyCharacters(ProgramState& state)
 {
     if (state.module == Module::Mathematics) {
-        setMathCharacters(state);
+        setMathCharacters(state.tileSet, state.keys);
     } else if (state.module != Module::Puzzle) {
-        setFrenchCharacters(state, state.keys.shiftOn, state.keys.secondPage);
+        setFrenchCharacters(state.tileSet, state.keys, state.keys.shiftOn, state.keys.secondPage);
     }
 }
 
@@ -306,14 +306,14 @@ void placeKeys(ProgramState& state, QPoint origin)
     }
 }
 
-QRect keyboardRect(const ProgramState& state)
+QRect keyboardRect(const TileSet& tileSet, bool mathematics)
 {
     QRect bounds;
-    for (int k = 0; k < state.tileSet.keyCount; ++k) {
-        const Tile& key = state.tileSet.tiles[static_cast<size_t>(k)];
+    for (int k = 0; k < tileSet.keyCount; ++k) {
+        const Tile& key = tileSet.tiles[static_cast<size_t>(k)];
         bounds |= QRect(key.x, key.y, key.width, key.height);
     }
-    if (!mathematicsActive(state)) {
+    if (!mathematics) {
         bounds.adjust(-30, -30, 30, 30);
     }
     return bounds;
@@ -328,7 +328,7 @@ void pressSpecialKey(ProgramState& state, int key)
     switch (state.tileSet.tiles[static_cast<size_t>(key)].type) {
     case ShiftKey:
         keys.shiftOn = !keys.shiftOn;
-        setFrenchCharacters(state, keys.shiftOn, keys.secondPage);
+        setFrenchCharacters(state.tileSet, keys, keys.shiftOn, keys.secondPage);
         damageKeyboard(state);
         break;
     case PageSwitchKey:
@@ -336,12 +336,12 @@ void pressSpecialKey(ProgramState& state, int key)
             state.tileSet.tiles[static_cast<size_t>(k)].glyph = 0;
         }
         keys.secondPage = !keys.secondPage;
-        setFrenchCharacters(state, keys.shiftOn, keys.secondPage);
+        setFrenchCharacters(state.tileSet, keys, keys.shiftOn, keys.secondPage);
         damageKeyboard(state);
         break;
     case BackspaceKey: {
         const QPoint before(state.board.cursorCol, state.board.cursorLine);
-        cursorBack(state);
+        cursorBack(state.board);
         const int col = state.board.cursorCol;
         const int line = state.board.cursorLine;
         if (QPoint(col, line) == before) {
@@ -356,7 +356,7 @@ void pressSpecialKey(ProgramState& state, int key)
         break;
     }
     case NewLineKey:
-        cursorNewLine(state);
+        cursorNewLine(state.board);
         state.damage += boardArea(state.board);
         break;
     case SpaceKey:

@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+struct KeyboardState;
 struct ProgramState;
+struct TileSet;
 
 enum KeyType : int {
     CharacterKey = 0,
@@ -66,8 +68,8 @@ int keyboardWidth(bool mathematics, float zoom);
 void buildKeyboard(ProgramState& state);
 
 // Writes a French variant's characters into the 41 keys and selects its keyboard picture.
-void setFrenchCharacters(ProgramState& state, int shift, int page);
-void setMathCharacters(ProgramState& state);
+void setFrenchCharacters(TileSet& tileSet, KeyboardState& keys, int shift, int page);
+void setMathCharacters(TileSet& tileSet, KeyboardState& keys);
 // The characters and picture of the active module's keyboard, in its current case and page.
 // The puzzle has no keyboard: its records are pieces.
 void writeKeyCharacters(ProgramState& state);
@@ -76,7 +78,7 @@ void writeKeyCharacters(ProgramState& state);
 void placeKeys(ProgramState& state, QPoint origin);
 
 // Smallest rectangle around the keys (the French keyboard grown by 30 px on every side).
-QRect keyboardRect(const ProgramState& state);
+QRect keyboardRect(const TileSet& tileSet, bool mathematics);
 
 // A press on key k: the special keys act on the keyboard and the board cursor; character keys,
 // inert keys and positions without a key do nothing here. Adds what changed to `state.damage`.

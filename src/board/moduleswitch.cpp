@@ -5,6 +5,7 @@
 #include "board/boardoperations.h"
 #include "board/keyboard.h"
 #include "board/keyboardchanges.h"
+#include "state/programstate.h"
 
 void buildActiveKeyboard(ProgramState& state)
 {
@@ -41,7 +42,7 @@ void changeModule(ProgramState& state, Module target)
         return;
     }
     resetBoardWithoutAnimation(state);
-    state.damage += keyboardRect(state);
+    state.damage += keyboardRect(state.tileSet, state.module == Module::Mathematics);
     const bool fromPuzzle = state.module == Module::Puzzle;
     state.module = target;
     if (target == Module::Puzzle) {
@@ -52,7 +53,7 @@ void changeModule(ProgramState& state, Module target)
         state.board.cellSize = keyCellSize(state.keyboard.keyScale);
     }
     buildActiveKeyboard(state);
-    state.damage += keyboardRect(state);
+    state.damage += keyboardRect(state.tileSet, state.module == Module::Mathematics);
     if (const std::filesystem::path* file = moduleBoardFile(state)) {
         loadBoardFile(state, *file);
     }

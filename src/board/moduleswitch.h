@@ -2,10 +2,12 @@
 #pragma once
 
 #include "platform/atomicfile.h"
-#include "state/programstate.h"
+#include "state/module.h"
 
 #include <filesystem>
 #include <string>
+
+struct ProgramState;
 
 // Leaves the active module for another: a letter module's board is saved to its own file, the
 // board is emptied, the keyboard of the new module is built and that module's saved board is

@@ -161,7 +161,7 @@ void typeKey(ProgramState& state, int key, int buttons)
     }
     const int index = tileSet.tileCount;
     Tile& tile = tileAt(state, index);
-    tile = newTileForKey(state, key, tileKindForNewTile(state));
+    tile = newTileForKey(tileSet, state.keys, key, tileKindForNewTile(state));
     tile.placed = state.panel.autoPlacement ? 0 : 1;
     state.drag.dragButtons = buttons;
     tileSet.grabbedTile = index;
@@ -329,7 +329,7 @@ void cleanUpAfterDrop(ProgramState& state, PlacementServices& services, std::vec
         }
     }
     deleteTilesDescending(state, doomed);
-    if (state.exercise.fixedExercise && exerciseSolved(state) != 0) {
+    if (state.exercise.fixedExercise && exerciseSolved(state.cells) != 0) {
         services.timers.start(FixedExerciseEffectTimer, 1500);
     }
 }
@@ -523,7 +523,7 @@ void onBoardRelease(ProgramState& state, PlacementServices& services, QPoint)
         tileSet.grabbedTile = -1;
         cleanUpAfterDrop(state, services, std::move(thrownAway));
         invalidateChangedCells(state, true);
-        if (state.module == Module::List && dictationComplete(state)) {
+        if (state.module == Module::List && dictationComplete(state.board, state.cells)) {
             state.drag.dictationComplete = 1; // the reward comes instead of the word
         } else if (targetCol >= 0 && services.speakWordAt) {
             services.speakWordAt(targetCol, targetLine);
@@ -625,7 +625,7 @@ QRect animatePlacement(ProgramState& state, PlacementServices& services)
                 fillCell(state, tile);
             }
             syncText(state);
-            if (state.module == Module::List && dictationComplete(state)) {
+            if (state.module == Module::List && dictationComplete(state.board, state.cells)) {
                 services.timers.start(DictationEffectTimer, 50);
             } else {
                 if (services.speakWordAt) {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/atomicfile.h"
-#include "state/programstate.h"
+#include "state/colour.h"
 #include "state/tile.h"
 
 #include <filesystem>

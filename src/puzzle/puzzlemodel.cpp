@@ -2,6 +2,7 @@
 #include "puzzle/puzzlemodel.h"
 
 #include "puzzle/puzzlepictures.h"
+#include "state/programstate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,9 +103,8 @@ void scatterPieces(ProgramState& state, std::mt19937& random)
     state.damage += QRect(QPoint(0, 0), state.board.clientSize);
 }
 
-int countPlacedPieces(const ProgramState& state)
+int countPlacedPieces(const TileSet& tileSet)
 {
-    const TileSet& tileSet = state.tileSet;
     int placed = 0;
     for (int i = 0; i < tileSet.keyCount; ++i) {
         const Tile& tile = tileSet.tiles[static_cast<size_t>(i)];
@@ -115,9 +115,9 @@ int countPlacedPieces(const ProgramState& state)
     return placed;
 }
 
-QRect puzzleFrameRect(const ProgramState& state)
+QRect puzzleFrameRect(const PuzzleState& puzzle, const BoardGeometry& board)
 {
-    const QSize piece = state.board.cellSize;
-    return {puzzleOrigin, QSize(state.puzzle.puzzleColumns * piece.width(),
-                                state.puzzle.puzzleRows * piece.height())};
+    const QSize piece = board.cellSize;
+    return {puzzleOrigin,
+            QSize(puzzle.puzzleColumns * piece.width(), puzzle.puzzleRows * piece.height())};
 }

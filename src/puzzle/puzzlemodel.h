@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "state/programstate.h"
-
 #include <optional>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <random>
 
+struct BoardGeometry;
+struct ProgramState;
 struct PuzzlePictures;
+struct PuzzleState;
+struct TileSet;
 
 // Client pixels of the frame's top-left corner; the slot of the piece cut at (x, y) of the
 // pieces' bitmap lies at puzzleOrigin + (x, y).
@@ -48,7 +50,7 @@ void scatterPieces(ProgramState& state, std::mt19937& random);
 
 // The pieces lying within 2 pixels of their slot; this, not what the pieces remember, decides
 // whether the puzzle is complete.
-int countPlacedPieces(const ProgramState& state);
+int countPlacedPieces(const TileSet& tileSet);
 
 // The frame of the current grid, in client pixels.
-QRect puzzleFrameRect(const ProgramState& state);
+QRect puzzleFrameRect(const PuzzleState& puzzle, const BoardGeometry& board);

@@ -4,6 +4,7 @@
 #include "board/boardoperations.h"
 #include "board/tileplacement.h"
 #include "puzzle/puzzlemodel.h"
+#include "state/programstate.h"
 
 #include <cmath>
 
@@ -119,8 +120,8 @@ PieceDrop onPuzzleRelease(ProgramState& state)
     state.puzzle.dragRect.translate(snap);
     state.damage += state.puzzle.dragRect | old;
     countPlacement(state, false);
-    return countPlacedPieces(state) == tileSet.keyCount ? PieceDrop::PuzzleComplete
-                                                        : PieceDrop::Snapped;
+    return countPlacedPieces(tileSet) == tileSet.keyCount ? PieceDrop::PuzzleComplete
+                                                          : PieceDrop::Snapped;
 }
 
 bool onPuzzleDoubleClick(ProgramState& state, QPoint point)

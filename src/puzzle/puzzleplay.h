@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "state/programstate.h"
-
 #include <QPoint>
+
+struct ProgramState;
 
 // What the child does with the pieces. Each operation records what it changed in
 // `state.damage`.

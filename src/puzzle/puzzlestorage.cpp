@@ -3,6 +3,7 @@
 
 #include "puzzle/puzzlemodel.h"
 #include "puzzle/puzzlepictures.h"
+#include "state/programstate.h"
 
 #include <algorithm>
 #include <cstdlib>

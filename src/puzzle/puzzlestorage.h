@@ -2,10 +2,10 @@
 #pragma once
 
 #include "puzzle/puzzlefile.h"
-#include "state/programstate.h"
 
 #include <string>
 
+struct ProgramState;
 struct PuzzlePictures;
 
 // The puzzle on screen as it is saved: picture path, grid, counters, zooms, the puzzle panel's

@@ -2,6 +2,7 @@
 #include "speech/voiceselection.h"
 
 #include "speech/speechworker.h"
+#include "state/programstate.h"
 
 #include <algorithm>
 #include <QString>

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "state/programstate.h"
 #include "speech/speechengine.h"
+#include "state/voicetable.h"
 
 #include <vector>
 
+struct ProgramState;
 class SpeechWorker;
 
 // Start-up values, before the settings file gives the user's own.

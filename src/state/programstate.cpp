@@ -3,23 +3,6 @@
 
 #include "platform/tracefile.h"
 
-Paths makePaths(const std::filesystem::path& programFolder,
-                const std::filesystem::path& dataFolder)
-{
-    Paths paths;
-    paths.programFolder = programFolder;
-    paths.dataFolder = dataFolder;
-    paths.traceFilePath = dataFolder / "debug.txt";
-    paths.settingsFilePath = dataFolder / "defaut";
-    paths.letterBoardFilePath = dataFolder / "defautabc";
-    paths.mathBoardFilePath = dataFolder / "defautm";
-    paths.puzzleStateFilePath = dataFolder / "defautpuz";
-    paths.puzzleImagePath = programFolder / "Puzzles" / "plumeto.jpg";
-    paths.voicePromptMarkerPath = dataFolder / "noavertv";
-    paths.readingAidsFilePath = dataFolder / "aides";
-    return paths;
-}
-
 void trace(const ProgramState& state, std::string_view line)
 {
     if (state.display.traceEnabled) {

@@ -2,6 +2,7 @@
 #include "view/commandicons.h"
 
 #include "platform/textencoding.h"
+#include "state/programstate.h"
 
 #include <algorithm>
 #include <array>

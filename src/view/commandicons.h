@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "state/programstate.h"
+#include "state/colour.h"
+#include "state/commandbar.h"
+#include "state/module.h"
+#include "state/palette.h"
 #include "view/iconpictures.h"
 
 #include <QPoint>
 #include <string>
 #include <vector>
+
+struct DisplayToggles;
+struct ProgramState;
 
 // Sets `iconSize` (72 * iconScale, truncated) and every icon's rectangle. The right-anchored
 // icons follow the client area's right edge and bottom edge (client pixels).

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/draworder.h"
 
-#include "state/programstate.h"
+#include "state/tileset.h"
 
 #include <algorithm>
 

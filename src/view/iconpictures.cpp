@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/iconpictures.h"
 
-#include "state/programstate.h"
 #include "platform/picture.h"
-
+#include "state/commandbar.h"
 
 namespace
 {

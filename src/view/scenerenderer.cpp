@@ -5,6 +5,7 @@
 #include "board/boardoperations.h"
 #include "board/glyphhandle.h"
 #include "board/keyboard.h"
+#include "view/commandicons.h"
 #include "view/drawinghelpers.h"
 #include "view/scenepictures.h"
 

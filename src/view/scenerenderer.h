@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "view/commandicons.h"
-
 #include <QRect>
 
 class QPainter;

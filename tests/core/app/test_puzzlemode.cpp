@@ -282,7 +282,7 @@ TEST_F(PuzzleScenario, ThePanelOutsideThePuzzleOnlyRecordsItsValuesUntilItComesB
     EXPECT_EQ(state().tileSet.keyCount, 12);
     EXPECT_EQ(state().board.cellSize, QSize(66, 66)) << "266 x 200, 4 x 3";
     EXPECT_EQ(state().commandBar.hidden.puzzleSolution, 1);
-    EXPECT_EQ(countPlacedPieces(state()), 12) << "assembled";
+    EXPECT_EQ(countPlacedPieces(state().tileSet), 12) << "assembled";
 }
 
 TEST_F(PuzzleScenario, EachPanelChangeInThePuzzleIsKeptAtOnce)
@@ -326,7 +326,7 @@ TEST_F(PuzzleScenario, APictureOrASavedPuzzleOpensInItsPlace)
     program().puzzlePanelChoices().openPuzzle(picture);
     EXPECT_EQ(state().paths.puzzleImagePath, picture);
     EXPECT_EQ(state().puzzle.piecesPlaced, 0) << "a new picture starts the count again";
-    EXPECT_EQ(countPlacedPieces(state()), state().tileSet.keyCount) << "assembled";
+    EXPECT_EQ(countPlacedPieces(state().tileSet), state().tileSet.keyCount) << "assembled";
 
     // Saved without an extension, as typed; renamed to ".pz" to open as a puzzle.
     std::filesystem::rename(folder.path() / "essai", folder.path() / "essai.pz");

@@ -17,6 +17,8 @@ struct BoardOperations : testing::Test {
 
 TEST_F(BoardOperations, CursorMovesStopAtTheBoardsEnds)
 {
+    constexpr auto back = [](ProgramState& moved) { cursorBack(moved.board); };
+    constexpr auto newLine = [](ProgramState& moved) { cursorNewLine(moved.board); };
     const struct {
         const char* name;
         void (*move)(ProgramState&);
@@ -26,11 +28,11 @@ TEST_F(BoardOperations, CursorMovesStopAtTheBoardsEnds)
         {"forward", cursorForward, 3, 2, 4, 2},
         {"forward wraps", cursorForward, 21, 2, 0, 3},
         {"forward on the last cell", cursorForward, 21, 5, 21, 5},
-        {"back", cursorBack, 3, 2, 2, 2},
-        {"back wraps", cursorBack, 0, 2, 21, 1},
-        {"back on the first cell", cursorBack, 0, 0, 0, 0},
-        {"new line", cursorNewLine, 7, 2, 0, 3},
-        {"new line on the last line", cursorNewLine, 7, 5, 7, 5},
+        {"back", back, 3, 2, 2, 2},
+        {"back wraps", back, 0, 2, 21, 1},
+        {"back on the first cell", back, 0, 0, 0, 0},
+        {"new line", newLine, 7, 2, 0, 3},
+        {"new line on the last line", newLine, 7, 5, 7, 5},
     };
     for (const auto& move : cases) {
         SCOPED_TRACE(move.name);
@@ -93,20 +95,20 @@ TEST_F(BoardOperations, ExerciseSolvedCountsHiddenCellsOnceAllAreFilled)
 {
     applyText(board, "a[b]c");
     fixExercise(board, true);
-    EXPECT_EQ(exerciseSolved(board), 0); // "b" is hidden: not yet shown by the child
+    EXPECT_EQ(exerciseSolved(board.cells), 0); // "b" is hidden: not yet shown by the child
     board.cells.cellVisible[0][1] = 1;
-    EXPECT_EQ(exerciseCharAt(board, 1, 0), 'b');
-    EXPECT_EQ(exerciseSolved(board), 1);
+    EXPECT_EQ(exerciseCharAt(board.cells, 1, 0), 'b');
+    EXPECT_EQ(exerciseSolved(board.cells), 1);
     board.cells.cellTileChar[0][2] = 'x';
-    EXPECT_EQ(exerciseCharAt(board, 2, 0), ' ');
-    EXPECT_EQ(exerciseSolved(board), 0);
+    EXPECT_EQ(exerciseCharAt(board.cells, 2, 0), ' ');
+    EXPECT_EQ(exerciseSolved(board.cells), 0);
 }
 
 TEST_F(BoardOperations, ExerciseWithoutHiddenCellsSolvedGivesZero)
 {
     applyText(board, "abc");
     fixExercise(board, true);
-    EXPECT_EQ(exerciseSolved(board), 0);
+    EXPECT_EQ(exerciseSolved(board.cells), 0);
     fixExercise(board, false);
     EXPECT_EQ(board.cells.exerciseText[0][0], ' ');
 }

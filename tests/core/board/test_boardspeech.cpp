@@ -3,6 +3,7 @@
 #include "board/effectarea.h"
 #include "board/boardspeech.h"
 #include "speech/speechworker.h"
+#include "state/programstate.h"
 #include "support/recordingspeechengine.h"
 
 #include <gtest/gtest.h>

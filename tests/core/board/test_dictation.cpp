@@ -113,19 +113,19 @@ TEST_F(Dictation, TheNextItemReplacesTheLastOneAndItsTiles)
 TEST_F(Dictation, CompleteWhenEveryTargetHoldsItsLetterWhateverItsCase)
 {
     resizeBoard(20, 6);
-    EXPECT_FALSE(dictationComplete(state)) << "no item: nothing to complete";
+    EXPECT_FALSE(dictationComplete(state.board, state.cells)) << "no item: nothing to complete";
     ASSERT_FALSE(layOut("Ami"));
     place('a', 9, 1);
     place('m', 10, 1);
-    EXPECT_FALSE(dictationComplete(state));
+    EXPECT_FALSE(dictationComplete(state.board, state.cells));
     place('x', 11, 1);
-    EXPECT_FALSE(dictationComplete(state));
+    EXPECT_FALSE(dictationComplete(state.board, state.cells));
     clearForNextItem(state);
     ASSERT_FALSE(layOutItem(state, "Ami"));
     place('a', 9, 1);
     place('M', 10, 1);
     place('i', 11, 1);
-    EXPECT_TRUE(dictationComplete(state));
+    EXPECT_TRUE(dictationComplete(state.board, state.cells));
 }
 
 TEST_F(Dictation, HelpTakesAWrongLetterToWhereItBelongs)
@@ -143,7 +143,7 @@ TEST_F(Dictation, HelpTakesAWrongLetterToWhereItBelongs)
     ASSERT_TRUE(giveHelp(state)); // nothing wrong: the first missing letter
     EXPECT_EQ(boardLine(state, 1).substr(8, 4), "pap ");
     ASSERT_TRUE(giveHelp(state));
-    EXPECT_TRUE(dictationComplete(state));
+    EXPECT_TRUE(dictationComplete(state.board, state.cells));
     EXPECT_FALSE(giveHelp(state)) << "nothing left to give";
     expectBoardInvariants(state);
 }
@@ -156,7 +156,7 @@ TEST_F(Dictation, TheSolutionPutsEveryLetterInPlaceOfTheChildsOnes)
     showSolution(state);
     EXPECT_EQ(boardLine(state, 1).substr(7, 7), "le chat");
     EXPECT_EQ(state.tileSet.tileCount, state.tileSet.keyCount + 6);
-    EXPECT_TRUE(dictationComplete(state));
+    EXPECT_TRUE(dictationComplete(state.board, state.cells));
     expectBoardInvariants(state);
 }
 

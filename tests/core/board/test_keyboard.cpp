@@ -163,12 +163,12 @@ TEST(Keyboard, ModuleSwitchKeepsEachModulesBoard)
     auto state = makeBoardState(folder.path());
     state->exercise.editorText = "abc";
     applyText(*state, "abc");
-    const QRect letterKeyboard = keyboardRect(*state);
+    const QRect letterKeyboard = keyboardRect(state->tileSet, false);
     state->damage = QRegion();
     ASSERT_TRUE(switchModule(*state, Module::Mathematics).ok);
     EXPECT_TRUE(QRegion(letterKeyboard).subtracted(state->damage).isEmpty())
         << "the letter keys disappear";
-    EXPECT_TRUE(QRegion(keyboardRect(*state)).subtracted(state->damage).isEmpty());
+    EXPECT_TRUE(QRegion(keyboardRect(state->tileSet, true)).subtracted(state->damage).isEmpty());
     EXPECT_EQ(state->tileSet.keyCount, 20);
     EXPECT_EQ(state->tileSet.tileCount, 20);
     state->exercise.editorText = "1+1";

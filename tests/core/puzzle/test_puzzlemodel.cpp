@@ -2,6 +2,7 @@
 #include "puzzle/puzzlemodel.h"
 #include "puzzle/puzzlepictures.h"
 #include "puzzle/puzzlestorage.h"
+#include "state/programstate.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -70,10 +71,10 @@ TEST(PuzzleModel, AFreshCutShowsThePuzzleAssembledWithTheCountersKept)
     EXPECT_EQ(QPoint(last.homeRelX, last.homeRelY), QPoint(590, 390));
     EXPECT_EQ(last.sourceKey, 23);
     EXPECT_EQ(piece(state, 30).ch, 0);
-    EXPECT_EQ(countPlacedPieces(state), 24);
+    EXPECT_EQ(countPlacedPieces(state.tileSet), 24);
     EXPECT_EQ(state.puzzle.piecesPlaced, 7);
     EXPECT_EQ(state.puzzle.piecesPlacedWithHelp, 2);
-    EXPECT_EQ(puzzleFrameRect(state), QRect(150, 90, 528, 400));
+    EXPECT_EQ(puzzleFrameRect(state.puzzle, state.board), QRect(150, 90, 528, 400));
 }
 
 TEST(PuzzleModel, ScatteredPiecesLieInsideTheWindowAndNoneCounts)
@@ -93,7 +94,7 @@ TEST(PuzzleModel, ScatteredPiecesLieInsideTheWindowAndNoneCounts)
         ASSERT_LE(tile.y + tile.height, 850);
         ASSERT_EQ(tile.pieceDone, 0);
     }
-    EXPECT_LT(countPlacedPieces(state), 5);
+    EXPECT_LT(countPlacedPieces(state.tileSet), 5);
 }
 
 TEST(PuzzleModel, APieceCountsAsPlacedWithinTwoPixelsOfItsSlot)
@@ -106,7 +107,7 @@ TEST(PuzzleModel, APieceCountsAsPlacedWithinTwoPixelsOfItsSlot)
     for (const auto& [offset, placed] : cases) {
         moved.x = slot.x() + offset.x();
         moved.y = slot.y() + offset.y();
-        EXPECT_EQ(countPlacedPieces(state), placed) << offset.x() << "," << offset.y();
+        EXPECT_EQ(countPlacedPieces(state.tileSet), placed) << offset.x() << "," << offset.y();
     }
 }
 

@@ -2,6 +2,7 @@
 #include "board/tileplacement.h"
 #include "puzzle/puzzlemodel.h"
 #include "puzzle/puzzleplay.h"
+#include "state/programstate.h"
 #include "view/draworder.h"
 
 #include <gtest/gtest.h>
@@ -165,5 +166,5 @@ TEST(PuzzlePlay, TheSolutionSendsEveryPieceHomeAndCountsTheLooseOnesWithHelp)
     for (int step = 0; step < 40; ++step) {
         animateReturns(puzzle.state);
     }
-    EXPECT_EQ(countPlacedPieces(puzzle.state), 24);
+    EXPECT_EQ(countPlacedPieces(puzzle.state.tileSet), 24);
 }

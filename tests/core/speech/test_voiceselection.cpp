@@ -3,6 +3,7 @@
 #include "speech/espeakengine.h"
 #include "speech/speechworker.h"
 #include "speech/voiceselection.h"
+#include "state/programstate.h"
 #include "support/capturingaudiosink.h"
 #include "support/recordingspeechengine.h"
 #include "support/tempfolder.h"

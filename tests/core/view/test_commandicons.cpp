@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/textencoding.h"
+#include "state/programstate.h"
 #include "view/commandicons.h"
 
 #include <gtest/gtest.h>
