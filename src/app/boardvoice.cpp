@@ -3,14 +3,13 @@
 
 #include "board/boardspeech.h"
 #include "board/effectarea.h"
-#include "view/scenerenderer.h"
 #include "state/timerid.h"
+#include "view/scenerenderer.h"
 
 #include <utility>
 
 BoardVoice::BoardVoice(ProgramState& state, platform::TimerHost& timers,
-                       std::unique_ptr<SpeechEngine> engine,
-                       std::function<void()> heardWordChanged)
+                       std::unique_ptr<SpeechEngine> engine, std::function<void()> heardWordChanged)
     : state(state), timers(timers), heardWordChanged(std::move(heardWordChanged)),
       speechWorker(std::move(engine))
 {

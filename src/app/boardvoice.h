@@ -7,11 +7,11 @@
 #include "speech/speechworker.h"
 #include "state/programstate.h"
 
-#include <QPoint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <QPoint>
 #include <vector>
 
 // The voice that reads the board: the word of a landed tile, the whole board, and texts of the

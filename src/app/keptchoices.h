@@ -11,9 +11,7 @@
 class KeptChoices
 {
 public:
-    KeptChoices(const ProgramState& state, SaveReports& reports) : state(state), reports(reports)
-    {
-    }
+    KeptChoices(const ProgramState& state, SaveReports& reports) : state(state), reports(reports) {}
 
     void saveSettings();
     void saveReadingAids();

@@ -52,21 +52,19 @@ Program::Program(ProgramSetup setup)
       messageBoxes(std::move(setup.messages)), soundPlayer(std::move(setup.sounds)),
       randomGenerator(setup.randomSeed ? *setup.randomSeed : std::random_device{}()),
       programState(startState(setup.folders, loadedPictures, *messageBoxes)),
-      boardVoice(*programState, *timerHost, std::move(setup.speechEngine),
-                 hooks.heardWordChanged),
+      boardVoice(*programState, *timerHost, std::move(setup.speechEngine), hooks.heardWordChanged),
       rewardPlayback({*timerHost, *soundPlayer, [this] { return sceneImage(); },
                       [this](const QRect& area) { programState->damage += area; },
                       setup.effectSources}),
       modeRewards(*programState, rewardPlayback, *soundPlayer, randomGenerator),
-      fireworkFrames(setup.decodeFireworks ? std::move(setup.decodeFireworks)
-                                           : loadFireworkFrames),
+      fireworkFrames(setup.decodeFireworks ? std::move(setup.decodeFireworks) : loadFireworkFrames),
       documentOpener(setup.openDocument ? std::move(setup.openDocument) : platform::openDocument),
       kept(*programState, *this),
-      installation(programState->paths, *messageBoxes, *timerHost,
-                   setup.startProgram ? std::move(setup.startProgram)
-                                      : [](const std::filesystem::path& program) {
-                                            return platform::startProgram(program);
-                                        }),
+      installation(
+          programState->paths, *messageBoxes, *timerHost,
+          setup.startProgram ? std::move(setup.startProgram)
+                             : [](const std::filesystem::path&
+                                      program) { return platform::startProgram(program); }),
       exerciseEditor(*programState, *messageBoxes, *this, *this, *this),
       settings({*programState, boardVoice.speech(), loadedPictures, *messageBoxes, *this, *this,
                 kept, installation, exerciseEditor}),
@@ -77,9 +75,9 @@ Program::Program(ProgramSetup setup)
         std::make_unique<LetterBoardMode>(modeServices());
     modes[static_cast<size_t>(Module::List)] = std::make_unique<ListMode>(modeServices());
     auto puzzleMode = std::make_unique<PuzzleMode>(modeServices(), fireworkFrames);
-    puzzlePanel = std::make_unique<PuzzlePanelChoices>(
-        *programState, *puzzleMode, *messageBoxes, static_cast<FrameRequests&>(*this),
-        static_cast<SaveReports&>(*this));
+    puzzlePanel = std::make_unique<PuzzlePanelChoices>(*programState, *puzzleMode, *messageBoxes,
+                                                       static_cast<FrameRequests&>(*this),
+                                                       static_cast<SaveReports&>(*this));
     modes[static_cast<size_t>(Module::Puzzle)] = std::move(puzzleMode);
     activeMode().prepareFrame();
     timerHost->setTickHandler([this](int id) { repaint(tick(id)); });
@@ -226,7 +224,8 @@ QRegion Program::tick(int timerId)
 QRegion Program::resize(QSize clientSize, bool reapplyText)
 {
     ProgramState& s = *programState;
-    rewardPlayback.cutShort(); // its pictures no longer match the window; the congratulation still comes
+    rewardPlayback
+        .cutShort(); // its pictures no longer match the window; the congratulation still comes
     s.board.clientSize = clientSize;
     layoutCommandIcons(s.commandBar, s.keyboard.iconScale, clientSize.width(), clientSize.height());
     activeMode().layOut(reapplyText);

@@ -22,13 +22,13 @@
 #include "view/fireworkframes.h"
 #include "view/viewpictures.h"
 
-#include <QRegion>
-#include <QSize>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <QRegion>
+#include <QSize>
 #include <random>
 #include <string>
 
@@ -137,7 +137,6 @@ public:
     // For the window's sound test and for tests: what is on screen and under way.
     ProgramState& state() { return *programState; }
     const ProgramState& state() const { return *programState; }
-    BoardVoice& voice() { return boardVoice; }
     SpeechWorker& speech() { return boardVoice.speech(); }
     Rewards& rewards() { return modeRewards; }
     const RewardPlayer& rewardPlayer() const { return rewardPlayback; }
@@ -206,7 +205,7 @@ private:
     SettingsChoices settings;
     WordListEditing wordLists;
     std::array<std::unique_ptr<ScreenMode>, ModuleCount> modes; // indexed by Module
-    std::unique_ptr<PuzzlePanelChoices> puzzlePanel; // made with the puzzle's mode
+    std::unique_ptr<PuzzlePanelChoices> puzzlePanel;            // made with the puzzle's mode
     bool startupDone = false;
     bool timersStarted = false; // the window exists: the animation timer may run
 };

@@ -6,11 +6,11 @@
 #include "puzzle/puzzlefile.h"
 #include "puzzle/puzzlemodel.h"
 #include "puzzle/puzzleplay.h"
-#include "view/puzzlerenderer.h"
 #include "puzzle/puzzlestorage.h"
 #include "state/timerid.h"
 #include "view/commandicons.h"
 #include "view/draworder.h"
+#include "view/puzzlerenderer.h"
 #include "view/soundeffects.h"
 
 namespace

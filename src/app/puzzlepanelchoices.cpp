@@ -49,8 +49,7 @@ void PuzzlePanelChoices::setPuzzleOptions(bool soundEffectsOff, bool doubleClick
     state.puzzle.doubleClickPlacementOff = doubleClickPlacementOff ? 1 : 0;
     state.commandBar.hidden.puzzleSolution = solutionHidden ? 1 : 0;
     state.puzzle.visualEffectsOff = visualEffectsOff ? 1 : 0;
-    state.damage +=
-        state.commandBar.iconRects[static_cast<size_t>(CommandIcon::PuzzleSolution)];
+    state.damage += state.commandBar.iconRects[static_cast<size_t>(CommandIcon::PuzzleSolution)];
     panelChanged(nullptr);
 }
 

@@ -42,11 +42,11 @@ void Rewards::hiddenWordFound()
 {
     const EffectArea& area = state.celebration.effectArea;
     play({RewardSequence::Flash,
-                        fromEdges(area.left, area.top, area.right, area.bottom),
-                        1,
-                        {},
-                        {},
-                        {}});
+          fromEdges(area.left, area.top, area.right, area.bottom),
+          1,
+          {},
+          {},
+          {}});
 }
 
 void Rewards::fixedExerciseSolved()
@@ -66,14 +66,13 @@ void Rewards::fixedExerciseSolved()
     const QRect area = fromEdges(left, top, right, bottom);
     if (std::uniform_int_distribution<int>(0, 1)(random) == 0) {
         play({RewardSequence::Stone,
-                            area.adjusted(-WaterMargin, -WaterMargin, WaterMargin, WaterMargin),
-                            1,
-                            rewardSound("caillou.wav"),
-                            {},
-                            {}});
+              area.adjusted(-WaterMargin, -WaterMargin, WaterMargin, WaterMargin),
+              1,
+              rewardSound("caillou.wav"),
+              {},
+              {}});
     } else {
-        play(
-            {RewardSequence::ShortFire, area, 1, rewardSound("chemin\u00e9e.wav"), {}, {}});
+        play({RewardSequence::ShortFire, area, 1, rewardSound("chemin\u00e9e.wav"), {}, {}});
     }
 }
 

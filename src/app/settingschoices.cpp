@@ -141,8 +141,7 @@ void SettingsChoices::chooseCellsPerLine(int cellsPerLineIndex)
 {
     ProgramState& s = services.state;
     s.panel.cellsPerLineIndex = clampedSetting(SettingId::CellsPerLineIndex, cellsPerLineIndex);
-    s.board.cellsPerLine =
-        selectedSetting(SettingId::CellsPerLineIndex, s.panel.cellsPerLineIndex);
+    s.board.cellsPerLine = selectedSetting(SettingId::CellsPerLineIndex, s.panel.cellsPerLineIndex);
     boardSizeChanged();
 }
 

@@ -23,7 +23,10 @@ public:
     }
 
     // Another list was loaded: the list manager shows its items. May be left empty.
-    void attachWindow(std::function<void()> listChanged) { wordListChanged = std::move(listChanged); }
+    void attachWindow(std::function<void()> listChanged)
+    {
+        wordListChanged = std::move(listChanged);
+    }
     const WordList& words() const { return state.words; }
     const WordListChoices& choices() const { return state.wordList; }
     const HiddenIcons& hiddenIcons() const { return state.commandBar.hidden; }

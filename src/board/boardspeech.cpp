@@ -73,9 +73,10 @@ std::optional<SpokenWord> SpeakWordAt(const ProgramState& state, SpeechWorker& s
     const char landed = cellAt(state, col, line);
     if (echo != LetterEcho::None && landed != ' ' &&
         state.cells.cellVisible[static_cast<std::size_t>(line)][static_cast<std::size_t>(col)]) {
-        speakFollowed(speechWorker,
-              spokenNamesWithSources(std::string(1, landed), SpokenNamesFor::Word, mathematics),
-              {{QPoint(col, line)}}, heard);
+        speakFollowed(
+            speechWorker,
+            spokenNamesWithSources(std::string(1, landed), SpokenNamesFor::Word, mathematics),
+            {{QPoint(col, line)}}, heard);
     }
     if (!text.empty() && echo != LetterEcho::NameOnly) {
         std::vector<QPoint> wordCells;
@@ -83,7 +84,7 @@ std::optional<SpokenWord> SpeakWordAt(const ProgramState& state, SpeechWorker& s
             wordCells.emplace_back(at, line);
         }
         speakFollowed(speechWorker, spokenNamesWithSources(text, SpokenNamesFor::Word, mathematics),
-              CellsOfCharacters(text.size(), wordCells), heard);
+                      CellsOfCharacters(text.size(), wordCells), heard);
     }
     return word;
 }
@@ -118,8 +119,8 @@ void SpeakBoard(ProgramState& state, SpeechWorker& speechWorker, const HeardCell
     }
     if (!text.empty()) {
         speakFollowed(speechWorker,
-              spokenNamesWithSources(text, SpokenNamesFor::Board,
-                                     state.module == Module::Mathematics),
-              cells, heard);
+                      spokenNamesWithSources(text, SpokenNamesFor::Board,
+                                             state.module == Module::Mathematics),
+                      cells, heard);
     }
 }

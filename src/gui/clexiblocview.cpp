@@ -1,34 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/clexiblocview.h"
 
+#include "gui/dialogs/cavert2.h"
+#include "gui/dialogs/puzzledialogs.h"
+#include "gui/services/deviceaudiosink.h"
 #include "gui/services/qtmessageboxes.h"
 #include "gui/services/qtsoundplayer.h"
 #include "platform/qttimerhost.h"
 #include "platform/textencoding.h"
-#include "gui/dialogs/puzzledialogs.h"
-#include "gui/dialogs/cavert2.h"
-#include "gui/services/deviceaudiosink.h"
 #include "speech/espeakengine.h"
 #include "view/drawinghelpers.h"
 
+#include <algorithm>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPaintEvent>
-#include <algorithm>
 
 CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
     : QWidget(parent), bubbleHost(std::move(setup.showBubble)), lexiBloc(programSetup(setup)),
       configurationPanel(std::make_unique<CConfigABC>(lexiBloc.settingsChoices())),
-      exerciseEditor(std::make_unique<CCEdit>(
-          lexiBloc.exerciseEditing(), setup.exerciseFiles.chooseFileToOpen ? std::move(setup.exerciseFiles)
-                                                         : desktopExerciseFileDialogs())),
-      listManager(std::make_unique<COpenList2>(
-          lexiBloc.wordListEditing(), setup.wordListFiles.chooseFileToOpen ? std::move(setup.wordListFiles)
-                                                         : desktopWordListFileDialogs())),
+      exerciseEditor(
+          std::make_unique<CCEdit>(lexiBloc.exerciseEditing(), setup.exerciseFiles.chooseFileToOpen
+                                                                   ? std::move(setup.exerciseFiles)
+                                                                   : desktopExerciseFileDialogs())),
+      listManager(std::make_unique<COpenList2>(lexiBloc.wordListEditing(),
+                                               setup.wordListFiles.chooseFileToOpen
+                                                   ? std::move(setup.wordListFiles)
+                                                   : desktopWordListFileDialogs())),
       puzzleConfiguration(std::make_unique<CConfigPuzzle>(lexiBloc.puzzlePanelChoices())),
       puzzleFiles(setup.puzzleFiles.chooseFileToOpen ? std::move(setup.puzzleFiles)
                                                      : desktopPuzzleFileDialogs()),
@@ -123,8 +125,8 @@ ProgramSetup CLexiBlocView::programSetup(ViewSetup& setup)
         }
         return rgb(chosen->red(), chosen->green(), chosen->blue());
     };
-    hooks.quit = setup.quit ? std::move(setup.quit)
-                            : [](int status) { QCoreApplication::exit(status); };
+    hooks.quit =
+        setup.quit ? std::move(setup.quit) : [](int status) { QCoreApplication::exit(status); };
     return program;
 }
 
@@ -240,8 +242,8 @@ void CLexiBlocView::mousePressEvent(QMouseEvent* event)
 void CLexiBlocView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
-        update(lexiBloc.doubleClick(event->position().toPoint(),
-                                    static_cast<int>(event->buttons())));
+        update(
+            lexiBloc.doubleClick(event->position().toPoint(), static_cast<int>(event->buttons())));
     }
 }
 

@@ -3,8 +3,8 @@
 
 #include "speech/spokennames.h"
 
-#include <QPoint>
 #include <functional>
+#include <QPoint>
 #include <vector>
 
 class SpeechWorker;

@@ -2,8 +2,8 @@
 #include "gui/dialogs/cconfigabc.h"
 
 #include "app/settingschoices.h"
-#include "settings/settingstable.h"
 #include "platform/textencoding.h"
+#include "settings/settingstable.h"
 #include "ui_cconfigabc.h"
 
 #include <QSignalBlocker>
@@ -21,8 +21,7 @@ CConfigABC::CConfigABC(SettingsChoices& choices, QWidget* parent)
     connect(ui->autoPlacementCheck, &QCheckBox::clicked, this, &CConfigABC::OnAutoPlacement);
     connect(ui->soundEffectsCheck, &QCheckBox::clicked, this, &CConfigABC::OnEffectsCheck);
     connect(ui->visualEffectsCheck, &QCheckBox::clicked, this, &CConfigABC::OnEffectsCheck);
-    connect(ui->colourCombo, &QComboBox::currentIndexChanged, this,
-            &CConfigABC::OnColoursChanged);
+    connect(ui->colourCombo, &QComboBox::currentIndexChanged, this, &CConfigABC::OnColoursChanged);
     connect(ui->zoomCombo, &QComboBox::currentIndexChanged, this, &CConfigABC::OnZoomChanged);
     connect(ui->linesCombo, &QComboBox::currentIndexChanged, this, &CConfigABC::OnLinesChanged);
     connect(ui->cellsCombo, &QComboBox::currentIndexChanged, this, &CConfigABC::OnCellsChanged);

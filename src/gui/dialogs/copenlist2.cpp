@@ -108,8 +108,7 @@ void COpenList2::OnSaveList()
     const QString file =
         dialogs.chooseFileToSave(this, platform::dialogPath(lists.wordListFolder()));
     if (!file.isEmpty()) {
-        lists.saveWordList(file.toStdString(),
-                             platform::toWindows1252(ui->listBox->toPlainText()));
+        lists.saveWordList(file.toStdString(), platform::toWindows1252(ui->listBox->toPlainText()));
     }
     show();
     raise();
