@@ -38,6 +38,14 @@ QRect wholeClient(const ProgramState& state)
     return {QPoint(0, 0), state.board.clientSize};
 }
 
+// A window the program asks for; nothing without a window.
+void callHook(const std::function<void()>& hook)
+{
+    if (hook) {
+        hook();
+    }
+}
+
 std::unique_ptr<ProgramState> startState(const platform::ProgramFolders& folders,
                                          ViewPictures& pictures, platform::MessageBoxes& messages)
 {
@@ -509,37 +517,27 @@ QRegion Program::showHeardWord()
 
 void Program::showConfigurationPanel()
 {
-    if (hooks.showConfigurationPanel) {
-        hooks.showConfigurationPanel();
-    }
+    callHook(hooks.showConfigurationPanel);
 }
 
 void Program::showExerciseEditor()
 {
-    if (hooks.showExerciseEditor) {
-        hooks.showExerciseEditor();
-    }
+    callHook(hooks.showExerciseEditor);
 }
 
 void Program::showListManager()
 {
-    if (hooks.showListManager) {
-        hooks.showListManager();
-    }
+    callHook(hooks.showListManager);
 }
 
 void Program::showPuzzlePanel()
 {
-    if (hooks.showPuzzlePanel) {
-        hooks.showPuzzlePanel();
-    }
+    callHook(hooks.showPuzzlePanel);
 }
 
 void Program::chooseWordListToOpen()
 {
-    if (hooks.chooseWordListToOpen) {
-        hooks.chooseWordListToOpen();
-    }
+    callHook(hooks.chooseWordListToOpen);
 }
 
 void Program::choosePuzzleToOpen()
