@@ -1,9 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/faketimerhost.h"
-#include "support/tempfolder.h"
-#include "support/testviewsetup.h"
-#include "view/commandicons.h"
-#include "gui/tooltipbubble.h"
+#include "support/viewfixture.h"
 
 #include <gtest/gtest.h>
 #include <QTest>
@@ -11,32 +7,10 @@
 namespace
 {
 
-// The view with the real bubble, driven by simulated pointer moves and a fake clock.
-struct HoveredView {
-    TempFolder folder;
-    FakeTimerHost* timers = nullptr;
-    std::unique_ptr<TooltipBubble> bubble;
-    std::unique_ptr<CLexiBlocView> view;
-
-    HoveredView()
-    {
-        auto fake = std::make_unique<FakeTimerHost>();
-        timers = fake.get();
-        ViewSetup setup = testViewSetup(folder.path(), std::move(fake));
-        setup.showBubble = [this](QWidget* owner, int x, int y, const QString& text) {
-            showBubble(bubble, owner, x, y, text);
-        };
-        view = std::make_unique<CLexiBlocView>(std::move(setup));
-        view->resize(1200, 850);
-        view->show();
-        view->OnCreate();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
-    }
-
-    QPoint centreOf(CommandIcon icon) const
-    {
-        return view->state().commandBar.iconRects[static_cast<size_t>(icon)].center();
-    }
+// The view with the real bubble, driven by simulated pointer moves and a fake clock; no
+// pictures are needed to name an icon.
+struct HoveredView : ViewFixture {
+    HoveredView() : ViewFixture({.programFolder = {}, .realBubble = true}) {}
 
     bool bubbleShown() const { return bubble && bubble->isVisible(); }
 };
@@ -44,8 +18,8 @@ struct HoveredView {
 TEST(HoverBubble, AppearsAfterTheFirstWholeTickEighteenPixelsBelowThePointer)
 {
     HoveredView hovered;
-    const QPoint quit = hovered.centreOf(CommandIcon::Quit);
-    QTest::mouseMove(hovered.view.get(), quit);
+    const QPoint quit = hovered.iconCentre(CommandIcon::Quit);
+    QTest::mouseMove(hovered.view, quit);
     hovered.timers->advance(500);
     EXPECT_FALSE(hovered.bubbleShown()) << "the pointer has not rested for a whole tick yet";
     hovered.timers->advance(500);
@@ -57,11 +31,11 @@ TEST(HoverBubble, AppearsAfterTheFirstWholeTickEighteenPixelsBelowThePointer)
 TEST(HoverBubble, MovingOffTheIconsHidesItAtOnce)
 {
     HoveredView hovered;
-    QTest::mouseMove(hovered.view.get(), hovered.centreOf(CommandIcon::Sound));
+    QTest::mouseMove(hovered.view, hovered.iconCentre(CommandIcon::Sound));
     hovered.timers->advance(1000);
     ASSERT_TRUE(hovered.bubbleShown());
     EXPECT_EQ(hovered.bubble->shownText(), QStringLiteral(" Couper le son "));
-    QTest::mouseMove(hovered.view.get(), QPoint(600, 300));
+    QTest::mouseMove(hovered.view, QPoint(600, 300));
     EXPECT_FALSE(hovered.bubbleShown());
     EXPECT_EQ(hovered.view->state().pointer.bubbleText, "");
 }
@@ -69,9 +43,9 @@ TEST(HoverBubble, MovingOffTheIconsHidesItAtOnce)
 TEST(HoverBubble, MovingToAnotherIconWaitsForANewTick)
 {
     HoveredView hovered;
-    QTest::mouseMove(hovered.view.get(), hovered.centreOf(CommandIcon::Quit));
+    QTest::mouseMove(hovered.view, hovered.iconCentre(CommandIcon::Quit));
     hovered.timers->advance(1000);
-    QTest::mouseMove(hovered.view.get(), hovered.centreOf(CommandIcon::Manual));
+    QTest::mouseMove(hovered.view, hovered.iconCentre(CommandIcon::Manual));
     hovered.timers->advance(500);
     EXPECT_EQ(hovered.view->state().pointer.bubbleText, "");
     hovered.timers->advance(500);
@@ -81,7 +55,7 @@ TEST(HoverBubble, MovingToAnotherIconWaitsForANewTick)
 TEST(HoverBubble, APressOnTheBubbleHidesIt)
 {
     HoveredView hovered;
-    QTest::mouseMove(hovered.view.get(), hovered.centreOf(CommandIcon::Config));
+    QTest::mouseMove(hovered.view, hovered.iconCentre(CommandIcon::Config));
     hovered.timers->advance(1000);
     ASSERT_TRUE(hovered.bubbleShown());
     QTest::mousePress(hovered.bubble.get(), Qt::LeftButton, {}, QPoint(5, 5));
@@ -92,7 +66,7 @@ TEST(HoverBubble, AccentedTextsReachTheBubbleIntact)
 {
     HoveredView hovered;
     hovered.view->state().display.soundOn = 0;
-    QTest::mouseMove(hovered.view.get(), hovered.centreOf(CommandIcon::Sound));
+    QTest::mouseMove(hovered.view, hovered.iconCentre(CommandIcon::Sound));
     hovered.timers->advance(1000);
     ASSERT_TRUE(hovered.bubbleShown());
     EXPECT_EQ(hovered.bubble->shownText(), QStringLiteral(" Rétablir le son "));

@@ -1,55 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/countingmessageboxes.h"
-#include "support/faketimerhost.h"
-#include "support/tempfolder.h"
-#include "support/testviewsetup.h"
-#include "view/commandicons.h"
+#include "support/viewfixture.h"
 
 #include <gtest/gtest.h>
-#include <QDesktopServices>
 #include <QTest>
-#include <QUrl>
 
 namespace
 {
 
-// The view on the generated assets, pressed with simulated clicks; questions, colour dialog and
-// quitting are captured.
-struct PressedView {
+// Squares with a white top edge stand for the keyboard switch's two pictures, alone in a program
+// folder of their own: the edge shows whether the picture lies in its place or one pixel in.
+struct IconFolder {
     TempFolder program;
-    TempFolder data;
-    FakeTimerHost* timers = nullptr;
-    std::shared_ptr<QStringList> asked;
-    std::shared_ptr<bool> answer;
-    std::optional<QColor> colourToChoose;
-    std::vector<int> quitStatuses;
-    std::unique_ptr<CLexiBlocView> view;
 
-    explicit PressedView(std::optional<std::filesystem::path> programFolder = std::nullopt)
-    {
-        if (!programFolder) {
-            paintIconFixtures();
-        }
-        auto fake = std::make_unique<FakeTimerHost>();
-        timers = fake.get();
-        ViewSetup setup = testViewSetup(data.path(), std::move(fake));
-        setup.programFolder = programFolder.value_or(program.path());
-        auto messages = std::make_unique<CountingMessageBoxes>();
-        asked = messages->asked;
-        answer = messages->answer;
-        setup.messages = std::move(messages);
-        setup.chooseColour = [this](const QColor&) { return colourToChoose; };
-        setup.quit = [this](int status) { quitStatuses.push_back(status); };
-        view = std::make_unique<CLexiBlocView>(std::move(setup));
-        view->resize(1200, 850);
-        view->show();
-        view->OnCreate();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
-    }
-
-    // Squares with a white top edge stand for the keyboard switch's two pictures: the edge shows
-    // whether the picture lies in its place or one pixel in.
-    void paintIconFixtures() const
+    IconFolder()
     {
         std::filesystem::create_directory(program.path() / "resb");
         const std::pair<const char*, QColor> pictures[] = {{"clavieron36.bmp", Qt::darkGreen},
@@ -64,18 +27,17 @@ struct PressedView {
             square.save(QString::fromStdString((program.path() / "resb" / name).string()));
         }
     }
+};
+
+// The view on those pictures, pressed with simulated clicks. The folder comes first, so it is
+// painted before the view loads it.
+struct PressedView : IconFolder, ViewFixture {
+    PressedView() : ViewFixture({.programFolder = program.path()}) {}
 
     QRect rectOf(CommandIcon icon) const
     {
-        return view->state().commandBar.iconRects[static_cast<size_t>(icon)];
+        return state().commandBar.iconRects[static_cast<size_t>(icon)];
     }
-
-    void press(CommandIcon icon)
-    {
-        QTest::mouseClick(view.get(), Qt::LeftButton, {}, rectOf(icon).center());
-    }
-
-    QImage screen() const { return view->grab().toImage(); }
 };
 
 TEST(IconPress, SwitchesToggleAndThePressedIconShowsForTwoHundredMilliseconds)
@@ -86,11 +48,13 @@ TEST(IconPress, SwitchesToggleAndThePressedIconShowsForTwoHundredMilliseconds)
 
     // The top edge of the picture (two rows at icon scale 0.5: one row) is white in its place.
     const QPoint secondRow = keyboard.topLeft() + QPoint(keyboard.width() / 2, 1);
-    const auto shows = [&](QColor colour) { return pressed.screen().pixelColor(secondRow) == colour; };
+    const auto shows = [&](QColor colour) {
+        return pressed.screen().pixelColor(secondRow) == colour;
+    };
     EXPECT_EQ(before.pixelColor(keyboard.center() - keyboard.topLeft()), QColor(Qt::darkGreen));
 
-    pressed.press(CommandIcon::Keyboard);
-    EXPECT_EQ(pressed.view->state().display.keyboardShown, 0);
+    pressed.click(CommandIcon::Keyboard);
+    EXPECT_EQ(pressed.state().display.keyboardShown, 0);
     EXPECT_TRUE(shows(Qt::white)) << "the pressed picture is drawn one pixel in";
     pressed.timers->advance(150);
     EXPECT_TRUE(shows(Qt::white)) << "still pressed after 150 ms";
@@ -99,10 +63,10 @@ TEST(IconPress, SwitchesToggleAndThePressedIconShowsForTwoHundredMilliseconds)
     EXPECT_EQ(pressed.screen().pixelColor(keyboard.center()), QColor(Qt::darkRed))
         << "the switch shows its new state";
 
-    pressed.press(CommandIcon::Sound);
-    pressed.press(CommandIcon::Keyboard);
-    EXPECT_EQ(pressed.view->state().display.soundOn, 0);
-    EXPECT_EQ(pressed.view->state().display.keyboardShown, 1);
+    pressed.click(CommandIcon::Sound);
+    pressed.click(CommandIcon::Keyboard);
+    EXPECT_EQ(pressed.state().display.soundOn, 0);
+    EXPECT_EQ(pressed.state().display.keyboardShown, 1);
 }
 
 TEST(IconPress, APressWhereNoIconIsShownGivesNoFeedback)
@@ -110,67 +74,28 @@ TEST(IconPress, APressWhereNoIconIsShownGivesNoFeedback)
     PressedView pressed;
     // The puzzle's scatter icon has no place on the French screen.
     const QImage before = pressed.screen();
-    pressed.press(CommandIcon::PuzzleScatter);
+    pressed.click(CommandIcon::PuzzleScatter);
     EXPECT_EQ(pressed.screen(), before);
-    QTest::mouseClick(pressed.view.get(), Qt::LeftButton, {}, QPoint(600, 400));
+    QTest::mouseClick(pressed.view, Qt::LeftButton, {}, QPoint(600, 400));
     EXPECT_EQ(pressed.screen(), before);
-    EXPECT_EQ(pressed.view->state().pointer.buttonDown, 0);
-}
-
-TEST(IconPress, QuitAsksOnceAndEndsOnlyOnYes)
-{
-    PressedView pressed;
-    pressed.press(CommandIcon::Quit);
-    ASSERT_EQ(pressed.asked->size(), 1);
-    EXPECT_EQ(pressed.asked->front(),
-              QStringLiteral("Confirmation: Voulez-vous quitter Lexi-Bloc ?"));
-    EXPECT_TRUE(pressed.quitStatuses.empty());
-
-    *pressed.answer = true;
-    pressed.press(CommandIcon::Quit);
-    EXPECT_EQ(pressed.asked->size(), 2);
-    EXPECT_EQ(pressed.quitStatuses, std::vector<int>{0});
+    EXPECT_EQ(pressed.state().pointer.buttonDown, 0);
 }
 
 TEST(IconPress, BackgroundColourDerivesTheOtherColoursOrKeepsThemOnCancel)
 {
     PressedView pressed;
-    const Palette initial = pressed.view->state().palette;
-    pressed.press(CommandIcon::Background);
-    EXPECT_EQ(pressed.view->state().palette.backgroundColour, initial.backgroundColour);
-    EXPECT_EQ(pressed.view->state().palette.cellColour, initial.cellColour);
+    const Palette initial = pressed.state().palette;
+    pressed.click(CommandIcon::Background);
+    EXPECT_EQ(pressed.state().palette.backgroundColour, initial.backgroundColour);
+    EXPECT_EQ(pressed.state().palette.cellColour, initial.cellColour);
 
     pressed.colourToChoose = QColor(0, 0, 0);
-    pressed.press(CommandIcon::Background);
-    const Palette& palette = pressed.view->state().palette;
+    pressed.click(CommandIcon::Background);
+    const Palette& palette = pressed.state().palette;
     EXPECT_EQ(palette.backgroundColour, rgb(0, 0, 0));
     EXPECT_EQ(palette.cellColour, rgb(0, 0, 0));
     EXPECT_EQ(palette.keyboardPanelColour, rgb(0, 0, 0));
     EXPECT_EQ(pressed.screen().pixelColor(600, 400), QColor(0, 0, 0));
 }
 
-class OpenedUrls : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void open(const QUrl& url) { urls.append(url); }
-};
-
-TEST(IconPress, ManualOpensTheUserManualBesideTheProgram)
-{
-    PressedView pressed(LEXIBLOC_APP_DIR);
-    OpenedUrls opened;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
-    pressed.press(CommandIcon::Manual);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    ASSERT_EQ(opened.urls.size(), 1);
-    const std::filesystem::path manual = opened.urls.front().toLocalFile().toStdString();
-    EXPECT_EQ(manual, std::filesystem::path(LEXIBLOC_APP_DIR) / "Documentation-Lexi-Bloc.pdf");
-    EXPECT_TRUE(std::filesystem::exists(manual));
-}
-
 } // namespace
-
-#include "test_iconpress.moc"

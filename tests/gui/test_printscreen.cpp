@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/cmainframe.h"
 #include "board/boardoperations.h"
+#include "support/viewfixture.h"
 #include "view/drawinghelpers.h"
-#include "support/tempfolder.h"
-#include "support/testviewsetup.h"
 
 #include <gtest/gtest.h>
 #include <QImage>
@@ -36,20 +34,20 @@ bool near(QRgb a, QRgb b)
 
 TEST(PrintScreen, CtrlPPrintsTheScreenOnOnePage)
 {
-    TempFolder folder;
-    folder.write("defautabc", "$1\r\n$X10\r\n$Y5\r\n#0\r\nchat");
-    const QString pdf = QString::fromStdString((folder.path() / "ecran.pdf").string());
-    ViewSetup setup = testViewSetup(folder.path());
-    setup.programFolder = LEXIBLOC_APP_DIR;
-    setup.setUpPrinter = [&pdf](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setPageOrientation(QPageLayout::Landscape);
-        return true;
-    };
-    CMainFrame frame(std::move(setup));
-    frame.show();
+    QString pdf; // in the data folder, once there is one
+    ViewFixture started({.files = {{"defautabc", "$1\r\n$X10\r\n$Y5\r\n#0\r\nchat"}},
+                         .inFrame = true,
+                         .adjust = [&pdf](ViewSetup& setup) {
+                             setup.setUpPrinter = [&pdf](QPrinter& printer) {
+                                 printer.setOutputFormat(QPrinter::PdfFormat);
+                                 printer.setOutputFileName(pdf);
+                                 printer.setPageSize(QPageSize(QPageSize::A4));
+                                 printer.setPageOrientation(QPageLayout::Landscape);
+                                 return true;
+                             };
+                         }});
+    pdf = QString::fromStdString((started.data.path() / "ecran.pdf").string());
+    CMainFrame& frame = *started.frame;
     frame.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
     QTest::keyClick(&frame, Qt::Key_P, Qt::ControlModifier);
@@ -58,7 +56,7 @@ TEST(PrintScreen, CtrlPPrintsTheScreenOnOnePage)
     info.start(QStringLiteral("pdfinfo"), {pdf});
     ASSERT_TRUE(info.waitForFinished(30000));
     EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("Pages:           1")));
-    const QString png = QString::fromStdString((folder.path() / "page").string());
+    const QString png = QString::fromStdString((started.data.path() / "page").string());
     ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
                                 {QStringLiteral("-r"), QStringLiteral("100"),
                                  QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, png}),
@@ -66,8 +64,8 @@ TEST(PrintScreen, CtrlPPrintsTheScreenOnOnePage)
     const QImage page(png + QStringLiteral(".png"));
     ASSERT_FALSE(page.isNull());
     const QRect printed = printedArea(page);
-    const ProgramState& state = frame.view()->state();
-    const QSize client = frame.view()->size();
+    const ProgramState& state = started.state();
+    const QSize client = started.view->size();
     EXPECT_NEAR(static_cast<double>(printed.width()) / printed.height(),
                 static_cast<double>(client.width()) / client.height(), 0.02);
     const auto onPage = [&](QPoint screen) {

@@ -1,12 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The pictures and sounds as the view loads and plays them at start.
-#include "support/capturingsoundplayer.h"
-#include "support/countingmessageboxes.h"
-#include "support/faketimerhost.h"
-#include "support/tempfolder.h"
-#include "support/testviewsetup.h"
-#include "gui/clexiblocview.h"
-#include "view/soundeffects.h"
+// The pictures as the view paints them from the start.
+#include "support/viewfixture.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
@@ -15,56 +9,11 @@
 namespace
 {
 
-const std::filesystem::path AppFolder = LEXIBLOC_APP_DIR;
-
-struct StartedView {
-    TempFolder data;
-    FakeTimerHost* timers = nullptr;
-    std::shared_ptr<QStringList> messages;
-    std::shared_ptr<std::vector<std::filesystem::path>> played;
-    std::unique_ptr<CLexiBlocView> view;
-
-    explicit StartedView(const std::filesystem::path& programFolder)
-    {
-        auto fakeTimers = std::make_unique<FakeTimerHost>();
-        auto fakeMessages = std::make_unique<CountingMessageBoxes>();
-        auto fakeSounds = std::make_unique<CapturingSoundPlayer>();
-        timers = fakeTimers.get();
-        messages = fakeMessages->shown;
-        played = fakeSounds->played;
-        ViewSetup setup = testViewSetup(data.path(), std::move(fakeTimers));
-        setup.programFolder = programFolder;
-        setup.messages = std::move(fakeMessages);
-        setup.sounds = std::move(fakeSounds);
-        view = std::make_unique<CLexiBlocView>(std::move(setup));
-        view->resize(1200, 850);
-        view->show();
-        view->OnCreate();
-    }
-};
-
-TEST(ViewAssets, StartLoadsEveryPictureWithoutAMessage)
-{
-    StartedView started(AppFolder);
-    EXPECT_TRUE(started.messages->isEmpty()) << started.messages->join(u'\n').toStdString();
-    const ViewPictures& pictures = started.view->pictures();
-    // The first zoom step: 72 x 72 icons at icon scale 0.5.
-    EXPECT_EQ(started.view->state().commandBar.iconSize, 36);
-    for (int index = 0; index < IconPictureCount; ++index) {
-        EXPECT_EQ(pictures.commandIcons[static_cast<IconPicture>(index)].size(), QSize(36, 36))
-            << IconPictures::fileName(static_cast<IconPicture>(index));
-    }
-    EXPECT_EQ(pictures.commandIcons[IconPicture::RepeatInstruction],
-              pictures.commandIcons[IconPicture::ListRepeat]);
-    EXPECT_FALSE(pictures.keyboard.letterSheet(0, 0, 0).isNull());
-    EXPECT_NE(pictures.keyboard.glyphHandle(0, 0, 0, 0), 0);
-}
-
 // Only the puzzle's fireworks are decoded later, on a thread of their own: everything the first
 // screen shows is there at the first paint, which later paints (nothing having changed) match.
 TEST(ViewAssets, TheFirstPaintLacksNothingAndOnlyThePuzzleDecodesTheFireworks)
 {
-    StartedView started(AppFolder);
+    ViewFixture started;
     const QImage first = started.view->grab().toImage();
     for (int round = 0; round < 20; ++round) {
         QCoreApplication::processEvents();
@@ -73,9 +22,7 @@ TEST(ViewAssets, TheFirstPaintLacksNothingAndOnlyThePuzzleDecodesTheFireworks)
     EXPECT_TRUE(started.view->grab().toImage() == first);
     EXPECT_EQ(started.view->fireworks().frames(), nullptr);
 
-    const QPoint puzzleIcon = started.view->state()
-                                  .commandBar.iconRects[static_cast<size_t>(CommandIcon::ModulePuzzle)]
-                                  .center();
+    const QPoint puzzleIcon = started.iconCentre(CommandIcon::ModulePuzzle);
     started.view->OnLButtonDown(puzzleIcon);
     started.view->OnLButtonUp(puzzleIcon);
     ASSERT_EQ(started.view->state().module, Module::Puzzle);
@@ -92,10 +39,10 @@ TEST(ViewAssets, TheFirstPaintLacksNothingAndOnlyThePuzzleDecodesTheFireworks)
 
 TEST(ViewAssets, MissingPictureFolderGivesTwelveMessagesAndTheProgramRuns)
 {
-    TempFolder empty;
-    StartedView started(empty.path());
-    ASSERT_EQ(started.messages->size(), 12);
-    for (const QString& message : *started.messages) {
+    ViewFixture started({.programFolder = {}}); // the data folder: no pictures there
+    const QStringList& messages = *started.messages->shown;
+    ASSERT_EQ(messages.size(), 12);
+    for (const QString& message : messages) {
         EXPECT_TRUE(message.startsWith(QStringLiteral(" Problème d'ouverture du fichier : ")));
     }
     const ViewPictures& pictures = started.view->pictures();
@@ -104,17 +51,7 @@ TEST(ViewAssets, MissingPictureFolderGivesTwelveMessagesAndTheProgramRuns)
     started.timers->advance(2000);
     EXPECT_TRUE(started.view->deferredStartupDone());
     started.view->repaint();
-    EXPECT_EQ(started.messages->size(), 12); // nothing is reported again later
-}
-
-TEST(ViewAssets, PlaySoundGoesThroughTheSwitchesToTheSoundFolder)
-{
-    StartedView started(AppFolder);
-    started.view->playSound(TrashSound);
-    started.view->state().display.soundOn = 0;
-    started.view->playSound(ApplauseSound);
-    ASSERT_EQ(started.played->size(), 1U);
-    EXPECT_EQ(started.played->front(), AppFolder / "sons" / "trash.wav");
+    EXPECT_EQ(messages.size(), 12); // nothing is reported again later
 }
 
 } // namespace

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/cmainframe.h"
 #include "board/boardoperations.h"
-#include "support/tempfolder.h"
-#include "support/testviewsetup.h"
+#include "support/viewfixture.h"
 #include "view/drawinghelpers.h"
 
 #include <gtest/gtest.h>
@@ -11,27 +9,18 @@
 namespace
 {
 
-// The real frame and view with the generated assets; the program's own files in a scratch folder
-// that holds a saved French board.
-struct StartedFrame {
-    TempFolder data;
-    FakeTimerHost* timers = nullptr; // owned by the view
-    std::unique_ptr<CMainFrame> frame;
-
+// The real frame and view with the generated assets, not yet shown; the program's own files in
+// a scratch folder that holds a saved French board.
+struct StartedFrame : ViewFixture {
     StartedFrame()
+        : ViewFixture({.files = {{"defautabc", "$1\r\n$X10\r\n$Y5\r\n#0\r\nchat\r\n[lit]"}},
+                       .inFrame = true,
+                       .shown = false})
     {
-        data.write("defautabc", "$1\r\n$X10\r\n$Y5\r\n#0\r\nchat\r\n[lit]");
-        auto fake = std::make_unique<FakeTimerHost>();
-        timers = fake.get();
-        ViewSetup setup = testViewSetup(data.path(), std::move(fake));
-        setup.programFolder = LEXIBLOC_APP_DIR;
-        frame = std::make_unique<CMainFrame>(std::move(setup));
     }
 
-    CLexiBlocView& view() const { return *frame->view(); }
-    const ProgramState& state() const { return view().state(); }
-    QImage screen() const { return view().grab().toImage().convertToFormat(QImage::Format_RGB32); }
-    QRgb colour(ColorRef colour) const { return toQColor(colour).rgb(); }
+    QImage screen() const { return ViewFixture::screen().convertToFormat(QImage::Format_RGB32); }
+    static QRgb colour(ColorRef colour) { return toQColor(colour).rgb(); }
 };
 
 TEST(ViewDrawing, StartsOnTheFrenchScreenWithTheSavedBoard)
@@ -97,7 +86,7 @@ TEST(ViewDrawing, PaintingOnlyWhatChangedLeavesTheWholeScene)
     started.frame->show();
     started.frame->resize(1920, 1080);
     QApplication::processEvents();
-    CLexiBlocView& view = started.view();
+    CLexiBlocView& view = *started.view;
     const Tile& key = started.state().tileSet.tiles[0];
     const QPoint from(key.x + key.width / 2, key.y + key.height / 2);
     const QPoint to = cellRect(started.state().board, 6, 2).center();

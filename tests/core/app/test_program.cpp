@@ -7,12 +7,15 @@
 #include "board/tileplacement.h"
 #include "state/timerid.h"
 #include "support/boardfixture.h"
+#include "support/openedurls.h"
 #include "support/tempfolder.h"
 #include "support/testprogram.h"
 
 #include <gtest/gtest.h>
+#include <QDesktopServices>
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 #include <functional>
 
 namespace
@@ -238,6 +241,50 @@ TEST(Program, TheManualIconSaysWhereTheManualIsWhenItCannotOpenIt)
                 << c.what;
         }
     }
+}
+
+TEST(Program, QuitAsksOnceAndEndsOnlyOnYes)
+{
+    TempFolder folder;
+    std::vector<int> quitStatuses;
+    TestProgram test(folder.path(), nullptr, std::nullopt, [&quitStatuses](ProgramSetup& setup) {
+        setup.hooks.quit = [&quitStatuses](int status) { quitStatuses.push_back(status); };
+    });
+    const QPoint quit = centreOf(*test.program, Quit);
+    test.program->press(quit, Qt::LeftButton);
+    test.program->release(quit);
+    ASSERT_EQ(test.messages->asked->size(), 1);
+    EXPECT_EQ(test.messages->asked->front(),
+              QStringLiteral("Confirmation: Voulez-vous quitter Lexi-Bloc ?"));
+    EXPECT_TRUE(quitStatuses.empty());
+
+    *test.messages->answer = true;
+    test.program->press(quit, Qt::LeftButton);
+    test.program->release(quit);
+    EXPECT_EQ(test.messages->asked->size(), 2);
+    EXPECT_EQ(quitStatuses, std::vector<int>{0});
+}
+
+// With the desktop's own opener: the manual generated beside the program is what it is asked
+// to open.
+TEST(Program, ManualOpensTheUserManualBesideTheProgram)
+{
+    TempFolder folder;
+    TestProgram test(folder.path(), nullptr, std::nullopt,
+                     [](ProgramSetup& setup) { setup.openDocument = {}; });
+    OpenedUrls opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
+    test.program->press(centreOf(*test.program, Manual), Qt::LeftButton);
+    test.program->release(centreOf(*test.program, Manual));
+    // Where the desktop is first asked which application opens PDF files, the answer comes later.
+    for (int i = 0; i < 250 && opened.urls.isEmpty() && test.messages->notices->isEmpty(); ++i) {
+        QTest::qWait(20);
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_EQ(opened.urls.size(), 1);
+    const std::filesystem::path manual = opened.urls.front().toLocalFile().toStdString();
+    EXPECT_EQ(manual, std::filesystem::path(LEXIBLOC_APP_DIR) / "Documentation-Lexi-Bloc.pdf");
+    EXPECT_TRUE(std::filesystem::exists(manual));
 }
 
 // What an icon's command changes reaches the screen with the press: a module switch shows

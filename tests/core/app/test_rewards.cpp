@@ -4,6 +4,7 @@
 #include "state/timerid.h"
 #include "support/tempfolder.h"
 #include "support/testprogram.h"
+#include "view/soundeffects.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -88,6 +89,18 @@ TEST(Rewards, SoundsFollowTheSoundSwitches)
     rewarded.program.command(CommandIcon::Sound); // "Couper le son"
     rewarded.program.rewards().dictationItemWritten([] {});
     EXPECT_TRUE(rewarded.soundNames().empty());
+}
+
+TEST(Rewards, PlaySoundGoesThroughTheSwitchesToTheSoundFolder)
+{
+    TempFolder folder;
+    TestProgram test(folder.path());
+    test.program->rewards().playSound(TrashSound);
+    test.program->state().display.soundOn = 0;
+    test.program->rewards().playSound(ApplauseSound);
+    ASSERT_EQ(test.soundsPlayed->size(), 1U);
+    EXPECT_EQ(test.soundsPlayed->front(),
+              std::filesystem::path(LEXIBLOC_APP_DIR) / "sons" / "trash.wav");
 }
 
 // In a window of 400 × 300 the exercise's reward plays over (100, 135)-(300, 225): water

@@ -1,25 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/shell.h"
+#include "support/openedurls.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
 #include <QDesktopServices>
-#include <QObject>
 #include <QTest>
-#include <QUrl>
 
 namespace
 {
-
-// Stands in for the desktop's file handler so the test sees what would be opened.
-class OpenedUrls : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void open(const QUrl& url) { urls.append(url); }
-};
 
 // The desktop's answer to "which application opens this type?" comes from a stand-in
 // `xdg-mime` on PATH; the file handler stands in for the desktop's opener.
@@ -78,5 +67,3 @@ TEST(Shell, ProgramsGetTheirArgumentsVerbatim)
 }
 
 } // namespace
-
-#include "test_shell.moc"

@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/cmainframe.h"
 #include "board/boardoperations.h"
 #include "gui/dialogs/ccedit.h"
-#include "state/timerid.h"
 #include "support/boardfixture.h"
-#include "support/tempfolder.h"
-#include "support/testviewsetup.h"
+#include "support/viewfixture.h"
 
 #include <gtest/gtest.h>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -17,31 +13,9 @@ namespace
 {
 
 // The program in its window with the editor; its file dialogs answer with `chosenFile`.
-struct OpenEditor {
-    TempFolder folder;
-    QString chosenFile;
-    CountingMessageBoxes* messages = nullptr;
-    std::unique_ptr<CMainFrame> frame;
-    CLexiBlocView* view = nullptr;
+struct OpenEditor : ViewFixture {
+    OpenEditor() : ViewFixture({.inFrame = true}) { click(CommandIcon::Editor); }
 
-    OpenEditor()
-    {
-        ViewSetup setup = testViewSetup(folder.path());
-        setup.programFolder = LEXIBLOC_APP_DIR;
-        auto counting = std::make_unique<CountingMessageBoxes>();
-        messages = counting.get();
-        setup.messages = std::move(counting);
-        const auto answer = [this](QWidget*, const QString&) { return chosenFile; };
-        setup.exerciseFiles = {answer, answer};
-        frame = std::make_unique<CMainFrame>(std::move(setup));
-        view = frame->view();
-        frame->show();
-        QTest::mouseClick(view, Qt::LeftButton, {}, iconCentre(CommandIcon::Editor));
-    }
-    QPoint iconCentre(CommandIcon icon) const
-    {
-        return view->state().commandBar.iconRects[static_cast<size_t>(icon)].center();
-    }
     QTextEdit* textBox() { return view->editor().findChild<QTextEdit*>(QStringLiteral("textBox")); }
     QPushButton* button(const char* name)
     {
@@ -54,7 +28,6 @@ struct OpenEditor {
         cursor.setPosition(end, QTextCursor::KeepAnchor);
         textBox()->setTextCursor(cursor);
     }
-    const ProgramState& state() const { return view->state(); }
 };
 
 TEST(ExerciseEditor, TheIconShowsItAndTypingPutsTilesOnTheBoard)
@@ -104,14 +77,14 @@ TEST(ExerciseEditor, APlacedTileRewritesTheTextBox)
 TEST(ExerciseEditor, SaveThenOpenRestoresTextModuleAndFixedState)
 {
     OpenEditor open;
-    QTest::mouseClick(open.view, Qt::LeftButton, {}, open.iconCentre(CommandIcon::ModuleMath));
+    open.click(CommandIcon::ModuleMath);
     QTest::keyClicks(open.textBox(), QStringLiteral("2+3=5"));
     open.button("fixButton")->click();
-    open.chosenFile = QString::fromStdString((open.folder.path() / "calcul.txt").string());
+    open.chosenFile = QString::fromStdString((open.data.path() / "calcul.txt").string());
     open.button("saveButton")->click();
-    EXPECT_EQ(open.folder.read("calcul.txt").substr(0, 4), "$2\r\n");
+    EXPECT_EQ(open.data.read("calcul.txt").substr(0, 4), "$2\r\n");
 
-    QTest::mouseClick(open.view, Qt::LeftButton, {}, open.iconCentre(CommandIcon::ModuleFrench));
+    open.click(CommandIcon::ModuleFrench);
     open.button("clearButton")->click();
     EXPECT_EQ(open.textBox()->toPlainText(), QString());
     open.button("openButton")->click();
@@ -127,11 +100,11 @@ TEST(ExerciseEditor, FailedSaveOrOpenSaysSoAndKeepsWhatWasThere)
 {
     OpenEditor open;
     QTest::keyClicks(open.textBox(), QStringLiteral("chat"));
-    std::filesystem::create_directory(open.folder.path() / "classe");
-    open.chosenFile = QString::fromStdString((open.folder.path() / "classe").string());
+    std::filesystem::create_directory(open.data.path() / "classe");
+    open.chosenFile = QString::fromStdString((open.data.path() / "classe").string());
     open.button("saveButton")->click(); // a folder is in the way, as a full disk would be
-    EXPECT_TRUE(std::filesystem::is_directory(open.folder.path() / "classe"));
-    open.chosenFile = QString::fromStdString((open.folder.path() / "absent.txt").string());
+    EXPECT_TRUE(std::filesystem::is_directory(open.data.path() / "classe"));
+    open.chosenFile = QString::fromStdString((open.data.path() / "absent.txt").string());
     open.button("openButton")->click();
     ASSERT_EQ(open.messages->notices->size(), 1);
     EXPECT_TRUE(open.messages->notices->at(0).startsWith(QStringLiteral("Impossible d'écrire")));
@@ -144,12 +117,12 @@ TEST(ExerciseEditor, CtrlSSavesTheExerciseOverTheChosenFile)
 {
     OpenEditor open;
     QTest::keyClicks(open.textBox(), QStringLiteral("chat"));
-    open.folder.write("exercice.txt", "ancien");
-    open.chosenFile = QString::fromStdString((open.folder.path() / "exercice.txt").string());
+    open.data.write("exercice.txt", "ancien");
+    open.chosenFile = QString::fromStdString((open.data.path() / "exercice.txt").string());
     open.frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(open.frame.get()));
     QTest::keyClick(open.frame.get(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(open.folder.read("exercice.txt"), "$1\r\n$X10\r\n$Y5\r\n#0\r\nchat");
+    EXPECT_EQ(open.data.read("exercice.txt"), "$1\r\n$X10\r\n$Y5\r\n#0\r\nchat");
 }
 
 } // namespace

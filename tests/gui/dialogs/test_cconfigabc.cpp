@@ -7,7 +7,7 @@
 #include "support/capturingaudiosink.h"
 #include "support/tempfolder.h"
 #include "support/testprogram.h"
-#include "support/testviewsetup.h"
+#include "support/viewfixture.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -186,21 +186,7 @@ TEST(ConfigurationPanel, InstallButtonHidesThePanelAndSaysWhenTheInstallerIsMiss
 
 TEST(ConfigurationPanel, TheIconShowsThePanelAndNoBubbleAppearsOverIt)
 {
-    TempFolder folder;
-    auto fake = std::make_unique<FakeTimerHost>();
-    FakeTimerHost* timers = fake.get();
-    ViewSetup setup = testViewSetup(folder.path(), std::move(fake));
-    setup.programFolder = LEXIBLOC_APP_DIR;
-    int bubbles = 0;
-    setup.showBubble = [&bubbles](QWidget*, int, int, const QString& text) {
-        bubbles += text.isEmpty() ? 0 : 1;
-    };
-    CLexiBlocView view(std::move(setup));
-    view.resize(1200, 850);
-    view.show();
-    view.OnCreate();
-    timers->advance(600);
-
+    ViewFixture started({.startupMs = 600});
     QWidget* panel = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->objectName() == QStringLiteral("CConfigABC")) {
@@ -209,13 +195,12 @@ TEST(ConfigurationPanel, TheIconShowsThePanelAndNoBubbleAppearsOverIt)
     }
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->isVisible());
-    const QPoint icon = view.state().commandBar.iconRects[static_cast<size_t>(CommandIcon::Config)].center();
-    QTest::mouseClick(&view, Qt::LeftButton, {}, icon);
+    started.click(CommandIcon::Config);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->windowTitle(), QStringLiteral("Configuration"));
-    QTest::mouseMove(&view, icon);
-    timers->advance(1000);
-    EXPECT_EQ(bubbles, 0);
+    QTest::mouseMove(started.view, started.iconCentre(CommandIcon::Config));
+    started.timers->advance(1000);
+    EXPECT_TRUE(started.bubblesShown.isEmpty()) << started.bubblesShown.join(u'|').toStdString();
 }
 
 QImage paint(const Program& program)

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/cmainframe.h"
 #include "puzzle/puzzlemodel.h"
-#include "support/tempfolder.h"
-#include "support/testviewsetup.h"
-#include "view/commandicons.h"
+#include "support/viewfixture.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -18,39 +15,15 @@ namespace
 
 // The program in its window, in the puzzle module; the puzzle's dialogs answer with
 // `chosenFile` and note where they started.
-struct PuzzleOnScreen {
-    TempFolder folder;
-    QString chosenFile;
-    QStringList dialogStarts;
-    std::unique_ptr<CMainFrame> frame;
-    CLexiBlocView* view = nullptr;
+struct PuzzleOnScreen : ViewFixture {
+    PuzzleOnScreen() : ViewFixture({.inFrame = true}) { click(CommandIcon::ModulePuzzle); }
 
-    PuzzleOnScreen()
-    {
-        ViewSetup setup = testViewSetup(folder.path());
-        setup.programFolder = LEXIBLOC_APP_DIR;
-        const auto answer = [this](QWidget*, const QString& start) {
-            dialogStarts.append(start);
-            return chosenFile;
-        };
-        setup.puzzleFiles = {answer, answer};
-        frame = std::make_unique<CMainFrame>(std::move(setup));
-        view = frame->view();
-        frame->show();
-        click(CommandIcon::ModulePuzzle);
-    }
-    void click(CommandIcon icon)
-    {
-        QTest::mouseClick(view, Qt::LeftButton, {},
-                          state().commandBar.iconRects[static_cast<size_t>(icon)].center());
-    }
     template <typename Widget> Widget* control(const char* name)
     {
         auto* widget = view->puzzlePanel().findChild<Widget*>(QString::fromLatin1(name));
         EXPECT_NE(widget, nullptr) << name;
         return widget;
     }
-    const ProgramState& state() const { return view->state(); }
 };
 
 } // namespace
@@ -92,7 +65,7 @@ TEST(PuzzlePanel, TheConfigurationIconShowsItAndItsControlsChangeThePuzzle)
 TEST(PuzzlePanel, ASavedPuzzleBringsItsValuesBackIntoThePanel)
 {
     PuzzleOnScreen open;
-    const std::string saved = (open.folder.path() / "essai.pz").string();
+    const std::string saved = (open.data.path() / "essai.pz").string();
     open.chosenFile = QString::fromStdString(saved);
     QComboBox* modelZoom = open.control<QComboBox>("modelZoomCombo");
     modelZoom->setCurrentIndex(15);

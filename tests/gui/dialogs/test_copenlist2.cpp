@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/cmainframe.h"
 #include "board/boardoperations.h"
-#include "support/tempfolder.h"
-#include "support/testviewsetup.h"
-#include "view/commandicons.h"
+#include "support/viewfixture.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -16,45 +13,20 @@
 namespace
 {
 
-// The program in its window, in the list module; the list manager's file dialogs answer with
-// `chosenFile` and note where they started.
-struct ListManagerOpen {
-    TempFolder folder;
-    QString chosenFile;
-    QStringList dialogStarts;
-    CountingMessageBoxes* messages = nullptr;
-    std::unique_ptr<CMainFrame> frame;
-    CLexiBlocView* view = nullptr;
-
+// The program in its window, in the list module, with a list of the teacher's in its folder;
+// the list manager's file dialogs answer with `chosenFile` and note where they started.
+struct ListManagerOpen : ViewFixture {
     ListManagerOpen()
+        : ViewFixture({.files = {{"animaux.txt", "  chat \r\n\r\nle chien\r\n"}}, .inFrame = true})
     {
-        folder.write("animaux.txt", "  chat \r\n\r\nle chien\r\n");
-        ViewSetup setup = testViewSetup(folder.path());
-        setup.programFolder = LEXIBLOC_APP_DIR;
-        auto counting = std::make_unique<CountingMessageBoxes>();
-        messages = counting.get();
-        setup.messages = std::move(counting);
-        const auto answer = [this](QWidget*, const QString& start) {
-            dialogStarts.append(start);
-            return chosenFile;
-        };
-        setup.wordListFiles = {answer, answer};
-        frame = std::make_unique<CMainFrame>(std::move(setup));
-        view = frame->view();
-        frame->show();
         click(CommandIcon::ModuleList);
     }
-    void click(CommandIcon icon)
-    {
-        QTest::mouseClick(view, Qt::LeftButton, {},
-                          state().commandBar.iconRects[static_cast<size_t>(icon)].center());
-    }
+
     template <typename Widget> Widget* control(const char* name)
     {
         return view->wordListManager().findChild<Widget*>(QString::fromLatin1(name));
     }
-    const ProgramState& state() const { return view->state(); }
-    std::string settings() const { return folder.read("defaut"); }
+    std::string settings() const { return data.read("defaut"); }
     int settingsField(size_t offset) const
     {
         return static_cast<unsigned char>(settings().at(offset));
@@ -73,11 +45,11 @@ TEST(ListManager, TheIconShowsItAndAListOpensIntoItAndTheDictation)
     EXPECT_EQ(manager.palette().color(QPalette::Window), QColor(166, 206, 224));
     EXPECT_EQ(open.control<QComboBox>("autoAdvanceCombo")->count(), 8);
 
-    open.chosenFile = QString::fromStdString((open.folder.path() / "animaux.txt").string());
+    open.chosenFile = QString::fromStdString((open.data.path() / "animaux.txt").string());
     open.control<QPushButton>("openButton")->click();
     EXPECT_TRUE(manager.isVisible()) << "shown again after the file dialog";
     // The program folder's lists are copied where the teacher can add to them.
-    const std::filesystem::path ownLists = open.folder.path() / "Liste-de-mots";
+    const std::filesystem::path ownLists = open.data.path() / "Liste-de-mots";
     EXPECT_EQ(open.dialogStarts.back(), QString::fromStdString(ownLists.string()));
     EXPECT_TRUE(std::filesystem::is_regular_file(ownLists / "mots-simples.txt"));
     EXPECT_EQ(open.control<QPlainTextEdit>("listBox")->toPlainText(),
@@ -127,12 +99,12 @@ TEST(ListManager, TheTeachersTextIsTheListAndIsSavedAsItStands)
     box->insertPlainText(QStringLiteral("vélo\n  rat"));
     EXPECT_EQ(open.state().words.items, (std::vector<std::string>{"v\xE9lo", "  rat"}));
 
-    open.chosenFile = QString::fromStdString((open.folder.path() / "mes-mots.txt").string());
+    open.chosenFile = QString::fromStdString((open.data.path() / "mes-mots.txt").string());
     open.control<QPushButton>("saveButton")->click();
-    EXPECT_EQ(open.folder.read("mes-mots.txt"), "v\xE9lo\r\n  rat");
+    EXPECT_EQ(open.data.read("mes-mots.txt"), "v\xE9lo\r\n  rat");
     EXPECT_TRUE(open.messages->shown->isEmpty());
 
-    open.chosenFile = QString::fromStdString((open.folder.path() / "absent" / "x.txt").string());
+    open.chosenFile = QString::fromStdString((open.data.path() / "absent" / "x.txt").string());
     open.control<QPushButton>("saveButton")->click();
     ASSERT_EQ(open.messages->shown->size(), 1);
     EXPECT_EQ(open.messages->shown->front(),
@@ -142,7 +114,7 @@ TEST(ListManager, TheTeachersTextIsTheListAndIsSavedAsItStands)
 TEST(ListManager, TheDictationAsksForAListWhenThereIsNone)
 {
     ListManagerOpen open;
-    open.chosenFile = QString::fromStdString((open.folder.path() / "animaux.txt").string());
+    open.chosenFile = QString::fromStdString((open.data.path() / "animaux.txt").string());
     open.click(CommandIcon::NextWord);
     ASSERT_EQ(open.messages->shown->size(), 1);
     EXPECT_EQ(open.dialogStarts.size(), 1) << "the open dialog follows the message";

@@ -1,25 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/boardfixture.h"
-#include "support/faketimerhost.h"
 #include "support/tempfolder.h"
-#include "support/testviewsetup.h"
+#include "support/testprogram.h"
 #include "view/commandicons.h"
 
 #include <gtest/gtest.h>
-#include <QDesktopServices>
-#include <QObject>
 #include <random>
 
 namespace
 {
-
-// Swallows the manual's opening so that no viewer starts during the soak.
-class IgnoredUrls : public QObject
-{
-    Q_OBJECT
-public Q_SLOTS:
-    void open(const QUrl&) {}
-};
 
 // The tile held under the pointer has left its cell, which stays empty until the drop.
 void expectBoardInvariantsOutsideTheDrag(const ProgramState& state)
@@ -34,38 +23,24 @@ void expectBoardInvariantsOutsideTheDrag(const ProgramState& state)
     expectBoardInvariants(*withoutHeld);
 }
 
-struct UrlHandlerGuard {
-    explicit UrlHandlerGuard(QObject* handler)
-    {
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), handler, "open");
-    }
-    ~UrlHandlerGuard() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-};
-
 // A child clicking wildly: random presses, moves and releases over the whole window, mostly on
 // keys and cells, with timer ticks between them. After every event the board must still be
 // consistent with its tiles.
 TEST(PointerSoak, TenThousandRandomEventsKeepTheBoardConsistent)
 {
-    IgnoredUrls ignored;
-    const UrlHandlerGuard guard(&ignored);
+    // Without a window no dialog opens, the manual opens nothing and the quit question is
+    // answered no, so the soak runs on whatever it presses.
     TempFolder data;
-    auto fake = std::make_unique<FakeTimerHost>();
-    FakeTimerHost* timers = fake.get();
-    ViewSetup setup = testViewSetup(data.path(), std::move(fake));
-    setup.programFolder = LEXIBLOC_APP_DIR;
-    setup.chooseColour = [](const QColor&) { return std::optional<QColor>(); };
-    setup.quit = [](int) {};
-    CLexiBlocView view(std::move(setup));
-    view.resize(1200, 850);
-    view.show();
-    view.OnCreate();
+    TestProgram test(data.path());
+    Program& program = *test.program;
+    FakeTimerHost* timers = test.timers;
+    program.start();
     timers->advance(700);
 
     std::mt19937 random(20261214);
     const auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
     const auto somewhere = [&]() {
-        const ProgramState& state = view.state();
+        const ProgramState& state = program.state();
         switch (below(10)) {
         case 0:
         case 1:
@@ -96,29 +71,27 @@ TEST(PointerSoak, TenThousandRandomEventsKeepTheBoardConsistent)
         switch (below(4)) {
         case 0:
             if (!down) {
-                view.OnLButtonDown(point);
+                program.press(point, Qt::LeftButton);
                 down = true;
             }
             break;
         case 1:
-            view.OnMouseMove(point);
+            program.move(point, program.state().pointer.buttons);
             break;
         case 2:
-            view.OnLButtonUp(point);
+            program.release(point);
             down = false;
             break;
         default:
             timers->advance(50 * (1 + below(16)));
             break;
         }
-        expectBoardInvariantsOutsideTheDrag(view.state());
+        expectBoardInvariantsOutsideTheDrag(program.state());
         ASSERT_FALSE(testing::Test::HasFailure()) << "after event " << event;
     }
-    view.OnLButtonUp(QPoint(600, 400));
+    program.release(QPoint(600, 400));
     timers->advance(20000);
-    EXPECT_EQ(view.state().tileSet.grabbedTile, -1) << "no tile stays stuck to the pointer";
+    EXPECT_EQ(program.state().tileSet.grabbedTile, -1) << "no tile stays stuck to the pointer";
 }
 
 } // namespace
-
-#include "test_pointersoak.moc"

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "state/timerid.h"
+#include "support/tempfolder.h"
+#include "support/testprogram.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// The program made and started (the window exists), its trace in the scratch folder.
+struct StartedProgram {
+    TempFolder folder;
+    TestProgram test{folder.path()};
+
+    StartedProgram() { test.program->start(); }
+
+    int traceCount(const std::string& line) const
+    {
+        const std::string traceText = folder.read("debug.txt");
+        int count = 0;
+        for (auto at = traceText.find(line); at != std::string::npos;
+             at = traceText.find(line, at + 1)) {
+            ++count;
+        }
+        return count;
+    }
+};
+
+TEST(Startup, TraceHoldsTheConstructionMilestonesInOrder)
+{
+    StartedProgram started;
+    EXPECT_EQ(started.folder.read("debug.txt"), "Start test \n"
+                                                "dlgopenlist2\n"
+                                                "InitBitmapBack\n"
+                                                "dlgEdit\n"
+                                                "dlgconfigABC\n"
+                                                "InitDS\n"
+                                                "dlgconfigP\n"
+                                                "InitBitmap\n"
+                                                "OpenB\n"
+                                                "InitialiseKey\n"
+                                                "ChangeFontZ\n"
+                                                "OnReadDefaut\n");
+}
+
+TEST(Startup, TraceFileIsRecreatedAtEachStart)
+{
+    TempFolder folder;
+    folder.write("debug.txt", "left over from the last run\n");
+    TestProgram test(folder.path());
+    EXPECT_EQ(folder.read("debug.txt").rfind("Start test \n", 0), 0U);
+    EXPECT_EQ(folder.read("debug.txt").find("left over"), std::string::npos);
+}
+
+TEST(Startup, WindowCreationStartsTheThreeTimers)
+{
+    StartedProgram started;
+    EXPECT_EQ(started.test.timers->intervalOf(AnimationTimer), 50);
+    EXPECT_EQ(started.test.timers->intervalOf(HoverTimer), 500);
+    EXPECT_EQ(started.test.timers->intervalOf(DeferredStartupTimer), 600);
+}
+
+TEST(Startup, FreshStateIsTheFrenchModuleReadyToPlay)
+{
+    StartedProgram started;
+    const ProgramState& state = started.test.program->state();
+    EXPECT_EQ(state.module, Module::French);
+    EXPECT_EQ(state.display.keyboardShown, 1);
+    EXPECT_EQ(state.display.soundOn, 1);
+    EXPECT_EQ(state.tileSet.grabbedTile, -1);
+    EXPECT_EQ(state.tileSet.keyCount, 41);
+    EXPECT_EQ(state.tileSet.tileCount, 41);
+}
+
+TEST(Startup, DeferredStartupRunsOnceAtTheFirstTickOf222)
+{
+    StartedProgram started;
+    FakeTimerHost& timers = *started.test.timers;
+    timers.advance(599);
+    EXPECT_FALSE(started.test.program->deferredStartupDone());
+    timers.advance(1);
+    EXPECT_TRUE(started.test.program->deferredStartupDone());
+    EXPECT_FALSE(timers.isRunning(DeferredStartupTimer));
+    timers.advance(5000);
+    EXPECT_EQ(started.traceCount("Init populate voice\n"), 1);
+    EXPECT_FALSE(timers.isRunning(AnimationTimer)); // nothing moves: it sleeps
+    EXPECT_TRUE(timers.isRunning(HoverTimer));
+}
+
+TEST(Startup, LateOrRepeatedTicksOf222DoNotRunTheStartupAgain)
+{
+    StartedProgram started;
+    started.test.timers->advance(3000);              // a slow start: the first tick arrives late
+    started.test.timers->fire(DeferredStartupTimer); // one more already queued
+    started.test.timers->fire(DeferredStartupTimer);
+    EXPECT_EQ(started.traceCount("Init populate voice\n"), 1);
+    EXPECT_EQ(started.traceCount("End populate voice\n"), 1);
+}
+
+TEST(Startup, ReadOnlyTraceFolderIsSkippedSilently)
+{
+    TempFolder folder;
+    const auto missing = folder.path() / "no" / "such" / "folder";
+    TestProgram test(missing, nullptr, std::nullopt,
+                     [&missing](ProgramSetup& setup) { setup.folders.programFolder = missing; });
+    EXPECT_FALSE(std::filesystem::exists(missing / "debug.txt"));
+    EXPECT_EQ(test.program->state().tileSet.keyCount, 41);
+}
+
+TEST(Startup, StartLoadsEveryPictureWithoutAMessage)
+{
+    StartedProgram started;
+    const QStringList& messages = *started.test.messages->shown;
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    const ViewPictures& pictures = started.test.program->pictures();
+    // The first zoom step: 72 x 72 icons at icon scale 0.5.
+    EXPECT_EQ(started.test.program->state().commandBar.iconSize, 36);
+    for (int index = 0; index < IconPictureCount; ++index) {
+        EXPECT_EQ(pictures.commandIcons[static_cast<IconPicture>(index)].size(), QSize(36, 36))
+            << IconPictures::fileName(static_cast<IconPicture>(index));
+    }
+    EXPECT_EQ(pictures.commandIcons[IconPicture::RepeatInstruction],
+              pictures.commandIcons[IconPicture::ListRepeat]);
+    EXPECT_FALSE(pictures.keyboard.letterSheet(0, 0, 0).isNull());
+    EXPECT_NE(pictures.keyboard.glyphHandle(0, 0, 0, 0), 0);
+}
+
+} // namespace
