@@ -27,13 +27,25 @@ save_board() {
 }
 
 # Starts openbox (a close box and window positions need a window manager) and waits until it
-# manages windows; its process id is listed in `pids` for the clean-up. Fails when it never does:
-# a test that went on without one would fail later for a reason that no longer shows.
+# manages windows; its process id is listed in `pids` for the clean-up. An openbox that ends
+# before it manages anything is started again, twice at most. Fails, printing what openbox said,
+# when none ever does: a test that went on without one would fail later for a reason that no
+# longer shows.
 start_window_manager() {
-    openbox >/dev/null 2>&1 &
-    pids+=("$!")
-    for _ in $(seq 300); do wmctrl -m >/dev/null 2>&1 && return 0; sleep 0.1; done
+    local wm= starts=0
+    for _ in $(seq 300); do
+        if [ -z "$wm" ] || ! kill -0 "$wm" 2>/dev/null; then
+            [ "$starts" -lt 3 ] || break
+            openbox >>"$work/openbox.log" 2>&1 &
+            wm=$!
+            pids+=("$wm")
+            starts=$((starts + 1))
+        fi
+        wmctrl -m >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
     echo "FAIL: no window manager"
+    cat "$work/openbox.log"
     return 1
 }
 
