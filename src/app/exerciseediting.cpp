@@ -7,16 +7,7 @@
 #include "board/boardtext.h"
 #include "board/moduleswitch.h"
 #include "platform/programfolders.h"
-
-namespace
-{
-
-QRect wholeClient(const ProgramState& state)
-{
-    return {QPoint(0, 0), state.board.clientSize};
-}
-
-} // namespace
+#include "state/clientarea.h"
 
 void ExerciseEditing::mirrorBoardChanges()
 {
@@ -61,7 +52,7 @@ void ExerciseEditing::fixExerciseFromEditor(bool on)
     mirroredFixed = state.exercise.fixedExercise;
     applyText(state, state.exercise.editorText);
     fixExercise(state, on);
-    state.damage += wholeClient(state);
+    state.damage += wholeClient(state.board);
     frame.repaintChanges();
 }
 
@@ -69,7 +60,7 @@ void ExerciseEditing::clearExercise()
 {
     resetBoardWithoutAnimation(state);
     invalidateChangedCells(state, true);
-    state.damage += wholeClient(state);
+    state.damage += wholeClient(state.board);
     frame.repaintChanges();
 }
 
@@ -90,7 +81,7 @@ void ExerciseEditing::openExercise(const std::filesystem::path& file)
     if (state.exercise.fixedExercise) {
         fixExercise(state, true);
     }
-    state.damage += wholeClient(state);
+    state.damage += wholeClient(state.board);
     frame.repaintChanges();
     frame.fitFrame();
 }

@@ -12,6 +12,7 @@
 #include "board/tileplacement.h"
 #include "platform/shell.h"
 #include "speech/voiceselection.h"
+#include "state/clientarea.h"
 #include "state/timerid.h"
 #include "view/commandicons.h"
 #include "view/loadedscenepictures.h"
@@ -31,11 +32,6 @@ constexpr int IconFeedbackTicks = 4;
 QRect iconRect(const ProgramState& state, CommandIcon icon)
 {
     return state.commandBar.iconRects[static_cast<size_t>(icon)];
-}
-
-QRect wholeClient(const ProgramState& state)
-{
-    return {QPoint(0, 0), state.board.clientSize};
 }
 
 // A window the program asks for; nothing without a window.
@@ -237,7 +233,7 @@ QRegion Program::resize(QSize clientSize, bool reapplyText)
     s.board.clientSize = clientSize;
     layoutCommandIcons(s.commandBar, s.keyboard.iconScale, clientSize.width(), clientSize.height());
     activeMode().layOut(reapplyText);
-    s.damage += wholeClient(s);
+    s.damage += wholeClient(s.board);
     return finish();
 }
 
@@ -428,7 +424,7 @@ void Program::backgroundCommand()
     if (const std::optional<ColorRef> chosen =
             hooks.chooseColour(programState->palette.backgroundColour)) {
         programState->palette = activeMode().paletteFor(*chosen);
-        programState->damage += wholeClient(*programState);
+        programState->damage += wholeClient(programState->board);
         if (activeMode().keepsOwnColours()) {
             reportFailedSave(activeMode().keep());
         }
@@ -448,7 +444,7 @@ void Program::soundCommand()
 void Program::keyboardCommand()
 {
     programState->display.keyboardShown = !programState->display.keyboardShown;
-    programState->damage += wholeClient(*programState);
+    programState->damage += wholeClient(programState->board);
 }
 
 void Program::frenchModuleCommand()
@@ -489,7 +485,7 @@ void Program::switchTo(Module target)
     boardVoice.stopSpeech();
     activeMode().leave();
     changeModule(s, target);
-    s.damage += wholeClient(s); // another set of icons, another board
+    s.damage += wholeClient(s.board); // another set of icons, another board
     activeMode().enter();
 }
 

@@ -7,6 +7,7 @@
 #include "puzzle/puzzlemodel.h"
 #include "puzzle/puzzleplay.h"
 #include "puzzle/puzzlestorage.h"
+#include "state/clientarea.h"
 #include "state/timerid.h"
 #include "view/commandicons.h"
 #include "view/draworder.h"
@@ -40,11 +41,6 @@ void applyPanelValues(ProgramState& state, const PanelValues& values)
     puzzle.visualEffectsOff = values.puzzle.visualEffectsOff;
     state.display.puzzleEffectsMuted = values.soundEffectsOff;
     state.commandBar.hidden.puzzleSolution = values.solutionHidden;
-}
-
-QRect wholeClient(const ProgramState& state)
-{
-    return {QPoint(0, 0), state.board.clientSize};
 }
 
 } // namespace
@@ -84,7 +80,7 @@ void PuzzleMode::enter()
         s.tileSet.grabbedTile = -1;
     }
     services.rewards.playSound(PuzzleMusicSound);
-    s.damage += wholeClient(s);
+    s.damage += wholeClient(s.board);
 }
 
 void PuzzleMode::leave()
@@ -177,7 +173,7 @@ void PuzzleMode::rebuildWithZoom()
 void PuzzleMode::rebuildModel()
 {
     renderModelBitmap(pictures, state().puzzle);
-    state().damage += wholeClient(state());
+    state().damage += wholeClient(state().board);
 }
 
 void PuzzleMode::press(QPoint point, int buttons)
@@ -239,7 +235,7 @@ void PuzzleMode::startFireworksWhenReady()
     fireworksWaiting = false;
     RewardRequest show;
     show.sequence = RewardSequence::Pictures;
-    show.area = wholeClient(state());
+    show.area = wholeClient(state().board);
     show.count = 2;
     show.pictures.assign(frames->begin(), frames->end());
     services.rewards.play(std::move(show));
@@ -290,7 +286,7 @@ void PuzzleMode::command(CommandIcon icon)
         break;
     case CommandIcon::PuzzleModel:
         s.display.puzzleModelShown = !s.display.puzzleModelShown;
-        s.damage += wholeClient(s);
+        s.damage += wholeClient(s.board);
         break;
     case CommandIcon::PuzzleSolution:
         if (!s.commandBar.hidden.puzzleSolution) {

@@ -4,6 +4,7 @@
 #include "app/ownfolder.h"
 #include "app/puzzlemode.h"
 #include "puzzle/puzzlepictures.h"
+#include "state/clientarea.h"
 
 #include <algorithm>
 
@@ -88,7 +89,7 @@ void PuzzlePanelChoices::openPuzzle(const std::filesystem::path& file)
         messages.showMessage(QString::fromStdString(error));
         return;
     }
-    state.damage += QRect(QPoint(0, 0), state.board.clientSize);
+    state.damage += wholeClient(state.board);
     if (puzzleWindow.valuesChanged) {
         puzzleWindow.valuesChanged();
     }

@@ -7,20 +7,11 @@
 #include "settings/settingsfile.h"
 #include "settings/settingstable.h"
 #include "speech/voiceselection.h"
+#include "state/clientarea.h"
 #include "view/commandicons.h"
 #include "view/keyboardpictures.h"
 
 #include <utility>
-
-namespace
-{
-
-QRect wholeClient(const ProgramState& state)
-{
-    return {QPoint(0, 0), state.board.clientSize};
-}
-
-} // namespace
 
 bool SettingsChoices::applySavedChoices()
 {
@@ -52,7 +43,7 @@ void SettingsChoices::applyZoomFromSettings(int zoomIndex, int colourScheme)
     services.saves.reportFailedSave(
         changeKeyboardZoom(s, zoomIndex, colourScheme, BoardOnScreen::Keep));
     reloadCommandIcons();
-    s.damage += wholeClient(s);
+    s.damage += wholeClient(s.board);
 }
 
 void SettingsChoices::chooseLetterEcho(LetterEcho echo)
@@ -72,7 +63,7 @@ void SettingsChoices::chooseTypeface(LetterTypeface typeface)
         loadKeyboardSheets(s.paths.programFolder, services.messages, typeface);
     services.kept.saveReadingAids();
     services.editor.typefaceChanged();
-    s.damage += wholeClient(s);
+    s.damage += wholeClient(s.board);
     services.frame.repaintChanges();
 }
 
@@ -95,7 +86,7 @@ void SettingsChoices::setAutoPlacement(bool on)
 {
     ProgramState& s = services.state;
     s.panel.autoPlacement = on ? 1 : 0;
-    s.damage += wholeClient(s);
+    s.damage += wholeClient(s.board);
     panelChanged();
 }
 
@@ -155,7 +146,7 @@ void SettingsChoices::boardSizeChanged()
     applyLayout(s, computeLayout(s), false);
     // What no longer fits is dropped from the board.
     applyText(s, s.exercise.editorText);
-    s.damage += wholeClient(s);
+    s.damage += wholeClient(s.board);
     panelChanged();
     services.frame.fitFrame();
 }
