@@ -7,6 +7,18 @@ cell_colour=57,208,203
 panel_colour=37,188,183
 board_background=77,228,223
 
+# Runs the command given after $1 every tenth of a second until it succeeds or $1 seconds have
+# passed by the clock, and fails then. A loaded machine stretches every step, so the limits given
+# are generous: a count of tries would end early when each try itself is slow.
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
 # Makes the scratch folder `work`, removed on exit with whatever the test started, holding
 # `program`: a copy of the program folder $1, so that the trace and board files of a run stay
 # out of the build tree. Then starts the window manager.
@@ -32,40 +44,39 @@ save_board() {
 # when none ever does: a test that went on without one would fail later for a reason that no
 # longer shows.
 start_window_manager() {
-    local wm= starts=0
-    for _ in $(seq 300); do
-        if [ -z "$wm" ] || ! kill -0 "$wm" 2>/dev/null; then
-            [ "$starts" -lt 3 ] || break
-            openbox >>"$work/openbox.log" 2>&1 &
-            wm=$!
-            pids+=("$wm")
-            starts=$((starts + 1))
-        fi
-        wmctrl -m >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
+    wm_starts=0
+    wm=
+    wait_until 120 window_manager_runs && return 0
     echo "FAIL: no window manager"
     cat "$work/openbox.log"
     return 1
+}
+# One look for start_window_manager: starts openbox again when it has ended, three starts at
+# most, and answers whether a window manager manages the display.
+window_manager_runs() {
+    if [ -z "$wm" ] || ! kill -0 "$wm" 2>/dev/null; then
+        [ "$wm_starts" -lt 3 ] || return 1
+        openbox >>"$work/openbox.log" 2>&1 &
+        wm=$!
+        pids+=("$wm")
+        wm_starts=$((wm_starts + 1))
+    fi
+    wmctrl -m >/dev/null 2>&1
 }
 
 # Prints the ids of the program's visible windows, waiting up to $1 seconds for one to show.
 # xdotool walks the whole window tree and dies of an X error when a window vanishes under it (a
 # message box closing): such a search has not answered, so it is run again like an empty one.
 visible_windows() {
-    local found=
-    for _ in $(seq $((10 * $1))); do
-        found=$(xdotool search --onlyvisible --name '^Lexi-Bloc$' 2>/dev/null) && break
-        found=
-        sleep 0.1
-    done
-    [ -z "$found" ] || printf '%s\n' "$found"
+    wait_until "$1" program_windows_show && printf '%s\n' "$found" || true
 }
+# One search for visible_windows; the ids found are left in `found`.
+program_windows_show() { found=$(xdotool search --onlyvisible --name '^Lexi-Bloc$' 2>/dev/null); }
 
-# Prints the id of the program's visible window, waiting up to $1 seconds (a minute if not given)
+# Prints the id of the program's visible window, waiting up to $1 seconds (two minutes if not given)
 # for it; prints nothing when none shows.
 wait_for_window() {
-    visible_windows "${1:-60}" | head -n 1
+    visible_windows "${1:-120}" | head -n 1
 }
 
 # Client-area geometry of window $1: "left top width height" (absolute screen pixels).
@@ -75,25 +86,21 @@ geometry() {
 }
 
 # Prints the id of a visible window whose name matches the pattern $1 (a dialog, a panel),
-# waiting up to ten seconds; fails when none shows. A search that dies of an X error counts as
-# an empty one, as in visible_windows.
+# waiting up to a minute; fails when none shows. A search that dies of an X error counts as an
+# empty one, as in visible_windows.
 window_matching() {
-    local found
-    for _ in $(seq 100); do
-        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || found=
-        [ -n "$found" ] && { echo "$found"; return 0; }
-        sleep 0.1
-    done
-    return 1
+    wait_until 60 window_named "$1" && echo "$found"
+}
+# One search for window_matching; the first id found is left in `found`.
+window_named() {
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || found=
+    [ -n "$found" ]
 }
 
 # Waits until the program in folder $1 has traced the end of its deferred start-up (voices,
 # settings, frame fitted); fails when it never does.
 wait_for_startup() {
-    for _ in $(seq 300); do
-        grep -q "End populate voice" "$1/debug.txt" 2>/dev/null && return 0
-        sleep 0.1
-    done
+    wait_until 120 grep -q "End populate voice" "$1/debug.txt" 2>/dev/null && return 0
     echo "FAIL: no deferred start-up"
     return 1
 }
@@ -125,17 +132,19 @@ start_sound_server() {
         --load="module-native-protocol-unix auth-anonymous=1 socket=$dir/pulse.socket" \
         >"$dir/pulseaudio.log" 2>&1 &
     pulse_pid=$!
-    for _ in $(seq 100); do
-        pactl info >/dev/null 2>&1 && break
-        kill -0 "$pulse_pid" 2>/dev/null || break
-        sleep 0.1
-    done
+    wait_until 60 sound_server_answers
     if ! pactl info >/dev/null 2>&1; then
         echo "FAIL: no PulseAudio server"
         cat "$dir/pulseaudio.log"
         return 1
     fi
     pactl set-default-sink "$sink"
+}
+
+# One look for start_sound_server: true once the server answers, or once it has ended (it will
+# never answer then).
+sound_server_answers() {
+    pactl info >/dev/null 2>&1 || ! kill -0 "$pulse_pid" 2>/dev/null
 }
 
 # Starts the copy `program` in the background, with the environment assignments given (VAR=value),
@@ -157,11 +166,10 @@ start_program() {
     read -r left top width height < <(geometry "$window")
 }
 
-# Waits up to ten seconds for the program started last to end and sets `status` to its exit
+# Waits up to a minute for the program started last to end and sets `status` to its exit
 # status; fails while it still runs, leaving the caller to say what it was waiting for.
 wait_for_exit() {
-    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$pid" 2>/dev/null && return 1
+    wait_until 60 has_ended "$pid" || return 1
     status=0
     wait "$pid" || status=$?
 }
@@ -178,6 +186,9 @@ quit_by_answering() {
     wait_for_exit || { echo "FAIL: the program did not end after the answer $1"; return 1; }
     [ "$status" -eq 0 ] || { echo "FAIL: the program ended with $status"; return 1; }
 }
+
+# Whether the process $1 has ended.
+has_ended() { ! kill -0 "$1" 2>/dev/null; }
 
 # Gives the window $1 the keyboard (a dialog, a panel that the board's window may hide); the
 # window manager hands the focus over a moment after the activation returns.

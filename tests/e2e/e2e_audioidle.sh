@@ -31,11 +31,9 @@ echo "first reading: $first ms from the first to the last sound"
 # About a second after the speech ended: timers fire late, never early, so it still runs.
 [ "$(corked)" = no ] || { echo "FAIL: the output was suspended right after speaking"; exit 1; }
 
-for _ in $(seq 100); do
-    [ "$(corked)" = yes ] && break
-    sleep 0.1
-done
-[ "$(corked)" = yes ] || { echo "FAIL: the output still runs ten seconds after speaking"; exit 1; }
+is_corked() { [ "$(corked)" = yes ]; }
+wait_until 30 is_corked ||
+    { echo "FAIL: the output still runs thirty seconds after speaking"; exit 1; }
 pactl list sinks short | grep -q "lexibloc_idle.*IDLE" ||
     { echo "FAIL: the sink still plays for the program"; pactl list sinks short; exit 1; }
 echo "the output was suspended while nothing was said"

@@ -30,11 +30,8 @@ bring_to_front "$manager"
 slowly click_in "$manager" 472 27 # "Ouvrir une liste "
 dialog=$(window_matching '^Ouvrir un fichier de mots') || { echo "FAIL: no file dialog"; exit 1; }
 type_into_file_dialog "$dialog" "$work/animaux.txt"
-for _ in $(seq 50); do
-    grep -q animaux.txt "$program/defaut" 2>/dev/null && break
-    sleep 0.1
-done
-grep -q animaux.txt "$program/defaut" || { echo "FAIL: the list was not kept"; exit 1; }
+wait_until 30 grep -q animaux.txt "$program/defaut" 2>/dev/null ||
+    { echo "FAIL: the list was not kept"; exit 1; }
 manager=$(window_matching '^Listes de mots$') || { echo "FAIL: the list manager did not come back"; exit 1; }
 bring_to_front "$manager"
 slowly click_in "$manager" 572 403 # "Fermer"

@@ -15,17 +15,17 @@ pids+=("$pid")
 
 is_dialog() { xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG; }
 # Asks about that one window: a search of the whole tree can die while the message box goes away.
-is_visible() { xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable"; }
+is_hidden() { ! xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable"; }
 
 messages=0
 while :; do
-    window=$(wait_for_window 30)
+    window=$(wait_for_window)
     [ -n "$window" ] || { echo "FAIL: nothing shown after $messages messages"; exit 1; }
     is_dialog "$window" || break # the main window: the messages are over
     messages=$((messages + 1))
     [ "$messages" -le 12 ] || { echo "FAIL: more than twelve messages"; exit 1; }
     xdotool windowactivate --sync "$window" key Return
-    for _ in $(seq 100); do is_visible "$window" || break; sleep 0.1; done
+    wait_until 30 is_hidden "$window" || true
 done
 [ "$messages" -eq 12 ] || { echo "FAIL: $messages messages instead of twelve"; exit 1; }
 wait_for_startup "$program"

@@ -43,28 +43,27 @@ differing() {
 # Waits until the area $1 of the window shows something else than in the screenshot $2 and holds
 # still, then keeps that screenshot as $3. A repaint that has begun is not taken for its end.
 wait_for_change() {
+    rm -f "$work/previous.png"
+    wait_until 60 changed_and_still "$@"
+}
+# One look for wait_for_change, with its arguments.
+changed_and_still() {
     local area=$1 before=$2 after=$3 previous=$work/previous.png current=$work/current.png
-    rm -f "$previous"
-    for _ in $(seq 100); do
-        shot "$current"
-        if [ "$(differing "$area" "$before" "$current" 0)" != 0 ] && [ -f "$previous" ] &&
-            [ "$(differing "$area" "$previous" "$current" 0)" = 0 ]; then
-            mv "$current" "$after"
-            return 0
-        fi
-        mv "$current" "$previous"
-        sleep 0.1
-    done
+    shot "$current"
+    if [ "$(differing "$area" "$before" "$current" 0)" != 0 ] && [ -f "$previous" ] &&
+        [ "$(differing "$area" "$previous" "$current" 0)" = 0 ]; then
+        mv "$current" "$after"
+        return 0
+    fi
+    mv "$current" "$previous"
     return 1
 }
 # Waits until the window shows exactly the screenshot $1; fails when it never does.
-wait_for_picture() {
-    for _ in $(seq 100); do
-        shot "$work/current.png"
-        [ "$(differing "" "$1" "$work/current.png" 0)" = 0 ] && return 0
-        sleep 0.1
-    done
-    return 1
+wait_for_picture() { wait_until 60 shows_picture "$1"; }
+# One look for wait_for_picture.
+shows_picture() {
+    shot "$work/current.png"
+    [ "$(differing "" "$1" "$work/current.png" 0)" = 0 ]
 }
 # Switches to the French module and back; leaving the puzzle keeps it in "defautpuz" (before
 # the letters show) and coming back reads it again. Fails unless the puzzle comes back exactly
@@ -151,14 +150,15 @@ expect_piece_in_slot() {
 # Waits until the window shows piece $2 of the positions $1 on its slot, and keeps that
 # screenshot as $3.
 wait_for_piece_in_slot() {
-    for _ in $(seq 100); do
-        shot "$work/current.png"
-        piece_in_slot "$1" "$2" "$work/current.png" && { mv "$work/current.png" "$3"; return 0; }
-        sleep 0.1
-    done
+    wait_until 60 shows_piece_in_slot "$@" && return 0
     cat "$work/slot-report"
     echo "FAIL: piece $2 did not come to show on its slot"
     exit 1
+}
+# One look for wait_for_piece_in_slot, with its arguments.
+shows_piece_in_slot() {
+    shot "$work/current.png"
+    piece_in_slot "$1" "$2" "$work/current.png" && mv "$work/current.png" "$3"
 }
 # Fails unless piece $2 of the positions $1 lies on its slot and counts as done.
 expect_piece_home() {

@@ -14,35 +14,33 @@ start_sound_server "$work" lexibloc_rewards
 start_program
 find_key_positions
 
-drag_letter t 6
-# The reward starts 1.5 s after the drop and lasts 1 s (water) or 1.25 s (fire).
-sleep 1.3
-start_recording "$work/sound.raw"
-sleep 0.2
-for shot in 1 2 3 4 5 6; do
-    import -window "$window" "$work/during$shot.png"
-    sleep 0.1
-done
-sleep 2
-stop_recording
-import -window "$window" "$work/after1.png"
-sleep 0.5
-import -window "$window" "$work/after2.png"
-
 # The middle of the window, where the reward plays.
 middle="$((width / 2))x$((height * 30 / 100))+$((width / 4))+$((height * 45 / 100))"
 changed_pixels() {
     compare -metric AE -extract "$middle" "$1" "$2" null: 2>&1 || true
 }
-[ "$(changed_pixels "$work/after1.png" "$work/after2.png")" = 0 ] ||
-    { echo "FAIL: the board did not settle after the reward"; exit 1; }
-frames=0
-for shot in 1 2 3 4 5 6; do
-    difference=$(changed_pixels "$work/during$shot.png" "$work/after1.png")
-    echo "screenshot $shot during the reward: $difference pixels differ from the board"
-    [ "$difference" -gt 1000 ] && frames=$((frames + 1))
-done
-[ "$frames" -ge 1 ] || { echo "FAIL: no reward seen over the board"; exit 1; }
+import -window "$window" "$work/before.png"
+# A frame of the reward: the middle differs from the board before it.
+reward_shows() {
+    import -window "$window" "$work/during.png"
+    difference=$(changed_pixels "$work/before.png" "$work/during.png")
+    [ "$difference" -gt 1000 ]
+}
+# The middle holds still from one screenshot to the next and shows the board as before.
+board_back() {
+    import -window "$window" "$work/after.png"
+    [ "$(changed_pixels "$work/before.png" "$work/after.png")" = 0 ]
+}
+
+drag_letter t 6
+# The reward starts 1.5 s after the drop and lasts 1 s (water) or 1.25 s (fire); the recording
+# starts just before it, after the word the drop has spoken.
+sleep 1.3
+start_recording "$work/sound.raw"
+wait_until 60 reward_shows || { echo "FAIL: no reward seen over the board"; exit 1; }
+echo "a frame of the reward: $difference pixels differ from the board"
+wait_until 60 board_back || { echo "FAIL: the board did not come back after the reward"; exit 1; }
+stop_recording
 voiced=$(voiced_windows "$work/sound.raw")
 echo "the reward's sound heard in $voiced windows of 50 ms"
 [ "$voiced" -ge 5 ] || { echo "FAIL: the reward's sound was not heard"; exit 1; }

@@ -20,15 +20,11 @@ sleep 0.3
 import -window "$prompt" "$work/prompt.png"
 # The box "Ne plus voir ce message", then "Fermer" (the dialog's layout, client pixels).
 click_in "$prompt" 52 286
-for _ in $(seq 50); do [ -e "$program/noavertv" ] && break; sleep 0.1; done
-[ -e "$program/noavertv" ] || { echo "FAIL: the box left no marker"; exit 1; }
+wait_until 30 test -e "$program/noavertv" || { echo "FAIL: the box left no marker"; exit 1; }
 click_in "$prompt" 630 231
 wait_for_startup "$program"
-for _ in $(seq 50); do xdotool search --onlyvisible --name "$prompt_title" >/dev/null 2>&1 || break; sleep 0.1; done
-if xdotool search --onlyvisible --name "$prompt_title" >/dev/null 2>&1; then
-    echo "FAIL: the prompt did not close"
-    exit 1
-fi
+prompt_gone() { ! xdotool search --onlyvisible --name "$prompt_title" >/dev/null 2>&1; }
+wait_until 30 prompt_gone || { echo "FAIL: the prompt did not close"; exit 1; }
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 

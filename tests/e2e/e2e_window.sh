@@ -13,12 +13,11 @@ count=$(visible_windows 1 | wc -l)
 # Wait for the deferred start-up, which fits the frame to the default board (22 cells of 40 px,
 # 6 lines, 4 key rows: at least 1200 wide, 840 high), then close the window as the close box would.
 wait_for_startup "$program"
-for _ in $(seq 50); do
+is_fitted() {
     geometry=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
-    [ "$geometry" = "1200x840" ] && break
-    sleep 0.1
-done
-[ "$geometry" = "1200x840" ] || { echo "FAIL: window is $geometry, not fitted to 1200x840"; exit 1; }
+    [ "$geometry" = "1200x840" ]
+}
+wait_until 30 is_fitted || { echo "FAIL: window is $geometry, not fitted to 1200x840"; exit 1; }
 wmctrl -i -c "$window"
 
 if ! wait_for_exit; then

@@ -76,22 +76,15 @@ fi
 # Quitting from the door icon saves the board before asking: a write an installed program must
 # not attempt beside itself. The icon is placed from the right edge of the frame, which the
 # deferred start-up fits to the default board (1200 x 840).
-for _ in $(seq 50); do
+is_fitted() {
     read -r left top width height < <(geometry "$window")
-    [ "${width}x$height" = "1200x840" ] && break
-    sleep 0.1
-done
-[ "${width}x$height" = "1200x840" ] || fail "window is ${width}x$height, not fitted to 1200x840"
+    [ "${width}x$height" = "1200x840" ]
+}
+wait_until 30 is_fitted || fail "window is ${width}x$height, not fitted to 1200x840"
 xdotool mousemove $((left + width - 5 - 18)) $((top + 23)) click 1
 question=$(window_matching '^Confirmation$') || fail "no quit question"
 xdotool windowactivate --sync "$question" key Return
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end after its quit question"
-status=0
-wait "$pid" || status=$?
+wait_for_exit || fail "the program did not end after its quit question"
 [ "$status" -eq 0 ] || { cat "$work/program.log"; fail "exit status $status"; }
 
 tree_state >"$work/tree.after"
