@@ -14,7 +14,7 @@ set(LEXIBLOC_FUZZ_RUNS_exercisemarking 100000)
 set(LEXIBLOC_FUZZ_RUNS_puzzlefile 100000)
 set(LEXIBLOC_FUZZ_RUNS_settingsrecord 50000)
 # The whole start-up decodes and scales every keyboard sheet and icon at each run: under the
-# sanitizers a run takes half a second on an idle machine, so the test makes only a few.
+# sanitizers a run takes most of a second of processor time, so the test makes only a few.
 set(LEXIBLOC_FUZZ_RUNS_startup 20)
 set(LEXIBLOC_FUZZ_RUNS_textencoding 100000)
 set(LEXIBLOC_FUZZ_RUNS_wordlist 500)
