@@ -115,7 +115,18 @@ std::string PuzzleMode::open(const std::filesystem::path& file)
     if (dot != std::string::npos && text.substr(dot + 1) == "pz") {
         return loadPuzzleFile(file);
     }
-    if (!cutFromPicture(file)) {
+    QSize decodedSize;
+    if (!cutFromPicture(file, &decodedSize)) {
+        if (!decodedSize.isEmpty()) {
+            // Fitted into the puzzle's box, one side comes to less than a pixel, or to more
+            // pieces along the other than a puzzle holds.
+            return QStringLiteral("Impossible d'ouvrir l'image %1 : elle est trop allongée "
+                                  "(%2 × %3 pixels) pour être découpée en puzzle.")
+                .arg(QString::fromStdString(text))
+                .arg(decodedSize.width())
+                .arg(decodedSize.height())
+                .toStdString();
+        }
         return QStringLiteral("Impossible d'ouvrir l'image %1 : ce n'est pas une image que "
                               "Lexi-Bloc sait lire.")
             .arg(QString::fromStdString(text))
@@ -135,10 +146,13 @@ std::string PuzzleMode::loadPuzzleFile(const std::filesystem::path& file)
     return restorePuzzle(state(), pictures, *read.puzzle);
 }
 
-bool PuzzleMode::cutFromPicture(const std::filesystem::path& file)
+bool PuzzleMode::cutFromPicture(const std::filesystem::path& file, QSize* decodedSize)
 {
     ProgramState& s = state();
     PuzzlePictures decoded = loadPuzzlePicture(file);
+    if (decodedSize != nullptr) {
+        *decodedSize = decoded.picture.isNull() ? QSize(0, 0) : decoded.naturalSize;
+    }
     renderPuzzleBitmap(decoded, s.puzzle.puzzleZoom);
     const std::optional<PuzzleGrid> grid =
         computePuzzleGrid(decoded.puzzleBitmap.size(), s.puzzle.wantedPieces);

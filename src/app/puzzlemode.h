@@ -61,7 +61,9 @@ public:
 
 private:
     ProgramState& state() const;
-    bool cutFromPicture(const std::filesystem::path& file);
+    // `decodedSize`, when given, receives the picture's own size when it decoded (0 x 0 when
+    // it did not): a picture that decodes yet cannot be cut is too thin or too wide.
+    bool cutFromPicture(const std::filesystem::path& file, QSize* decodedSize = nullptr);
     // A saved puzzle back on screen; a French message when it cannot be.
     std::string loadPuzzleFile(const std::filesystem::path& file);
     void celebratePuzzle();

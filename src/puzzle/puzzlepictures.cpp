@@ -51,7 +51,9 @@ PuzzlePictures loadPuzzlePicture(const std::filesystem::path& path)
     const bool turned = (reader.transformation() & QImageIOHandler::TransformationRotate90) != 0;
     const QSize natural = turned ? stored.transposed() : stored;
     const QSize largest = fittedPuzzleSize(natural, zoomSteps.back());
-    if (natural.isValid() && largest.width() < natural.width() &&
+    // A picture so thin that it fits to less than a pixel is decoded whole, to be refused for
+    // its shape: asked for an empty size, the reader would fail as on a damaged file.
+    if (natural.isValid() && !largest.isEmpty() && largest.width() < natural.width() &&
         reader.supportsOption(QImageIOHandler::ScaledSize)) {
         // JPEG decodes straight at a fraction of its size, many times faster than in full.
         reader.setScaledSize(turned ? largest.transposed() : largest);

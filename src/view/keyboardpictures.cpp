@@ -137,23 +137,31 @@ std::filesystem::path keyboardSheetFolder(LetterTypeface typeface)
     return "resb";
 }
 
-KeyboardPictures loadKeyboardSheets(const std::filesystem::path& programFolder,
-                                    platform::MessageBoxes& messages, LetterTypeface typeface)
+namespace
 {
-    using ScaledSheet = std::array<QImage, ZoomStepCount>;
-    const std::filesystem::path folder = programFolder / keyboardSheetFolder(typeface);
-    // Decoding and scaling run side by side, one task per sheet, while this thread opens the
-    // files in their order and reports the missing ones: the child waits for the slowest sheet
-    // rather than for all fourteen in a row. QImage work is reentrant.
-    auto decodeAndScale = [](QByteArray bytes) {
-        return std::async(std::launch::async, [bytes = std::move(bytes)]() mutable {
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::ReadOnly);
-            return scaleForEveryZoom(platform::decodePicture(buffer));
-        });
-    };
-    // The files are read here, so only plain bytes cross to the tasks. A pipe or a device is
-    // no sheet: it would block or never end.
+
+// The bytes of a folder's fourteen sheets, read on the calling thread; nothing where a file cannot
+// be read. Only plain bytes cross to the decoding tasks.
+struct SheetFiles {
+    std::optional<QByteArray> keypads[2]; // schemes 0 (and 1) and 2
+    std::optional<QByteArray> letters[KeyboardPictures::ColourSchemes][KeyboardPictures::Variants];
+
+    bool anyLetterSheet() const
+    {
+        for (const auto& scheme : letters) {
+            for (const auto& sheet : scheme) {
+                if (sheet) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+};
+
+SheetFiles readSheetFiles(const std::filesystem::path& folder)
+{
+    // A pipe or a device is no sheet: it would block or never end.
     auto readSheet = [&folder](const char* name) -> std::optional<QByteArray> {
         const std::optional<std::string> bytes =
             platform::readRegularFile(folder / name, platform::MaxPictureFileBytes);
@@ -162,24 +170,80 @@ KeyboardPictures loadKeyboardSheets(const std::filesystem::path& programFolder,
         }
         return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
     };
+    SheetFiles files;
+    for (const int scheme : {0, 2}) {
+        files.keypads[scheme / 2] = readSheet(KeyboardPictures::keypadSheetFileName(scheme));
+    }
+    for (int variant = 0; variant < KeyboardPictures::Variants; ++variant) {
+        for (int scheme = 0; scheme < KeyboardPictures::ColourSchemes; ++scheme) {
+            files.letters[scheme][variant] = readSheet(LetterSheetNames[scheme][variant]);
+        }
+    }
+    return files;
+}
+
+QString typefaceName(LetterTypeface typeface)
+{
+    switch (typeface) {
+    case LetterTypeface::Andika:
+        return QStringLiteral("Andika");
+    case LetterTypeface::OpenDyslexic:
+        return QStringLiteral("OpenDyslexic");
+    case LetterTypeface::LiberationSans:
+        break;
+    }
+    return QStringLiteral("Liberation Sans");
+}
+
+} // namespace
+
+KeyboardPictures loadKeyboardSheets(const std::filesystem::path& programFolder,
+                                    platform::MessageBoxes& messages, LetterTypeface typeface)
+{
+    using ScaledSheet = std::array<QImage, ZoomStepCount>;
+    std::filesystem::path folder = programFolder / keyboardSheetFolder(typeface);
+    SheetFiles files = readSheetFiles(folder);
+    const std::filesystem::path defaultFolder =
+        programFolder / keyboardSheetFolder(LetterTypeface::LiberationSans);
+    if (!files.anyLetterSheet() && folder != defaultFolder) {
+        // A typeface whose whole folder is gone (a partial copy, an old installation) is one
+        // fault, not twelve, and blank keys would leave the child with nothing to read: the
+        // program's first typeface stands in, as on a first run.
+        messages.showMessage(
+            QStringLiteral("Impossible d'ouvrir le dossier des lettres %1 : %2\n"
+                           "Les lettres habituelles sont utilisées à la place.")
+                .arg(typefaceName(typeface), QString::fromStdString(folder.string())));
+        folder = defaultFolder;
+        files = readSheetFiles(folder);
+    }
+
+    // Decoding and scaling run side by side, one task per sheet: the child waits for the
+    // slowest sheet rather than for all fourteen in a row. QImage work is reentrant.
+    auto decodeAndScale = [](std::optional<QByteArray>& bytes) -> std::future<ScaledSheet> {
+        if (!bytes) {
+            return {};
+        }
+        return std::async(std::launch::async, [bytes = std::move(*bytes)]() mutable {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::ReadOnly);
+            return scaleForEveryZoom(platform::decodePicture(buffer));
+        });
+    };
     auto cannotOpen = [&](const char* name) {
         messages.showMessage(QStringLiteral(" Problème d'ouverture du fichier : %1")
                                  .arg(QString::fromStdString((folder / name).string())));
     };
 
     std::future<ScaledSheet> keypads[2];
-    for (const int scheme : {0, 2}) {
-        if (auto bytes = readSheet(KeyboardPictures::keypadSheetFileName(scheme))) {
-            keypads[scheme / 2] = decodeAndScale(std::move(*bytes));
-        }
+    for (int index = 0; index < 2; ++index) {
+        keypads[index] = decodeAndScale(files.keypads[index]);
     }
     std::future<ScaledSheet> letters[KeyboardPictures::ColourSchemes][KeyboardPictures::Variants];
     for (int variant = 0; variant < KeyboardPictures::Variants; ++variant) {
         for (int scheme = 0; scheme < KeyboardPictures::ColourSchemes; ++scheme) {
             const char* name = LetterSheetNames[scheme][variant];
-            if (auto bytes = readSheet(name)) {
-                letters[scheme][variant] = decodeAndScale(std::move(*bytes));
-            } else {
+            letters[scheme][variant] = decodeAndScale(files.letters[scheme][variant]);
+            if (!letters[scheme][variant].valid()) {
                 cannotOpen(name);
             }
         }

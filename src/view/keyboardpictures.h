@@ -70,7 +70,10 @@ std::filesystem::path keyboardSheetFolder(LetterTypeface typeface);
 // scheme 2, "Math.bmp" for schemes 0 and 1; silently absent when missing or unreadable), then the
 // twelve letter sheets, each one that cannot be opened reported once with
 // " Problème d'ouverture du fichier : %s" and its full path (the loading goes on), then cuts the
-// glyph table. Another typeface's folder is never read in place of a missing one.
+// glyph table. When not one letter sheet of another typeface's folder can be opened (the folder
+// is missing or unreadable), that is said once, with the folder's path, and the Liberation Sans
+// sheets are loaded in its place, their own faults reported as above; a folder that lacks only
+// some sheets is never mixed with another's.
 KeyboardPictures loadKeyboardSheets(const std::filesystem::path& programFolder,
                                     platform::MessageBoxes& messages,
                                     LetterTypeface typeface = LetterTypeface::LiberationSans);

@@ -6,15 +6,29 @@
 namespace vocalsetup
 {
 
+QProcessEnvironment toolEnvironment(const QProcessEnvironment& session)
+{
+    QProcessEnvironment environment;
+    // Who the user is and which desktop the tool belongs to; none of these changes which
+    // program runs or what it does.
+    for (const char* name : {"HOME", "USER", "LOGNAME", "DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY",
+                             "XDG_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS"}) {
+        const QString key = QString::fromLatin1(name);
+        if (session.contains(key)) {
+            environment.insert(key, session.value(key));
+        }
+    }
+    environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/sbin:/usr/bin:/sbin:/bin"));
+    // Untranslated messages, so that the outcome can be read from them; pkexec keeps the
+    // locale variables for the program it raises.
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    return environment;
+}
+
 InstallerProcess::InstallerProcess()
 {
     process.setProcessChannelMode(QProcess::MergedChannels);
-    // Untranslated messages, so that the outcome can be read from them; pkexec keeps the
-    // locale variables for the program it raises.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    environment.remove(QStringLiteral("LANGUAGE"));
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(toolEnvironment(QProcessEnvironment::systemEnvironment()));
 
     QObject::connect(&process, &QProcess::readyReadStandardOutput, &process,
                      [this] { readOutput(); });

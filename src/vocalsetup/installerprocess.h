@@ -6,10 +6,17 @@
 
 #include <functional>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringDecoder>
 
 namespace vocalsetup
 {
+
+// The environment the package tool runs in, built from `session` (the desktop's): only what
+// names the user and the desktop session, a PATH of the system's folders and untranslated
+// messages, so that nothing of the caller's environment (PATH, LD_PRELOAD, APT_CONFIG ...) can
+// change what the tool, or the program raised to root through it, does.
+QProcessEnvironment toolEnvironment(const QProcessEnvironment& session);
 
 // One run of the package tool at a time, in the background: the window keeps answering while
 // the tool downloads and installs, and sees its output as it comes.

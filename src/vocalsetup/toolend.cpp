@@ -7,8 +7,10 @@ namespace vocalsetup
 namespace
 {
 
-// pkexec's own codes: 126 when the authentication dialog was dismissed or the password refused,
-// 127 when no authorisation could be obtained at all (no agent, not allowed).
+// pkexec's own codes: 126 when the authentication dialog was dismissed, 127 when no
+// authorisation was obtained. 127 covers a refused password, a desktop without an authentication
+// agent (no password was ever asked) and a program pkexec could not run, so its message tells
+// them apart.
 constexpr int PkexecDismissed = 126;
 constexpr int PkexecNotAuthorised = 127;
 // pkcon's code when it could not resolve any of the packages it was given.
@@ -47,8 +49,17 @@ InstallFailure diagnoseFailure(PackageTool::Kind kind, const ToolEnd& end)
         }
         break;
     case PackageTool::Kind::Pkexec:
-        if (end.exitCode == PkexecDismissed || end.exitCode == PkexecNotAuthorised) {
+        if (end.exitCode == PkexecDismissed) {
             return InstallFailure::NotAuthorised;
+        }
+        if (end.exitCode == PkexecNotAuthorised) {
+            if (says(end.output, "No authentication agent found")) {
+                return InstallFailure::NoAgent;
+            }
+            if (says(end.output, "Not authorized")) {
+                return InstallFailure::NotAuthorised;
+            }
+            break;
         }
         if (says(end.output, "Unable to locate package") ||
             says(end.output, "has no installation candidate")) {

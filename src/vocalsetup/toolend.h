@@ -21,6 +21,7 @@ enum class InstallFailure {
     DidNotStart,
     Interrupted,   // killed or crashed
     NotAuthorised, // password refused or the request cancelled
+    NoAgent,       // no authentication agent on this desktop: no password could be asked
     NotAvailable,  // a package is not in the configured sources
     NoService,     // PackageKit's system service could not be reached
     Failed,        // any other failure: the exit code tells

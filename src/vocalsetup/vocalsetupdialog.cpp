@@ -74,6 +74,12 @@ QString failureText(Voice voice, const PackageTool& tool, const QStringList& pac
         return QStringLiteral("L'installation de %1 n'a pas été autorisée : le mot de passe de "
                               "l'administrateur a été refusé, ou la demande a été annulée.")
             .arg(name);
+    case InstallFailure::NoAgent:
+        return QStringLiteral("L'installation de %1 n'a pas pu demander le mot de passe de "
+                              "l'administrateur : aucun agent d'authentification n'est ouvert sur "
+                              "ce bureau.\n")
+                   .arg(name) +
+               manualInstallText(voice, packages);
     case InstallFailure::NotAvailable:
         return QStringLiteral("%1 n'est pas disponible dans les sources de logiciels configurées "
                               "(paquets : %2).")
@@ -153,7 +159,7 @@ void VocalSetupDialog::InstallVoice(Voice voice)
         services.messages->showMessage(alreadyInstalledText(voice));
         return;
     }
-    const QStringList missing = missingPackages(voicePackages(voice));
+    const QStringList missing = missingPackages(voicePackages(voice), services.toolFolders);
     if (missing.isEmpty()) {
         services.messages->showMessage(
             QStringLiteral("Les paquets de %1 sont installés (%2), mais la voix ne peut pas "
@@ -162,11 +168,12 @@ void VocalSetupDialog::InstallVoice(Voice voice)
             dataFolderText());
         return;
     }
-    const std::optional<PackageTool> tool = findPackageTool(missing);
+    const std::optional<PackageTool> tool = findPackageTool(missing, services.toolFolders);
     if (!tool) {
         services.messages->showMessage(
             QStringLiteral("Aucun outil d'installation n'a été trouvé sur cet ordinateur (ni "
-                           "pkcon, ni pkexec).\n") +
+                           "pkcon, ni pkexec avec apt-get dans %1).\n")
+                .arg(services.toolFolders.join(QStringLiteral(", "))) +
             manualInstallText(voice, missing));
         return;
     }

@@ -28,6 +28,8 @@ public:
         // Whether a voice can speak now; asked before and after each installation.
         std::function<bool(Voice)> voiceCanSpeak;
         std::unique_ptr<MessageBoxes> messages;
+        // Where dpkg-query, pkcon, pkexec and apt-get are taken from.
+        QStringList toolFolders = systemToolFolders();
     };
 
     explicit VocalSetupDialog(Services services, QWidget* parent = nullptr);

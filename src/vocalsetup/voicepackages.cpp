@@ -46,9 +46,16 @@ QStringList voicePackages(Voice voice)
     return {};
 }
 
-QStringList missingPackages(const QStringList& packages)
+QStringList systemToolFolders()
 {
-    const QString dpkgQuery = QStandardPaths::findExecutable(QStringLiteral("dpkg-query"));
+    return {QStringLiteral("/usr/bin"), QStringLiteral("/bin"), QStringLiteral("/usr/sbin"),
+            QStringLiteral("/sbin")};
+}
+
+QStringList missingPackages(const QStringList& packages, const QStringList& toolFolders)
+{
+    const QString dpkgQuery =
+        QStandardPaths::findExecutable(QStringLiteral("dpkg-query"), toolFolders);
     QStringList missing;
     for (const QString& package : packages) {
         if (dpkgQuery.isEmpty() || !recordedInstalled(dpkgQuery, package)) {
@@ -58,18 +65,19 @@ QStringList missingPackages(const QStringList& packages)
     return missing;
 }
 
-std::optional<PackageTool> findPackageTool(const QStringList& packages)
+std::optional<PackageTool> findPackageTool(const QStringList& packages,
+                                           const QStringList& toolFolders)
 {
-    const QString pkcon = QStandardPaths::findExecutable(QStringLiteral("pkcon"));
+    const QString pkcon = QStandardPaths::findExecutable(QStringLiteral("pkcon"), toolFolders);
     if (!pkcon.isEmpty()) {
         return PackageTool{PackageTool::Kind::PackageKit, pkcon,
                            QStringList{QStringLiteral("install"), QStringLiteral("-y")} + packages};
     }
-    const QString pkexec = QStandardPaths::findExecutable(QStringLiteral("pkexec"));
-    if (!pkexec.isEmpty()) {
+    const QString pkexec = QStandardPaths::findExecutable(QStringLiteral("pkexec"), toolFolders);
+    const QString aptGet = QStandardPaths::findExecutable(QStringLiteral("apt-get"), toolFolders);
+    if (!pkexec.isEmpty() && !aptGet.isEmpty()) {
         return PackageTool{PackageTool::Kind::Pkexec, pkexec,
-                           QStringList{QStringLiteral("apt-get"), QStringLiteral("install"),
-                                       QStringLiteral("-y")} +
+                           QStringList{aptGet, QStringLiteral("install"), QStringLiteral("-y")} +
                                packages};
     }
     return std::nullopt;

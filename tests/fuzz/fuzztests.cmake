@@ -3,7 +3,7 @@
 
 # One target per reader of outside input: fuzz_<name>.cpp, seeds in tests/data/fuzz/<name>/.
 set(LEXIBLOC_FUZZ_TARGETS
-    boardfile boardtext exercisemarking puzzlefile settingsrecord textencoding wordlist)
+    boardfile boardtext exercisemarking puzzlefile settingsrecord startup textencoding wordlist)
 set(LEXIBLOC_FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # Runs of each ctest test: some seconds each under the sanitizers. The word-list reader fills a
@@ -13,6 +13,9 @@ set(LEXIBLOC_FUZZ_RUNS_boardtext 40000)
 set(LEXIBLOC_FUZZ_RUNS_exercisemarking 100000)
 set(LEXIBLOC_FUZZ_RUNS_puzzlefile 100000)
 set(LEXIBLOC_FUZZ_RUNS_settingsrecord 50000)
+# The whole start-up decodes and scales every keyboard sheet and icon at each run: under the
+# sanitizers a run takes most of a second of processor time, so the test makes only a few.
+set(LEXIBLOC_FUZZ_RUNS_startup 20)
 set(LEXIBLOC_FUZZ_RUNS_textencoding 100000)
 set(LEXIBLOC_FUZZ_RUNS_wordlist 500)
 # A whole settings record is 4,176 bytes: room for it and a little more.

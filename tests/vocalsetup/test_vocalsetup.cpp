@@ -7,6 +7,7 @@
 #include <memory>
 #include <QApplication>
 #include <QFile>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -26,19 +27,23 @@ public:
     std::shared_ptr<QStringList> shown = std::make_shared<QStringList>();
 };
 
-// A scratch PATH of small shell scripts standing for dpkg-query and the package tools; each
-// appends "<name> <arguments>" to the file `calls`. A voice "speaks" once the file named after it
-// exists, which the tool scripts create to stand for a successful installation.
+// A scratch tool folder of small shell scripts standing for dpkg-query and the package tools,
+// given to the dialog in place of the system's folders; each appends "<name> <arguments>" to the
+// file `calls`. A voice "speaks" once the file named after it exists, which the tool scripts
+// create to stand for a successful installation. PATH leads to a second folder, `planted`, for
+// the tools a user's PATH might hold: none of them may ever run.
 class Bench
 {
 public:
     Bench() : savedPath(qgetenv("PATH"))
     {
         QDir(folder.path()).mkdir(QStringLiteral("bin"));
-        qputenv("PATH", bin().toUtf8());
+        QDir(folder.path()).mkdir(QStringLiteral("planted"));
+        qputenv("PATH", planted().toUtf8());
     }
     ~Bench() { qputenv("PATH", savedPath); }
 
+    QString planted() const { return folder.filePath(QStringLiteral("planted")); }
     QString bin() const { return folder.filePath(QStringLiteral("bin")); }
     QString file(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
 
@@ -73,12 +78,14 @@ public:
     void writeScript(const char* name, const QString& body,
                      const QString& interpreter = QStringLiteral("/bin/sh")) const
     {
-        QFile script(QDir(bin()).filePath(QString::fromUtf8(name)));
-        script.open(QIODevice::WriteOnly);
-        script.write(QStringLiteral("#!%1\nprintf '%s\\n' \"%2 $*\" >> '%3'\n%4")
-                         .arg(interpreter, QString::fromUtf8(name), file("calls"), body)
-                         .toUtf8());
-        script.setPermissions(script.permissions() | QFile::ExeOwner);
+        writeScriptIn(bin(), QString::fromUtf8(name), body, interpreter);
+    }
+
+    // A tool of PATH: it records itself as "planted <name> <arguments>".
+    void plant(const char* name) const
+    {
+        writeScriptIn(planted(), QStringLiteral("planted ") + QString::fromUtf8(name),
+                      QStringLiteral("exit 0\n"), QStringLiteral("/bin/sh"), name);
     }
 
     QString speaksFile(Voice voice) const
@@ -107,6 +114,7 @@ public:
         auto recorded = std::make_unique<RecordedMessages>();
         messages = recorded->shown;
         services.messages = std::move(recorded);
+        services.toolFolders = {bin()};
         auto dialog = std::make_unique<VocalSetupDialog>(std::move(services));
         dialog->show();
         return dialog;
@@ -115,6 +123,18 @@ public:
     std::shared_ptr<QStringList> messages;
 
 private:
+    void writeScriptIn(const QString& where, const QString& recordedName, const QString& body,
+                       const QString& interpreter, const char* fileName = nullptr) const
+    {
+        QFile script(
+            QDir(where).filePath(fileName != nullptr ? QString::fromUtf8(fileName) : recordedName));
+        script.open(QIODevice::WriteOnly);
+        script.write(QStringLiteral("#!%1\nprintf '%s\\n' \"%2 $*\" >> '%3'\n%4")
+                         .arg(interpreter, recordedName, file("calls"), body)
+                         .toUtf8());
+        script.setPermissions(script.permissions() | QFile::ExeOwner);
+    }
+
     QTemporaryDir folder;
     QByteArray savedPath;
 };
@@ -206,10 +226,11 @@ TEST(VocalSetup, AMissingVoiceIsInstalledInTheBackgroundAndReported)
          QStringLiteral("pkcon install -y espeak-ng-data"),
          QStringLiteral("La voix française est maintenant installée.\n"
                         "( redémarrez ensuite Lexi-Bloc )")},
+        // apt-get is named to pkexec by its full path, the one in the tool folder.
         {Voice::Canadian,
-         {"pkexec"},
+         {"pkexec", "apt-get"},
          {},
-         QStringLiteral("pkexec apt-get install -y mbrola mbrola-ca1"),
+         QStringLiteral("pkexec %1/apt-get install -y mbrola mbrola-ca1"),
          QStringLiteral("La voix canadienne est maintenant installée.\n"
                         "( redémarrez ensuite Lexi-Bloc )")},
         // PackageKit is preferred where both are there.
@@ -227,6 +248,9 @@ TEST(VocalSetup, AMissingVoiceIsInstalledInTheBackgroundAndReported)
         for (const char* tool : test.tools) {
             bench.addTool(tool, 0, QStringLiteral("Installing packages\n"), test.voice);
         }
+        const QString toolCall = test.toolCall.contains(QStringLiteral("%1"))
+                                     ? test.toolCall.arg(bench.bin())
+                                     : test.toolCall;
         auto dialog = bench.openDialog();
 
         QTest::mouseClick(voiceButton(*dialog, test.voice), Qt::LeftButton);
@@ -239,9 +263,9 @@ TEST(VocalSetup, AMissingVoiceIsInstalledInTheBackgroundAndReported)
 
         ASSERT_TRUE(waitForTool(*dialog));
         EXPECT_TRUE(buttonsEnabled(*dialog));
-        EXPECT_EQ(bench.calls(), dpkgQueries(packagesOf(test.voice)) << test.toolCall);
+        EXPECT_EQ(bench.calls(), dpkgQueries(packagesOf(test.voice)) << toolCall);
         EXPECT_EQ(*bench.messages, QStringList{test.message});
-        EXPECT_TRUE(progress(*dialog).contains(test.toolCall));
+        EXPECT_TRUE(progress(*dialog).contains(toolCall.sliced(toolCall.indexOf(u' '))));
         EXPECT_TRUE(progress(*dialog).contains(QStringLiteral("Installing packages")));
     }
 }
@@ -261,7 +285,13 @@ TEST(VocalSetup, AnInstallationThatLeavesTheVoiceSilentSaysWhy)
     const QString noneFound = notFound + QStringLiteral("Command failed: This tool could not find "
                                                         "any available package\n");
     const QString unknownToApt = QStringLiteral("E: Unable to locate package espeak-ng-data\n");
-    const QString pkexecRefused = QStringLiteral("Error executing command: Not authorized\n");
+    const QString pkexecRefused = QStringLiteral(
+        "Error executing command as another user: Not authorized\n\nThis incident has been "
+        "reported.\n");
+    const QString noAgent =
+        QStringLiteral("Error executing command as another user: No authentication agent found.\n");
+    const QString pkexecCannotRun =
+        QStringLiteral("Error executing /usr/bin/apt-get: No such file or directory\n");
     const QString pkconRefused = QStringLiteral("The transaction failed: not-authorized, Failed\n");
     const QString noService = QStringLiteral("Failed to contact PackageKit: Could not connect\n");
     const QString otherFailure = QStringLiteral("The transaction failed: dep-resolution-failed\n");
@@ -276,6 +306,25 @@ TEST(VocalSetup, AnInstallationThatLeavesTheVoiceSilentSaysWhy)
         {"apt-get finds none", Voice::French, "pkexec", 100, unknownToApt, {notAvailable}, nonFree},
         {"password dialog dismissed", Voice::French, "pkexec", 126, {}, {refused}, {}},
         {"pkexec refused", Voice::Canadian, "pkexec", 127, pkexecRefused, {refused}, nonFree},
+        // No password was asked at all: saying it was refused would send the administrator
+        // looking for the wrong fault.
+        {"pkexec without an agent",
+         Voice::French,
+         "pkexec",
+         127,
+         noAgent,
+         {QStringLiteral("L'installation de la voix française n'a pas pu demander le mot de passe "
+                         "de l'administrateur : aucun agent d'authentification n'est ouvert sur ce "
+                         "bureau.\n"),
+          QStringLiteral("apt-get install espeak-ng-data libespeak-ng1")},
+         refused},
+        {"pkexec cannot run apt-get",
+         Voice::French,
+         "pkexec",
+         127,
+         pkexecCannotRun,
+         {QStringLiteral("L'installation de la voix française a échoué (code de sortie 127).")},
+         refused},
         {"PackageKit not authorised", Voice::French, "pkcon", 7, pkconRefused, {refused}, {}},
         // pkcon exits 0 when it cannot reach its service.
         {"no PackageKit service",
@@ -306,6 +355,7 @@ TEST(VocalSetup, AnInstallationThatLeavesTheVoiceSilentSaysWhy)
         Bench bench;
         bench.addDpkgQuery({});
         bench.addTool(test.tool, test.status, test.output);
+        bench.addTool("apt-get", 0);
         auto dialog = bench.openDialog();
 
         QTest::mouseClick(voiceButton(*dialog, test.voice), Qt::LeftButton);
@@ -358,12 +408,14 @@ TEST(VocalSetup, WithoutAPackageToolTheCommandToTypeIsNamed)
         {Voice::French,
          {QStringLiteral("libespeak-ng1")},
          QStringLiteral("Aucun outil d'installation n'a été trouvé sur cet ordinateur (ni pkcon, "
-                        "ni pkexec).\nPour installer la voix française, lancez cette commande en "
+                        "ni pkexec avec apt-get dans %1).\nPour installer la voix française, "
+                        "lancez cette commande en "
                         "tant qu'administrateur :\napt-get install espeak-ng-data")},
         {Voice::Canadian,
          {},
          QStringLiteral("Aucun outil d'installation n'a été trouvé sur cet ordinateur (ni pkcon, "
-                        "ni pkexec).\nPour installer la voix canadienne, lancez cette commande en "
+                        "ni pkexec avec apt-get dans %1).\nPour installer la voix canadienne, "
+                        "lancez cette commande en "
                         "tant qu'administrateur :\napt-get install mbrola mbrola-ca1\nElle vient "
                         "de la section « non-free » de Debian, qui doit être activée dans les "
                         "sources de logiciels.")},
@@ -376,8 +428,110 @@ TEST(VocalSetup, WithoutAPackageToolTheCommandToTypeIsNamed)
         QTest::mouseClick(voiceButton(*dialog, test.voice), Qt::LeftButton);
 
         EXPECT_FALSE(dialog->installing());
-        EXPECT_EQ(*bench.messages, QStringList{test.message});
+        EXPECT_EQ(*bench.messages, QStringList{test.message.arg(bench.bin())});
         EXPECT_EQ(bench.calls(), dpkgQueries(packagesOf(test.voice)));
+    }
+}
+
+// Tools of the same names earlier on PATH are never run: not as the package query, not as the
+// tool, and above all not as the apt-get pkexec would raise to root. A tool missing from the
+// system's folders is reported missing, whatever PATH holds.
+TEST(VocalSetup, ToolsComeFromTheSystemFoldersNeverFromPath)
+{
+    struct Case {
+        const char* what;
+        std::vector<const char*> systemTools; // besides dpkg-query
+        QString toolCall;                     // %1: the tool folder; empty when nothing runs
+    };
+    const std::vector<Case> cases{
+        {"pkexec and apt-get",
+         {"pkexec", "apt-get"},
+         QStringLiteral("pkexec %1/apt-get install -y "
+                        "espeak-ng-data "
+                        "libespeak-ng1")},
+        {"pkcon", {"pkcon"}, QStringLiteral("pkcon install -y espeak-ng-data libespeak-ng1")},
+        {"pkexec without apt-get", {"pkexec"}, {}},
+        {"nothing", {}, {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Bench bench;
+        bench.addDpkgQuery({});
+        for (const char* tool : test.systemTools) {
+            bench.addTool(tool, 0, {}, Voice::French);
+        }
+        for (const char* tool : {"dpkg-query", "pkcon", "pkexec", "apt-get"}) {
+            bench.plant(tool);
+        }
+        auto dialog = bench.openDialog();
+
+        QTest::mouseClick(button(*dialog, "frenchButton"), Qt::LeftButton);
+        ASSERT_TRUE(waitForTool(*dialog));
+
+        QStringList expected = dpkgQueries(FrenchPackages);
+        if (!test.toolCall.isEmpty()) {
+            expected << QString(test.toolCall).replace(QStringLiteral("%1"), bench.bin());
+        }
+        EXPECT_EQ(bench.calls(), expected);
+        ASSERT_EQ(bench.messages->size(), 1);
+        EXPECT_EQ(bench.messages->front().startsWith(QStringLiteral("Aucun outil d'installation")),
+                  test.toolCall.isEmpty())
+            << bench.messages->front().toStdString();
+    }
+}
+
+// The tool runs with nothing of the caller's environment that could change what it, or the
+// program pkexec raises, does: a PATH of the system's folders, no APT_CONFIG, no preloaded
+// library; what names the desktop session is kept.
+TEST(VocalSetup, TheToolRunsInACleanEnvironment)
+{
+    struct Variable {
+        const char* name;
+        QByteArray given;
+        QString seen; // empty: not passed on
+    };
+    const std::vector<Variable> variables{
+        {"APT_CONFIG", "/tmp/planted.conf", {}},
+        {"LD_LIBRARY_PATH", "/tmp/planted", {}},
+        {"LANGUAGE", "de", {}},
+        {"DISPLAY", ":42", QStringLiteral(":42")},
+        {"HOME", "/home/child", QStringLiteral("/home/child")},
+    };
+    std::vector<std::pair<const char*, QByteArray>> saved;
+    for (const Variable& variable : variables) {
+        saved.emplace_back(variable.name, qgetenv(variable.name));
+        qputenv(variable.name, variable.given);
+    }
+    Bench bench;
+    bench.addDpkgQuery({});
+    bench.writeScript("pkcon", QStringLiteral("/usr/bin/env > '%1'\n").arg(bench.file("env")));
+    auto dialog = bench.openDialog();
+
+    QTest::mouseClick(button(*dialog, "frenchButton"), Qt::LeftButton);
+    ASSERT_TRUE(waitForTool(*dialog));
+    for (const auto& [name, value] : saved) {
+        if (value.isNull()) {
+            qunsetenv(name);
+        } else {
+            qputenv(name, value);
+        }
+    }
+
+    QFile recorded(bench.file("env"));
+    ASSERT_TRUE(recorded.open(QIODevice::ReadOnly));
+    QMap<QString, QString> seen;
+    for (const QString& line : QString::fromUtf8(recorded.readAll()).split(u'\n')) {
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals > 0) {
+            seen.insert(line.left(equals), line.mid(equals + 1));
+        }
+    }
+    EXPECT_EQ(seen.value(QStringLiteral("PATH")), QStringLiteral("/usr/sbin:/usr/bin:/sbin:/bin"));
+    EXPECT_EQ(seen.value(QStringLiteral("LC_ALL")), QStringLiteral("C.UTF-8"));
+    for (const Variable& variable : variables) {
+        const QString name = QString::fromLatin1(variable.name);
+        EXPECT_EQ(seen.contains(name), !variable.seen.isEmpty()) << variable.name;
+        EXPECT_EQ(seen.value(name), variable.seen) << variable.name;
     }
 }
 

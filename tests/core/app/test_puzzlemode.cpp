@@ -235,7 +235,8 @@ TEST_F(PuzzleScenario, ThePanelsBoxesSilenceTheApplauseOrTheFireworks)
     for (const Case c : {Case{true, false, 0, true}, Case{false, true, 1, false}}) {
         startProgram();
         program().command(ModulePuzzle);
-        program().puzzlePanelChoices().setPuzzleOptions(c.soundEffectsOff, false, false, c.visualEffectsOff);
+        program().puzzlePanelChoices().setPuzzleOptions(c.soundEffectsOff, false, false,
+                                                        c.visualEffectsOff);
         ASSERT_TRUE(fireworksDecoded());
         program().command(PuzzleScatter);
         for (std::vector<int> loose = loosePiecesTopFirst(); !loose.empty();
@@ -302,15 +303,51 @@ TEST_F(PuzzleScenario, WhatCannotBeOpenedIsSaidInFrenchAndThePuzzleStays)
 {
     folder.write("abime.jpg", "pas une image");
     folder.write("abime.pz", std::string(PuzzleHeaderBytes + 10, '\0'));
+    // Pictures that decode well but cannot be cut: fitted into the puzzle's box, one side comes
+    // to less than a pixel. Saying they are no pictures would send the teacher looking for a
+    // damaged file.
+    for (const QSize size : {QSize(20000, 3), QSize(3, 20000)}) {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        ASSERT_TRUE(picture.save(
+            QString::fromStdString((folder.path() / (std::to_string(size.width()) + "x" +
+                                                     std::to_string(size.height()) + ".png"))
+                                       .string())));
+    }
+    const auto shape = [this](const char* name, int width, int height) {
+        return QStringLiteral("Impossible d'ouvrir l'image %1 : elle est trop allongée (%2 × %3 "
+                              "pixels) pour être découpée en puzzle.")
+            .arg(QString::fromStdString((folder.path() / name).string()))
+            .arg(width)
+            .arg(height);
+    };
+    struct Case {
+        const char* name;
+        QString said; // empty: the saved puzzle's reader has its own messages
+    };
+    const Case cases[] = {
+        {"abime.jpg",
+         QStringLiteral("Impossible d'ouvrir l'image %1 : ce n'est pas une image que Lexi-Bloc "
+                        "sait lire.")
+             .arg(QString::fromStdString((folder.path() / "abime.jpg").string()))},
+        {"abime.pz", {}},
+        {"absent.pz", {}},
+        {"20000x3.png", shape("20000x3.png", 20000, 3)},
+        {"3x20000.png", shape("3x20000.png", 3, 20000)},
+    };
     program().command(ModulePuzzle);
     program().command(PuzzleScatter);
     const ProgramState before = state();
-    for (const char* name : {"abime.jpg", "abime.pz", "absent.pz"}) {
-        program().puzzlePanelChoices().openPuzzle(folder.path() / name);
-        EXPECT_EQ(state(), before) << name;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const qsizetype shown = this->test->messages->shown->size();
+        program().puzzlePanelChoices().openPuzzle(folder.path() / test.name);
+        EXPECT_EQ(state(), before);
+        ASSERT_EQ(this->test->messages->shown->size(), shown + 1);
+        if (!test.said.isEmpty()) {
+            EXPECT_EQ(this->test->messages->shown->back().toStdString(), test.said.toStdString());
+        }
     }
-    ASSERT_EQ(test->messages->shown->size(), 3);
-    EXPECT_TRUE(test->messages->shown->at(0).startsWith(QStringLiteral("Impossible d'ouvrir")));
 }
 
 TEST_F(PuzzleScenario, APictureOrASavedPuzzleOpensInItsPlace)

@@ -306,39 +306,72 @@ TEST(KeyboardTypefaces, KeyboardAtTheFirstZoomMatchesTheCommittedPicture)
     }
 }
 
-// A typeface whose folder is missing is reported as a missing Liberation Sans sheet is: each
-// letter sheet once, in the same order, with its full path; nothing is taken from another
-// typeface's folder.
-TEST(KeyboardTypefaces, MissingTypefaceFolderGivesTheMessagesOfAMissingSheet)
+// A typeface whose folder is missing or unreadable is one message, not twelve, and the keys show
+// the Liberation Sans letters rather than nothing. A folder that lacks only one sheet keeps the
+// ordinary per-sheet report: mixing typefaces on one keyboard would be worse than a blank page.
+TEST(KeyboardTypefaces, MissingTypefaceFolderGivesOneMessageAndTheDefaultSheets)
 {
-    TempFolder empty;
-    const Loaded missingLiberation(empty.path(), LetterTypeface::LiberationSans);
-    ASSERT_EQ(missingLiberation.shown->size(), 12);
-
     TempFolder folder;
     std::filesystem::copy(AppFolder / "resb", folder.path() / "resb");
-    for (const LetterTypeface typeface : {LetterTypeface::Andika, LetterTypeface::OpenDyslexic}) {
-        ASSERT_FALSE(std::filesystem::exists(folder.path() / keyboardSheetFolder(typeface)));
-        const Loaded loaded(folder.path(), typeface);
-        const QString sheetFolder =
-            QString::fromStdString((folder.path() / keyboardSheetFolder(typeface)).string());
-        ASSERT_EQ(loaded.shown->size(), missingLiberation.shown->size()) << typefaceName(typeface);
-        for (qsizetype index = 0; index < loaded.shown->size(); ++index) {
-            QString expected = missingLiberation.shown->at(index);
-            expected.replace(QString::fromStdString((empty.path() / "resb").string()), sheetFolder);
-            EXPECT_EQ(loaded.shown->at(index), expected) << typefaceName(typeface);
+    const Loaded& liberation = generated(LetterTypeface::LiberationSans);
+    struct Case {
+        LetterTypeface typeface;
+        QString name;
+        bool unreadable; // the folder is there, its files cannot be opened
+    };
+    const Case cases[] = {
+        {LetterTypeface::Andika, QStringLiteral("Andika"), false},
+        {LetterTypeface::OpenDyslexic, QStringLiteral("OpenDyslexic"), true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(typefaceName(test.typeface));
+        const std::filesystem::path sheets = folder.path() / keyboardSheetFolder(test.typeface);
+        if (test.unreadable) {
+            // A folder of the sheet names that are folders themselves opens nothing, whoever
+            // runs the test (a mode of 000 would not stop root).
+            for (int scheme = 0; scheme < KeyboardPictures::ColourSchemes; ++scheme) {
+                for (int variant = 0; variant < KeyboardPictures::Variants; ++variant) {
+                    std::filesystem::create_directories(
+                        sheets / KeyboardPictures::letterSheetFileName(scheme, variant));
+                }
+            }
         }
-        EXPECT_EQ(loaded.shown->at(0), QStringLiteral(" Problème d'ouverture du fichier : %1")
-                                           .arg(sheetFolder + QStringLiteral("/Arial.bmp")));
+        const Loaded loaded(folder.path(), test.typeface);
+        ASSERT_EQ(*loaded.shown,
+                  QStringList{QStringLiteral("Impossible d'ouvrir le dossier des lettres %1 : %2\n"
+                                             "Les lettres habituelles sont utilisées à la place.")
+                                  .arg(test.name, QString::fromStdString(sheets.string()))});
         for (int zoomIndex = 0; zoomIndex < ZoomStepCount; ++zoomIndex) {
-            EXPECT_TRUE(loaded.pictures.letterSheet(zoomIndex, 0, 0).isNull());
-            EXPECT_TRUE(loaded.pictures.keypadSheet(zoomIndex, 0).isNull());
-            EXPECT_EQ(loaded.pictures.glyphHandle(zoomIndex, 0, 0, 0), 0);
+            for (int scheme = 0; scheme < KeyboardPictures::ColourSchemes; ++scheme) {
+                EXPECT_EQ(loaded.pictures.letterSheet(zoomIndex, scheme, 3),
+                          liberation.pictures.letterSheet(zoomIndex, scheme, 3));
+                EXPECT_EQ(loaded.pictures.keypadSheet(zoomIndex, scheme),
+                          liberation.pictures.keypadSheet(zoomIndex, scheme));
+            }
+            EXPECT_NE(loaded.pictures.glyphHandle(zoomIndex, 0, 0, 0), 0);
         }
     }
-    // The Liberation Sans sheets beside them still load.
-    const Loaded liberation(folder.path(), LetterTypeface::LiberationSans);
-    EXPECT_TRUE(liberation.shown->isEmpty());
+
+    // One sheet missing from a typeface that is there: that sheet alone is said, and its keys
+    // stay empty.
+    const std::filesystem::path andika =
+        folder.path() / keyboardSheetFolder(LetterTypeface::Andika);
+    std::filesystem::remove_all(andika);
+    std::filesystem::copy(AppFolder / keyboardSheetFolder(LetterTypeface::Andika), andika);
+    std::filesystem::remove(andika / "ArialMN.bmp");
+    const Loaded partial(folder.path(), LetterTypeface::Andika);
+    EXPECT_EQ(*partial.shown,
+              QStringList{QStringLiteral(" Problème d'ouverture du fichier : %1")
+                              .arg(QString::fromStdString((andika / "ArialMN.bmp").string()))});
+    EXPECT_TRUE(partial.pictures.letterSheet(0, 2, 1).isNull());
+    EXPECT_EQ(partial.pictures.letterSheet(0, 0, 0),
+              generated(LetterTypeface::Andika).pictures.letterSheet(0, 0, 0));
+
+    // Without the Liberation Sans sheets themselves there is nothing to fall back on: each
+    // missing sheet is said, as it always was.
+    TempFolder empty;
+    const Loaded missingLiberation(empty.path(), LetterTypeface::LiberationSans);
+    EXPECT_EQ(missingLiberation.shown->size(), 12);
 }
 
 } // namespace
