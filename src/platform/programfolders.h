@@ -9,12 +9,16 @@ namespace platform {
 struct ProgramFolders {
     // The executable's folder: assets ("resb", "sons", "Puzzles", "Liste-de-mots") and manual.
     std::filesystem::path programFolder;
-    // Where the program's own files are written: `programFolder` when it is writable, else the
-    // user's data folder (an installed program usually sits in a folder users cannot write).
+    // Where the program's own files are written: `programFolder` when it is writable and not a
+    // system folder, else the user's data folder (an installed program sits in a folder users
+    // cannot write, and that the package manager owns).
     std::filesystem::path dataFolder;
 };
 
 bool isWritableFolder(const std::filesystem::path& folder);
+
+// Under /usr or /opt (the path as given, not resolved): where packages install programs.
+bool isSystemFolder(const std::filesystem::path& folder);
 
 // `xdgDataHome` and `home` are the environment's values (empty when unset); the fallback folder
 // is created on demand.
