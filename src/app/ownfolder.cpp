@@ -23,10 +23,11 @@ std::filesystem::path ownFolder(const Paths& paths, const char* name)
     return own;
 }
 
-std::vector<std::string> adoptEarlierOwnFiles(const Paths& paths)
+std::vector<std::string> adoptEarlierOwnFiles(const std::filesystem::path& earlierFolder,
+                                              const Paths& paths)
 {
     std::vector<std::string> notCopied;
-    if (paths.dataFolder == paths.programFolder) {
+    if (earlierFolder.empty() || earlierFolder == paths.dataFolder) {
         return notCopied;
     }
     // Far above anything the program writes, so that nothing it wrote is left behind.
@@ -34,7 +35,7 @@ std::vector<std::string> adoptEarlierOwnFiles(const Paths& paths)
     for (const std::filesystem::path* own :
          {&paths.settingsFilePath, &paths.letterBoardFilePath, &paths.mathBoardFilePath,
           &paths.puzzleStateFilePath, &paths.voicePromptMarkerPath, &paths.readingAidsFilePath}) {
-        const std::filesystem::path earlier = paths.programFolder / own->filename();
+        const std::filesystem::path earlier = earlierFolder / own->filename();
         std::error_code ignored;
         if (std::filesystem::exists(std::filesystem::symlink_status(*own, ignored)) ||
             !std::filesystem::exists(std::filesystem::symlink_status(earlier, ignored))) {

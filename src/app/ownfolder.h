@@ -13,9 +13,10 @@
 std::filesystem::path ownFolder(const Paths& paths, const char* name);
 
 // The program's own files (settings, the boards, the kept puzzle, the reading aids, the voice
-// prompt marker) that the program folder kept while it was the data folder, copied into the data
+// prompt marker) that `earlierFolder` kept while it was the data folder, copied into the data
 // folder wherever it has none of that name yet: a program folder made read-only later (as
 // schools do), or a system folder no longer written, must not hide what a child made. The data
-// folder's own files win and the program folder is never written. Returns the names that could
-// not be copied; those are left where they are.
-std::vector<std::string> adoptEarlierOwnFiles(const Paths& paths);
+// folder's own files win and `earlierFolder` is never written; an empty one copies nothing.
+// Returns the names that could not be copied; those are left where they are.
+std::vector<std::string> adoptEarlierOwnFiles(const std::filesystem::path& earlierFolder,
+                                              const Paths& paths);

@@ -34,7 +34,7 @@ std::unique_ptr<ProgramState> buildStartState(const platform::ProgramFolders& fo
         platform::beginTraceFile(s.paths.traceFilePath, "Start test \n");
     }
     // Before anything is read: the earlier files are then read as if they had always been here.
-    for (const std::string& name : adoptEarlierOwnFiles(s.paths)) {
+    for (const std::string& name : adoptEarlierOwnFiles(folders.earlierFolder, s.paths)) {
         trace(s, "Not copied from the program folder: " + name + "\n");
     }
     // Before the keyboard sheets: the first screen is drawn in the chosen typeface.

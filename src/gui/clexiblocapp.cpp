@@ -42,6 +42,7 @@ std::optional<int> CLexiBlocApp::InitInstance()
     ViewSetup setup;
     setup.programFolder = folders.programFolder;
     setup.dataFolder = folders.dataFolder;
+    setup.earlierFolder = folders.earlierFolder;
     setup.showBubble = [this](QWidget* owner, int x, int y, const QString& text) {
         showBubble(owner, x, y, text);
     };

@@ -45,7 +45,7 @@ ProgramFolders resolveProgramFolders(
     const std::filesystem::path dataFolder = dataHome / "Lexi-Bloc";
     std::error_code ignored;
     std::filesystem::create_directories(dataFolder, ignored);
-    return {programFolder, dataFolder};
+    return {programFolder, dataFolder, programFolder};
 }
 
 ProgramFolders resolveProgramFolders(const std::filesystem::path& programFolder)

@@ -13,6 +13,11 @@ struct ProgramFolders {
     // system folder, else the user's data folder (an installed program sits in a folder users
     // cannot write, and that the package manager owns).
     std::filesystem::path dataFolder;
+    // Where the own files were written until the data folder moved away from it: the program
+    // folder, when it is not the data folder. Empty where nothing moved (and where a test or tool
+    // chose the folders itself), so that files beside a program run from the build folder are
+    // never taken for a child's.
+    std::filesystem::path earlierFolder = {};
 };
 
 bool isWritableFolder(const std::filesystem::path& folder);

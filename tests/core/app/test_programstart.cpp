@@ -158,6 +158,7 @@ TEST(Startup, OwnFilesLeftInTheProgramFolderCarryOnInTheDataFolder)
     {
         TestProgram test(data.path(), nullptr, std::nullopt, [&](ProgramSetup& setup) {
             setup.folders.programFolder = earlier.folder.path();
+            setup.folders.earlierFolder = earlier.folder.path();
         });
         test.program->start();
         test.timers->fire(DeferredStartupTimer);
@@ -174,6 +175,17 @@ TEST(Startup, OwnFilesLeftInTheProgramFolderCarryOnInTheDataFolder)
     }
     EXPECT_NE(data.read("defautabc").find("chats"), std::string::npos);
     EXPECT_EQ(earlier.folder.read("defautabc"), board) << "the program folder is never written";
+
+    // Folders chosen by a caller that names no earlier folder (a test beside a build folder the
+    // program once ran from): what lies beside the program is not the child's.
+    TempFolder fresh;
+    TestProgram test(fresh.path(), nullptr, std::nullopt, [&](ProgramSetup& setup) {
+        setup.folders.programFolder = earlier.folder.path();
+    });
+    test.program->start();
+    test.timers->fire(DeferredStartupTimer);
+    EXPECT_EQ(boardLine(test.program->state(), 0).substr(0, 4), "    ");
+    EXPECT_FALSE(std::filesystem::exists(fresh.path() / "defautabc"));
 }
 
 } // namespace

@@ -14,6 +14,7 @@ TEST(ProgramFolders, WritableProgramFolderKeepsTheFilesBesideTheProgram)
     const auto folders = platform::resolveProgramFolders(program.path(), "/unused", "/unused");
     EXPECT_EQ(folders.programFolder, program.path());
     EXPECT_EQ(folders.dataFolder, program.path());
+    EXPECT_TRUE(folders.earlierFolder.empty());
 }
 
 TEST(ProgramFolders, ReadOnlyProgramFolderSendsFilesToTheXdgDataFolder)
@@ -25,6 +26,7 @@ TEST(ProgramFolders, ReadOnlyProgramFolderSendsFilesToTheXdgDataFolder)
     EXPECT_EQ(folders.programFolder, program.path());
     EXPECT_EQ(folders.dataFolder, dataHome.path() / "Lexi-Bloc");
     EXPECT_TRUE(std::filesystem::is_directory(folders.dataFolder));
+    EXPECT_EQ(folders.earlierFolder, program.path()) << "its own files are carried over";
 }
 
 // Run as root, a system folder is writable; it still never receives the program's files, and
@@ -55,6 +57,8 @@ TEST(ProgramFolders, ASystemFolderIsNeverTheDataFolder)
         EXPECT_EQ(folders.programFolder, c.programFolder);
         EXPECT_EQ(folders.dataFolder, c.system ? dataHome.path() / "Lexi-Bloc"
                                                : std::filesystem::path(c.programFolder));
+        EXPECT_EQ(folders.earlierFolder,
+                  c.system ? std::filesystem::path(c.programFolder) : std::filesystem::path());
         EXPECT_EQ(probes, c.system ? 0 : 1);
     }
 }
