@@ -21,6 +21,8 @@ test_packages=(
     x11-utils wmctrl openbox pulseaudio pulseaudio-utils sox poppler-utils
     clang-14 libclang-rt-14-dev
     dpkg-dev lintian appstream desktop-file-utils file
+    # Every ordinary desktop has it: the manual is opened through it there, so the tests too.
+    xdg-utils
 )
 
 # Installs those of the given packages that are missing.

@@ -6,7 +6,6 @@
 #include "board/boardoperations.h"
 #include "board/boardtext.h"
 #include "board/moduleswitch.h"
-#include "platform/programfolders.h"
 #include "state/clientarea.h"
 
 void ExerciseEditing::mirrorBoardChanges()
@@ -93,6 +92,5 @@ void ExerciseEditing::saveExercise(const std::filesystem::path& file)
 
 std::filesystem::path ExerciseEditing::exerciseFolder() const
 {
-    const Paths& paths = state.paths;
-    return platform::isWritableFolder(paths.programFolder) ? paths.programFolder : paths.dataFolder;
+    return state.paths.dataFolder;
 }

@@ -44,7 +44,8 @@ public:
     void openExercise(const std::filesystem::path& file);
     // "Enregistrer" and Ctrl+S; a failed save says so in French and leaves the old file whole.
     void saveExercise(const std::filesystem::path& file);
-    // Where the open and save dialogs start: the program folder when it is writable.
+    // Where the open and save dialogs start: the data folder, which is the program folder only
+    // where that may be written (never a system folder).
     std::filesystem::path exerciseFolder() const;
 
     // After every input: the editor hears of the changes to the text it did not make.

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ownfolder.h"
 
+#include "platform/atomicfile.h"
+#include "platform/regularfile.h"
+
+#include <cstddef>
+
 std::filesystem::path ownFolder(const Paths& paths, const char* name)
 {
     const std::filesystem::path shipped = paths.programFolder / name;
@@ -16,4 +21,30 @@ std::filesystem::path ownFolder(const Paths& paths, const char* name)
                               std::filesystem::copy_options::recursive,
                           ignored);
     return own;
+}
+
+std::vector<std::string> adoptEarlierOwnFiles(const std::filesystem::path& earlierFolder,
+                                              const Paths& paths)
+{
+    std::vector<std::string> notCopied;
+    if (earlierFolder.empty() || earlierFolder == paths.dataFolder) {
+        return notCopied;
+    }
+    // Far above anything the program writes, so that nothing it wrote is left behind.
+    constexpr std::size_t largestOwnFile = std::size_t{256} << 20;
+    for (const std::filesystem::path* own :
+         {&paths.settingsFilePath, &paths.letterBoardFilePath, &paths.mathBoardFilePath,
+          &paths.puzzleStateFilePath, &paths.voicePromptMarkerPath, &paths.readingAidsFilePath}) {
+        const std::filesystem::path earlier = earlierFolder / own->filename();
+        std::error_code ignored;
+        if (std::filesystem::exists(std::filesystem::symlink_status(*own, ignored)) ||
+            !std::filesystem::exists(std::filesystem::symlink_status(earlier, ignored))) {
+            continue;
+        }
+        const std::optional<std::string> bytes = platform::readRegularFile(earlier, largestOwnFile);
+        if (!bytes || !platform::writeFileAtomically(*own, *bytes).ok) {
+            notCopied.push_back(own->filename().string());
+        }
+    }
+    return notCopied;
 }

@@ -62,7 +62,13 @@ Program::Program(ProgramSetup setup)
                       setup.effectSources}),
       modeRewards(*programState, rewardPlayback, *soundPlayer, randomGenerator),
       fireworkFrames(setup.decodeFireworks ? std::move(setup.decodeFireworks) : loadFireworkFrames),
-      documentOpener(setup.openDocument ? std::move(setup.openDocument) : platform::openDocument),
+      documentOpener(setup.openDocument
+                         ? std::move(setup.openDocument)
+                         : [this](const std::filesystem::path& document,
+                                  std::function<void()> failed) {
+                               platform::openDocument(document, documentQueries,
+                                                      std::move(failed));
+                           }),
       kept(*programState, *this),
       installation(
           programState->paths, *messageBoxes, *timerHost,

@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <QObject>
 #include <QRegion>
 #include <QSize>
 #include <random>
@@ -208,4 +209,7 @@ private:
     std::unique_ptr<PuzzlePanelChoices> puzzlePanel;            // made with the puzzle's mode
     bool startupDone = false;
     bool timersStarted = false; // the window exists: the animation timer may run
+    // Parent of the desktop's answers still awaited; last, so that it goes first and no answer
+    // reaches a program half destroyed.
+    QObject documentQueries;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/startstate.h"
 
+#include "app/ownfolder.h"
 #include "board/keyboardchanges.h"
 #include "board/keyboard.h"
 #include "platform/atomicfile.h"
@@ -31,6 +32,10 @@ std::unique_ptr<ProgramState> buildStartState(const platform::ProgramFolders& fo
     s.panel.zoomIndex = options.zoomIndex;
     if (s.display.traceEnabled) {
         platform::beginTraceFile(s.paths.traceFilePath, "Start test \n");
+    }
+    // Before anything is read: the earlier files are then read as if they had always been here.
+    for (const std::string& name : adoptEarlierOwnFiles(folders.earlierFolder, s.paths)) {
+        trace(s, "Not copied from the program folder: " + name + "\n");
     }
     // Before the keyboard sheets: the first screen is drawn in the chosen typeface.
     s.readingAids = readReadingAids(s.paths.readingAidsFilePath);

@@ -5,6 +5,8 @@
 #include "platform/programfolders.h"
 
 #include <QIcon>
+#include <QMessageBox>
+#include <QStandardPaths>
 
 CLexiBlocApp::CLexiBlocApp(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -16,21 +18,48 @@ CLexiBlocApp::CLexiBlocApp(int& argc, char** argv) : QApplication(argc, argv)
 
 CLexiBlocApp::~CLexiBlocApp() = default;
 
-bool CLexiBlocApp::InitInstance()
+std::optional<int> CLexiBlocApp::InitInstance()
 {
     const auto folders =
         platform::resolveProgramFolders(applicationDirPath().toStdString());
     setWindowIcon(
         QIcon(QString::fromStdString((folders.programFolder / "lexi-bloc.png").string())));
+    // Before anything is read or written: the trace is started afresh and the board saved at
+    // the end, which a second program on the same files would do over the first's.
+    instance = std::make_unique<SingleInstance>(
+        folders.dataFolder,
+        QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toStdString());
+    if (!instance->claim([this] { bringFrameForward(); })) {
+        const QString text =
+            instance->askFirstToComeForward()
+                ? QStringLiteral("Lexi-Bloc est déjà ouvert : sa fenêtre revient au premier plan.")
+                : QStringLiteral("Lexi-Bloc est déjà ouvert, mais ne répond pas. Fermez-le avant "
+                                 "de le relancer.");
+        QMessageBox box(QMessageBox::Information, applicationName(), text, QMessageBox::Ok);
+        box.exec();
+        return 0;
+    }
     ViewSetup setup;
     setup.programFolder = folders.programFolder;
     setup.dataFolder = folders.dataFolder;
+    setup.earlierFolder = folders.earlierFolder;
     setup.showBubble = [this](QWidget* owner, int x, int y, const QString& text) {
         showBubble(owner, x, y, text);
     };
     mainFrame = std::make_unique<CMainFrame>(std::move(setup));
     mainFrame->show();
-    return true;
+    return std::nullopt;
+}
+
+void CLexiBlocApp::bringFrameForward()
+{
+    if (!mainFrame) {
+        return;
+    }
+    mainFrame->setWindowState(mainFrame->windowState() & ~Qt::WindowMinimized);
+    mainFrame->show();
+    mainFrame->raise();
+    mainFrame->activateWindow();
 }
 
 void CLexiBlocApp::showBubble(QWidget* owner, int x, int y, const QString& text)

@@ -23,6 +23,7 @@ class QPrinter;
 struct ViewSetup {
     std::filesystem::path programFolder;
     std::filesystem::path dataFolder;
+    std::filesystem::path earlierFolder; // see platform::ProgramFolders
     std::unique_ptr<platform::TimerHost> timers; // null: real Qt timers
     // The application's hover bubble: (x, y) in the owner's client pixels, empty text hides it.
     std::function<void(QWidget* owner, int x, int y, const QString& text)> showBubble;

@@ -4,8 +4,8 @@
 int main(int argc, char** argv)
 {
     CLexiBlocApp app(argc, argv);
-    if (!app.InitInstance()) {
-        return 1;
+    if (const std::optional<int> status = app.InitInstance()) {
+        return *status;
     }
     return CLexiBlocApp::exec();
 }

@@ -15,12 +15,27 @@ bool isWritableFolder(const std::filesystem::path& folder)
     return probe.open();
 }
 
+bool isSystemFolder(const std::filesystem::path& folder)
+{
+    const std::filesystem::path normal = folder.lexically_normal();
+    if (!normal.is_absolute()) {
+        return false;
+    }
+    auto part = normal.begin(); // the root
+    if (part == normal.end() || ++part == normal.end()) {
+        return false;
+    }
+    return *part == "usr" || *part == "opt";
+}
+
 ProgramFolders resolveProgramFolders(
     const std::filesystem::path& programFolder, const std::filesystem::path& xdgDataHome,
     const std::filesystem::path& home,
     const std::function<bool(const std::filesystem::path&)>& writable)
 {
-    if (writable(programFolder)) {
+    // A system folder belongs to the package manager even where it can be written (by root):
+    // files written there would outlive the package's removal. It is not even probed.
+    if (!isSystemFolder(programFolder) && writable(programFolder)) {
         return {programFolder, programFolder};
     }
     // The XDG rule: a relative XDG_DATA_HOME is invalid and must be ignored.
@@ -30,7 +45,7 @@ ProgramFolders resolveProgramFolders(
     const std::filesystem::path dataFolder = dataHome / "Lexi-Bloc";
     std::error_code ignored;
     std::filesystem::create_directories(dataFolder, ignored);
-    return {programFolder, dataFolder};
+    return {programFolder, dataFolder, programFolder};
 }
 
 ProgramFolders resolveProgramFolders(const std::filesystem::path& programFolder)

@@ -9,12 +9,21 @@ namespace platform {
 struct ProgramFolders {
     // The executable's folder: assets ("resb", "sons", "Puzzles", "Liste-de-mots") and manual.
     std::filesystem::path programFolder;
-    // Where the program's own files are written: `programFolder` when it is writable, else the
-    // user's data folder (an installed program usually sits in a folder users cannot write).
+    // Where the program's own files are written: `programFolder` when it is writable and not a
+    // system folder, else the user's data folder (an installed program sits in a folder users
+    // cannot write, and that the package manager owns).
     std::filesystem::path dataFolder;
+    // Where the own files were written until the data folder moved away from it: the program
+    // folder, when it is not the data folder. Empty where nothing moved (and where a test or tool
+    // chose the folders itself), so that files beside a program run from the build folder are
+    // never taken for a child's.
+    std::filesystem::path earlierFolder = {};
 };
 
 bool isWritableFolder(const std::filesystem::path& folder);
+
+// Under /usr or /opt (the path as given, not resolved): where packages install programs.
+bool isSystemFolder(const std::filesystem::path& folder);
 
 // `xdgDataHome` and `home` are the environment's values (empty when unset); the fallback folder
 // is created on demand.

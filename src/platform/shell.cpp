@@ -12,7 +12,34 @@
 namespace platform
 {
 
-void openDocument(const std::filesystem::path& document, std::function<void()> failed)
+namespace
+{
+
+// The desktop's answer arrives about half a second after the click, by which time whoever asked
+// may be gone (the program quit, a test's program destroyed). Ending the query with its owner
+// must not answer anyone: QProcess's own destructor would wait for the process and report its
+// end to a caller that no longer exists.
+class DefaultApplicationQuery final : public QProcess
+{
+public:
+    using QProcess::QProcess;
+    DefaultApplicationQuery(const DefaultApplicationQuery&) = delete;
+    DefaultApplicationQuery& operator=(const DefaultApplicationQuery&) = delete;
+
+    ~DefaultApplicationQuery() override
+    {
+        blockSignals(true);
+        if (state() != QProcess::NotRunning) {
+            kill();
+            waitForFinished();
+        }
+    }
+};
+
+} // namespace
+
+void openDocument(const std::filesystem::path& document, QObject& owner,
+                  std::function<void()> failed)
 {
     const QString path = QString::fromStdString(document.string());
     const QUrl url = QUrl::fromLocalFile(path);
@@ -25,11 +52,10 @@ void openDocument(const std::filesystem::path& document, std::function<void()> f
         }
         return;
     }
-    auto* query = new QProcess(QCoreApplication::instance());
+    auto* query = new DefaultApplicationQuery(&owner);
     const auto answered = [query, url, failed] {
         const bool known = query->error() == QProcess::UnknownError &&
-                           query->exitStatus() == QProcess::NormalExit &&
-                           query->exitCode() == 0 &&
+                           query->exitStatus() == QProcess::NormalExit && query->exitCode() == 0 &&
                            !query->readAllStandardOutput().trimmed().isEmpty();
         query->deleteLater();
         if (!known || !QDesktopServices::openUrl(url)) {

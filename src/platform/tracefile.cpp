@@ -18,10 +18,12 @@ namespace {
 
 // Only into a regular file (created when missing): opening a pipe for writing would wait for a
 // reader, and a device is no trace. O_NONBLOCK makes a pipe without reader fail at once.
+// O_NOFOLLOW: a link named like the trace, planted or left behind, would have the start truncate
+// (or create) whatever file it points to.
 void writeTrace(const std::filesystem::path& path, std::string_view text, bool append)
 {
     const int file = ::open(path.c_str(),
-                            O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY |
+                            O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW |
                                 (append ? O_APPEND : 0),
                             0644);
     if (file < 0) {
@@ -49,7 +51,8 @@ void writeTrace(const std::filesystem::path& path, std::string_view text, bool a
 void writeTrace(const std::filesystem::path& path, std::string_view text, bool append)
 {
     std::error_code error;
-    if (std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error)) {
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
         return;
     }
     std::ofstream file(path, std::ios::binary | (append ? std::ios::app : std::ios::trunc));

@@ -49,7 +49,7 @@ for package in espeak-ng-data fonts-liberation fonts-comic-neue fonts-sil-andika
     [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package"
 done
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 \
-    libqt6printsupport6 libespeak-ng1; do
+    libqt6printsupport6 libqt6network6 libespeak-ng1; do
     [[ ", $depends," == *", $package ("[\>=]* ]] || fail "Depends lacks $package (>= version)"
 done
 

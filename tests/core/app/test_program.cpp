@@ -8,6 +8,7 @@
 #include "state/timerid.h"
 #include "support/boardfixture.h"
 #include "support/openedurls.h"
+#include "support/standinxdgmime.h"
 #include "support/tempfolder.h"
 #include "support/testprogram.h"
 
@@ -270,6 +271,7 @@ TEST(Program, QuitAsksOnceAndEndsOnlyOnYes)
 TEST(Program, ManualOpensTheUserManualBesideTheProgram)
 {
     TempFolder folder;
+    const StandInXdgMime xdgMime("echo viewer.desktop");
     TestProgram test(folder.path(), nullptr, std::nullopt,
                      [](ProgramSetup& setup) { setup.openDocument = {}; });
     OpenedUrls opened;
@@ -285,6 +287,22 @@ TEST(Program, ManualOpensTheUserManualBesideTheProgram)
     const std::filesystem::path manual = opened.urls.front().toLocalFile().toStdString();
     EXPECT_EQ(manual, std::filesystem::path(LEXIBLOC_APP_DIR) / "Documentation-Lexi-Bloc.pdf");
     EXPECT_TRUE(std::filesystem::exists(manual));
+}
+
+// The manual clicked, then the program ends before the desktop answers (it takes half a
+// second): the answer must not reach the program that is gone.
+TEST(Program, TheDesktopsLateAnswerAboutTheManualOutlivesNothing)
+{
+    TempFolder folder;
+    const StandInXdgMime xdgMime("/bin/sleep 0.5; exit 0"); // no viewer: a notice would follow
+    auto test = std::make_unique<TestProgram>(
+        folder.path(), nullptr, std::nullopt,
+        [](ProgramSetup& setup) { setup.openDocument = {}; });
+    const std::shared_ptr<QStringList> notices = test->messages->notices;
+    test->program->command(Manual);
+    test.reset();
+    QTest::qWait(1000);
+    EXPECT_TRUE(notices->isEmpty()) << notices->join(u'\n').toStdString();
 }
 
 // What an icon's command changes reaches the screen with the press: a module switch shows

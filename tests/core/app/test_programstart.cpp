@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "board/boardtext.h"
 #include "state/timerid.h"
+#include "support/boardfixture.h"
 #include "support/tempfolder.h"
 #include "support/testprogram.h"
 
@@ -124,6 +126,66 @@ TEST(Startup, StartLoadsEveryPictureWithoutAMessage)
               pictures.commandIcons[IconPicture::ListRepeat]);
     EXPECT_FALSE(pictures.keyboard.letterSheet(0, 0, 0).isNull());
     EXPECT_NE(pictures.keyboard.glyphHandle(0, 0, 0, 0), 0);
+}
+
+// A program folder where the program kept its own files until it became read-only (or, being a
+// system folder, stopped being written): assets beside the files a first run wrote there.
+struct EarlierProgramFolder {
+    TempFolder folder;
+
+    EarlierProgramFolder()
+    {
+        for (const auto& asset : std::filesystem::directory_iterator(LEXIBLOC_APP_DIR)) {
+            std::filesystem::create_symlink(asset.path(), folder.path() / asset.path().filename());
+        }
+        TestProgram first(folder.path(), nullptr, std::nullopt,
+                          [this](ProgramSetup& setup) { setup.folders.programFolder = folder.path(); });
+        first.program->state().exercise.editorText = "chat";
+        applyText(first.program->state(), "chat");
+        first.program->command(CommandIcon::ModuleMath); // keeps the French board
+        first.program->settingsChoices().chooseZoom(2);
+        first.program->settingsChoices().chooseTypeface(LetterTypeface::Andika);
+    }
+};
+
+TEST(Startup, OwnFilesLeftInTheProgramFolderCarryOnInTheDataFolder)
+{
+    EarlierProgramFolder earlier;
+    const std::string board = earlier.folder.read("defautabc");
+    ASSERT_NE(board.find("chat"), std::string::npos);
+    TempFolder data;
+    data.write("defautm", "$2\r\n$X10\r\n$Y5\r\n#0\r\n1+1"); // the data folder's own wins
+    {
+        TestProgram test(data.path(), nullptr, std::nullopt, [&](ProgramSetup& setup) {
+            setup.folders.programFolder = earlier.folder.path();
+            setup.folders.earlierFolder = earlier.folder.path();
+        });
+        test.program->start();
+        test.timers->fire(DeferredStartupTimer);
+        ProgramState& state = test.program->state();
+        EXPECT_EQ(boardLine(state, 0).substr(0, 4), "chat");
+        EXPECT_EQ(state.panel.zoomIndex, 2);
+        EXPECT_EQ(state.readingAids.typeface, LetterTypeface::Andika);
+        // The exercise dialogs start where the program writes, not in the folder it left.
+        EXPECT_EQ(test.program->exerciseEditing().exerciseFolder(), data.path());
+        state.exercise.editorText = "chats";
+        applyText(state, "chats");
+        test.program->command(CommandIcon::ModuleMath);
+        EXPECT_EQ(boardLine(state, 0).substr(0, 3), "1+1");
+    }
+    EXPECT_NE(data.read("defautabc").find("chats"), std::string::npos);
+    EXPECT_EQ(earlier.folder.read("defautabc"), board) << "the program folder is never written";
+
+    // Folders chosen by a caller that names no earlier folder (a test beside a build folder the
+    // program once ran from): what lies beside the program is not the child's.
+    TempFolder fresh;
+    TestProgram test(fresh.path(), nullptr, std::nullopt, [&](ProgramSetup& setup) {
+        setup.folders.programFolder = earlier.folder.path();
+    });
+    test.program->start();
+    test.timers->fire(DeferredStartupTimer);
+    EXPECT_EQ(boardLine(test.program->state(), 0).substr(0, 4), "    ");
+    EXPECT_FALSE(std::filesystem::exists(fresh.path() / "defautabc"));
 }
 
 } // namespace

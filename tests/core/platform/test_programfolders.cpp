@@ -14,6 +14,7 @@ TEST(ProgramFolders, WritableProgramFolderKeepsTheFilesBesideTheProgram)
     const auto folders = platform::resolveProgramFolders(program.path(), "/unused", "/unused");
     EXPECT_EQ(folders.programFolder, program.path());
     EXPECT_EQ(folders.dataFolder, program.path());
+    EXPECT_TRUE(folders.earlierFolder.empty());
 }
 
 TEST(ProgramFolders, ReadOnlyProgramFolderSendsFilesToTheXdgDataFolder)
@@ -25,6 +26,41 @@ TEST(ProgramFolders, ReadOnlyProgramFolderSendsFilesToTheXdgDataFolder)
     EXPECT_EQ(folders.programFolder, program.path());
     EXPECT_EQ(folders.dataFolder, dataHome.path() / "Lexi-Bloc");
     EXPECT_TRUE(std::filesystem::is_directory(folders.dataFolder));
+    EXPECT_EQ(folders.earlierFolder, program.path()) << "its own files are carried over";
+}
+
+// Run as root, a system folder is writable; it still never receives the program's files, and
+// is not even probed (a probe's file would change the installed tree, if only for a moment).
+TEST(ProgramFolders, ASystemFolderIsNeverTheDataFolder)
+{
+    const struct {
+        const char* programFolder;
+        bool system;
+    } cases[] = {
+        {"/usr/lib/lexi-bloc", true},
+        {"/usr/local/lib/lexi-bloc", true},
+        {"/opt/lexi-bloc", true},
+        {"/opt/../usr/lib/lexi-bloc", true},
+        {"/usrlocal/lexi-bloc", false},
+        {"/home/eleve/opt/lexi-bloc", false},
+        {"/srv/ecole/../usr-lexi-bloc", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.programFolder);
+        TempFolder dataHome;
+        int probes = 0;
+        const auto folders = platform::resolveProgramFolders(
+            c.programFolder, dataHome.path(), "/unused", [&probes](const std::filesystem::path&) {
+                ++probes;
+                return true;
+            });
+        EXPECT_EQ(folders.programFolder, c.programFolder);
+        EXPECT_EQ(folders.dataFolder, c.system ? dataHome.path() / "Lexi-Bloc"
+                                               : std::filesystem::path(c.programFolder));
+        EXPECT_EQ(folders.earlierFolder,
+                  c.system ? std::filesystem::path(c.programFolder) : std::filesystem::path());
+        EXPECT_EQ(probes, c.system ? 0 : 1);
+    }
 }
 
 TEST(ProgramFolders, UnsetOrRelativeXdgDataHomeFallsBackToLocalShare)
