@@ -27,10 +27,30 @@ void ExerciseEditing::typefaceChanged()
     }
 }
 
+size_t ExerciseEditing::textRoom() const
+{
+    return boardTextRoom(state);
+}
+
+void ExerciseEditing::textTooLong()
+{
+    messages.showNotice(
+        QStringLiteral("Un exercice compte au plus %1 caractères : ce qui dépassait n'a pas été "
+                       "ajouté.")
+            .arg(textRoom()));
+}
+
 void ExerciseEditing::editExerciseText(const std::string& text)
 {
-    state.exercise.editorText = text;
-    mirroredText = text; // the editor already shows it
+    // Writer and reader agree on one limit: a longer text would be saved whole and read back cut.
+    const size_t room = textRoom();
+    if (text.size() > room) {
+        state.exercise.editorText = text.substr(0, room);
+        mirroredText.clear(); // the editor is shown the text it holds
+    } else {
+        state.exercise.editorText = text;
+        mirroredText = text; // the editor already shows it
+    }
     if (state.module == Module::Puzzle) {
         return; // no board to show it on: the records are pieces
     }
@@ -38,7 +58,7 @@ void ExerciseEditing::editExerciseText(const std::string& text)
         fixExerciseFromEditor(true);
         return;
     }
-    applyText(state, text);
+    applyText(state, state.exercise.editorText);
     frame.repaintChanges();
 }
 
@@ -87,7 +107,19 @@ void ExerciseEditing::openExercise(const std::filesystem::path& file)
 
 void ExerciseEditing::saveExercise(const std::filesystem::path& file)
 {
-    saves.reportFailedSave(saveBoardFile(state, file));
+    bool replaceCutFile = false;
+    if (savingWouldCut(state, file)) {
+        replaceCutFile = messages.askYesNo(
+            QStringLiteral("Le fichier %1 est plus long que ce que Lexi-Bloc peut lire : "
+                           "l'enregistrer effacera sa fin, qui n'a pas été lue. Voulez-vous "
+                           "l'enregistrer quand même ?")
+                .arg(QString::fromStdString(file.string())),
+            QStringLiteral("Enregistrement"));
+        if (!replaceCutFile) {
+            return;
+        }
+    }
+    saves.reportFailedSave(saveBoardFile(state, file, replaceCutFile));
 }
 
 std::filesystem::path ExerciseEditing::exerciseFolder() const

@@ -33,8 +33,13 @@ public:
     LetterTypeface typeface() const { return state.readingAids.typeface; }
 
     // The text box changed: the board follows it, and while the exercise is fixed it is fixed
-    // again on the new text.
+    // again on the new text. A text longer than textRoom() keeps its beginning.
     void editExerciseText(const std::string& text);
+    // Characters the exercise text may count (Windows-1252, LF line ends): what a board file
+    // gives back whole.
+    size_t textRoom() const;
+    // The editor refused part of a paste or of what was typed: said in a notice.
+    void textTooLong();
     // "Fixer l'exercice", in the French and mathematics modules.
     void fixExerciseFromEditor(bool on);
     // The editor's "Effacer tout": board and text emptied at once, the exercise no longer fixed.
@@ -43,6 +48,7 @@ public:
     // size. A file that cannot be read leaves the board as it is and says so in French.
     void openExercise(const std::filesystem::path& file);
     // "Enregistrer" and Ctrl+S; a failed save says so in French and leaves the old file whole.
+    // Over a file that was opened only in part, the user is asked first.
     void saveExercise(const std::filesystem::path& file);
     // Where the open and save dialogs start: the data folder, which is the program folder only
     // where that may be written (never a system folder).

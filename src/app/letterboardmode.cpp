@@ -3,6 +3,7 @@
 
 #include "app/boardvoice.h"
 #include "app/rewards.h"
+#include "board/boardfile.h"
 #include "board/boardlayout.h"
 #include "board/moduleswitch.h"
 #include "state/timerid.h"
@@ -15,9 +16,22 @@ ProgramState& LetterBoardMode::state() const
     return services.state;
 }
 
+// A saved board longer than the program reads was shown cut: replacing it with the changed board
+// would drop its unread end, so that is done only when the user says so.
 platform::WriteResult LetterBoardMode::keep() const
 {
-    return keepModuleBoard(state());
+    const std::filesystem::path* file = moduleBoardFile(state());
+    bool replaceCutFile = false;
+    if (file && !cutFileKeptWhole && savingWouldCut(state(), *file)) {
+        replaceCutFile = services.messages.askYesNo(
+            QStringLiteral("Le tableau enregistré dans %1 est plus long que ce que Lexi-Bloc peut "
+                           "lire : l'enregistrer effacera sa fin, qui n'a pas été lue. Voulez-vous "
+                           "l'enregistrer quand même ?")
+                .arg(QString::fromStdString(file->string())),
+            QStringLiteral("Enregistrement"));
+        cutFileKeptWhole = !replaceCutFile;
+    }
+    return keepModuleBoard(state(), replaceCutFile);
 }
 
 void LetterBoardMode::layOut(bool reapplyText)

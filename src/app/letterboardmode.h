@@ -13,6 +13,7 @@ public:
     explicit LetterBoardMode(ModeServices services) : services(services) {}
 
     platform::WriteResult keep() const override;
+    bool holdsUnsavedWork() const override { return true; }
     void layOut(bool reapplyText) override;
     Palette paletteFor(ColorRef background) const override;
     void press(QPoint point, int buttons) override;
@@ -32,4 +33,6 @@ protected:
     void animationSteps();
 
     ModeServices services;
+    // The user chose to leave the saved board's unread end in place: not asked again this run.
+    mutable bool cutFileKeptWhole = false;
 };

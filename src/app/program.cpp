@@ -6,6 +6,7 @@
 #include "app/listmode.h"
 #include "app/puzzlemode.h"
 #include "app/startstate.h"
+#include "board/boardfile.h"
 #include "board/boardlayout.h"
 #include "board/boardoperations.h"
 #include "board/moduleswitch.h"
@@ -132,6 +133,11 @@ QRegion Program::finish()
     }
     activeMode().prepareFrame();
     exerciseEditor.mirrorBoardChanges();
+    // What the board's files had to say (a file that could not be read, or only in part),
+    // once each, without a box to close before the child goes on.
+    for (const std::string& notice : std::exchange(programState->exercise.notices, {})) {
+        messageBoxes->showNotice(QString::fromStdString(notice));
+    }
     return std::exchange(programState->damage, QRegion());
 }
 
@@ -366,9 +372,10 @@ bool Program::hasHandler(CommandIcon icon) const
 }
 
 // The child may go on meanwhile: what was on screen stays there, and the next save may work.
+// An empty message is a failure said already.
 void Program::reportFailedSave(const platform::WriteResult& result)
 {
-    if (!result.ok) {
+    if (!result.ok && !result.error.empty()) {
         messageBoxes->showNotice(QString::fromStdString(result.error));
     }
 }
@@ -393,11 +400,17 @@ void Program::fitFrame()
 }
 
 // The board the child was working on is kept when the program ends from the quit icon.
+// A board held only in memory ends with the program: the question says so.
 void Program::quitCommand()
 {
-    reportFailedSave(activeMode().keep());
-    if (messageBoxes->askYesNo(QStringLiteral("Voulez-vous quitter Lexi-Bloc ?"),
-                               QStringLiteral("Confirmation")) &&
+    const platform::WriteResult saved = activeMode().keep();
+    reportFailedSave(saved);
+    const bool loses = !saved.ok || unsavedBoardHeld(*programState);
+    if (messageBoxes->askYesNo(
+            loses ? QStringLiteral("Un tableau n'a pas pu être enregistré : il sera perdu. "
+                                   "Voulez-vous quitter Lexi-Bloc ?")
+                  : QStringLiteral("Voulez-vous quitter Lexi-Bloc ?"),
+            QStringLiteral("Confirmation")) &&
         hooks.quit) {
         hooks.quit(0);
     }
@@ -481,10 +494,17 @@ void Program::switchTo(Module target)
     if (s.module == target) {
         return;
     }
+    // The child is never held on one screen by a save that cannot work: a board is held in
+    // memory until it can be saved, and what cannot be held is left behind only on request.
     const platform::WriteResult saved = activeMode().keep();
-    reportFailedSave(saved);
     if (!saved.ok) {
-        return; // the board or the puzzle stays on screen rather than being lost
+        if (activeMode().holdsUnsavedWork()) {
+            reportFailedSave(saved);
+        } else if (!messageBoxes->askYesNo(QString::fromStdString(saved.error) +
+                                               QStringLiteral("\n\nContinuer sans enregistrer ?"),
+                                           QStringLiteral("Enregistrement impossible"))) {
+            return;
+        }
     }
     rewardPlayback.cancel();
     // The board being read aloud is no longer on screen: its words would be outlined on another.

@@ -32,8 +32,9 @@ class ModuleSwitching
 {
 public:
     virtual ~ModuleSwitching() = default;
-    // Nothing happens when `target` is on screen already; when what the module must keep cannot
-    // be saved, that is said and the module stays.
+    // Nothing happens when `target` is on screen already. When what the module must keep cannot
+    // be saved, a board is held in memory (said once) and the switch goes on; the puzzle is left
+    // unsaved only when the user says so.
     virtual void switchTo(Module target) = 0;
 };
 

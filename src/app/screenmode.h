@@ -27,6 +27,9 @@ public:
     // Saves what the module keeps between visits and runs (a letter module's board, the
     // puzzle); ok when there is nothing to keep.
     [[nodiscard]] virtual platform::WriteResult keep() const = 0;
+    // Whether what a failed keep() could not save stays in memory and comes back with the
+    // module, so the module may be left at once.
+    virtual bool holdsUnsavedWork() const { return false; }
 
     // The window has another size: the screen is laid out again, and with `reapplyText` the
     // board's text is put again on the moved cells.

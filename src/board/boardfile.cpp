@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/boardfile.h"
 
-#include "state/programstate.h"
 #include "board/boardoperations.h"
 #include "board/boardtext.h"
 #include "platform/regularfile.h"
 #include "platform/textencoding.h"
+#include "state/programstate.h"
 
+#include <algorithm>
+#include <unistd.h>
+#include <utility>
 
 namespace
 {
@@ -57,6 +60,126 @@ bool startsWith(std::string_view line, std::string_view prefix)
     return line.substr(0, prefix.size()) == prefix;
 }
 
+std::string formatHeader(const ProgramState& state)
+{
+    std::string bytes = state.module == Module::Mathematics ? "$2\r\n" : "$1\r\n";
+    bytes += "$X" + std::to_string(state.panel.cellsPerLineIndex) + "\r\n";
+    bytes += "$Y" + std::to_string(state.panel.lineCountIndex) + "\r\n";
+    bytes += state.exercise.fixedExercise ? "#1\r\n" : "#0\r\n";
+    return bytes;
+}
+
+// What a file holds as far as a board goes: "Fixer l'exercice" and the text as the reader gives
+// it back. The module marker and the board size are left out: a board file belongs to one
+// module, and the reader takes the board size from the settings.
+std::string heldForm(int fixedExercise, std::string_view text)
+{
+    return (fixedExercise ? "1" : "0") + withLfLineEnds(text);
+}
+
+std::string heldForm(const ProgramState& state)
+{
+    return heldForm(state.exercise.fixedExercise, state.exercise.editorText);
+}
+
+const ExerciseState::BoardFileRecord* findRecord(const ProgramState& state,
+                                                 const std::filesystem::path& path)
+{
+    const std::vector<ExerciseState::BoardFileRecord>& files = state.exercise.files;
+    const std::filesystem::path wanted = path.lexically_normal();
+    const auto found = std::find_if(files.begin(), files.end(),
+                                    [&](const auto& record) { return record.file == wanted; });
+    return found == files.end() ? nullptr : &*found;
+}
+
+ExerciseState::BoardFileRecord* findRecord(ProgramState& state, const std::filesystem::path& path)
+{
+    return const_cast<ExerciseState::BoardFileRecord*>(findRecord(std::as_const(state), path));
+}
+
+ExerciseState::BoardFileRecord& recordFor(ProgramState& state, const std::filesystem::path& path)
+{
+    if (ExerciseState::BoardFileRecord* record = findRecord(state, path)) {
+        return *record;
+    }
+    ExerciseState::BoardFileRecord record;
+    record.file = path.lexically_normal();
+    state.exercise.files.push_back(std::move(record));
+    return state.exercise.files.back();
+}
+
+std::string whyUnreadable(const std::filesystem::path& path)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status link = fs::symlink_status(path, error);
+    if (link.type() == fs::file_type::not_found) {
+        return "il n'existe pas";
+    }
+    const fs::file_status target = fs::status(path, error);
+    if (target.type() == fs::file_type::not_found) {
+        return "c'est un lien qui ne mène à aucun fichier";
+    }
+    if (target.type() == fs::file_type::directory) {
+        return "c'est un dossier";
+    }
+    if (target.type() != fs::file_type::regular) {
+        return "ce n'est pas un fichier ordinaire";
+    }
+    if (::access(path.c_str(), R_OK) != 0) {
+        return "vous n'avez pas le droit de le lire";
+    }
+    return "la lecture a échoué";
+}
+
+std::string tooLongToReadWhole(const std::filesystem::path& path)
+{
+    return "Le fichier " + path.string() + " est plus long que les " +
+           std::to_string(BoardFileCharacterLimit) +
+           " caractères que Lexi-Bloc peut lire : seul son début est montré, et il ne sera pas "
+           "remplacé sans votre accord.";
+}
+
+// Both the user's saves and the module's own: a text the reader would give back cut is not
+// written, nor a save that would drop the unread end of a file without the user's consent.
+platform::WriteResult writeBoard(ProgramState& state, const std::filesystem::path& path,
+                                 ExerciseState::BoardFileRecord* record, bool replaceCutFile)
+{
+    const std::string bytes = formatBoardFile(state);
+    if (withLfLineEnds(bytes).size() > BoardFileCharacterLimit) {
+        return {false, "Impossible d'enregistrer le fichier " + path.string() +
+                           " : le texte dépasse les " + std::to_string(boardTextRoom(state)) +
+                           " caractères qu'un tableau peut relire. Raccourcissez-le d'abord."};
+    }
+    if (record && record->cut && !replaceCutFile) {
+        return {false, "Le fichier " + path.string() +
+                           " n'a pas été remplacé : il est plus long que ce que Lexi-Bloc peut "
+                           "lire, et sa fin serait perdue."};
+    }
+    platform::WriteResult written = platform::writeFileAtomically(path, bytes);
+    if (written.ok && record) {
+        record->held = heldForm(state);
+        record->cut = false;
+        record->unreadable = false;
+    }
+    return written;
+}
+
+// A board read from a file is remembered as what that file holds, so that keeping it unchanged
+// writes nothing.
+void noteRead(ProgramState& state, const std::filesystem::path& path,
+              const BoardFileContent& content)
+{
+    ExerciseState::BoardFileRecord& record = recordFor(state, path);
+    record.held = heldForm(content.fixedExercise, content.boardText);
+    record.unreadable = false;
+    if (content.cut && !record.cut) {
+        state.exercise.notices.push_back(tooLongToReadWhole(path));
+        record.failureSaid = true; // the notice says that the file will not be replaced
+    }
+    record.cut = content.cut;
+}
+
 } // namespace
 
 BoardFileContent parseBoardFile(std::string_view bytes)
@@ -91,12 +214,12 @@ BoardFileContent parseBoardFile(std::string_view bytes)
 
 std::string formatBoardFile(const ProgramState& state)
 {
-    std::string bytes = state.module == Module::Mathematics ? "$2\r\n" : "$1\r\n";
-    bytes += "$X" + std::to_string(state.panel.cellsPerLineIndex) + "\r\n";
-    bytes += "$Y" + std::to_string(state.panel.lineCountIndex) + "\r\n";
-    bytes += state.exercise.fixedExercise ? "#1\r\n" : "#0\r\n";
-    bytes += platform::withCrLfLineEnds(state.exercise.editorText);
-    return bytes;
+    return formatHeader(state) + platform::withCrLfLineEnds(state.exercise.editorText);
+}
+
+size_t boardTextRoom(const ProgramState& state)
+{
+    return BoardFileCharacterLimit - withLfLineEnds(formatHeader(state)).size();
 }
 
 BoardFileRead readBoardFile(const std::filesystem::path& path)
@@ -105,7 +228,9 @@ BoardFileRead readBoardFile(const std::filesystem::path& path)
     std::optional<std::string> bytes =
         platform::readRegularFileStart(path, static_cast<size_t>(BytesToRead));
     if (!bytes) {
-        return {std::nullopt, "Impossible d'ouvrir le fichier " + path.string()};
+        const std::string why = whyUnreadable(path);
+        return {std::nullopt, "Impossible d'ouvrir le fichier " + path.string() + " : " + why + ".",
+                why == "il n'existe pas"};
     }
     const bool readToTheLimit = bytes->size() == static_cast<size_t>(BytesToRead);
     if (readToTheLimit) {
@@ -116,24 +241,58 @@ BoardFileRead readBoardFile(const std::filesystem::path& path)
     return {std::move(content), {}};
 }
 
-platform::WriteResult saveBoardFile(ProgramState& state, const std::filesystem::path& path)
+bool savingWouldCut(const ProgramState& state, const std::filesystem::path& path)
 {
-    std::optional<ExerciseState::CutBoard>& cut = state.exercise.cutBoard;
-    std::string bytes = formatBoardFile(state);
-    if (cut && cut->file == path && cut->asLoaded == bytes) {
+    const ExerciseState::BoardFileRecord* record = findRecord(state, path);
+    return record && record->cut && record->held != heldForm(state);
+}
+
+platform::WriteResult saveBoardFile(ProgramState& state, const std::filesystem::path& path,
+                                    bool replaceCutFile)
+{
+    ExerciseState::BoardFileRecord* record = findRecord(state, path);
+    if (record && record->cut && record->held == heldForm(state)) {
+        return {true, {}}; // the file holds this board and more
+    }
+    return writeBoard(state, path, record, replaceCutFile);
+}
+
+platform::WriteResult keepBoardFile(ProgramState& state, const std::filesystem::path& path,
+                                    bool replaceCutFile)
+{
+    ExerciseState::BoardFileRecord& record = recordFor(state, path);
+    if (record.held == heldForm(state)) {
+        record.unsavedText.reset();
         return {true, {}};
     }
-    platform::WriteResult written = platform::writeFileAtomically(path, bytes);
-    if (written.ok && cut && cut->file == path) {
-        cut.reset(); // the file now holds the board; what it had beyond is gone
+    platform::WriteResult written =
+        record.unreadable
+            ? platform::WriteResult{false, "Le fichier " + path.string() +
+                                               " n'a pas été remplacé : il n'a pas pu être lu."}
+            : writeBoard(state, path, &record, replaceCutFile);
+    if (written.ok) {
+        record.unsavedText.reset();
+        record.failureSaid = false;
+        return written;
+    }
+    record.unsavedText = state.exercise.editorText;
+    record.unsavedFixed = state.exercise.fixedExercise;
+    if (std::exchange(record.failureSaid, true)) {
+        written.error.clear();
     }
     return written;
+}
+
+bool unsavedBoardHeld(const ProgramState& state)
+{
+    const std::vector<ExerciseState::BoardFileRecord>& files = state.exercise.files;
+    return std::any_of(files.begin(), files.end(),
+                       [](const auto& record) { return record.unsavedText.has_value(); });
 }
 
 void putBoardOnScreen(ProgramState& state, const BoardFileContent& content)
 {
     ExerciseState& exercise = state.exercise;
-    exercise.cutBoard.reset();
     exercise.editorText = content.boardText;
     exercise.fixedExercise = content.fixedExercise;
     if (state.module == Module::Puzzle) {
@@ -146,26 +305,51 @@ void putBoardOnScreen(ProgramState& state, const BoardFileContent& content)
     state.damage += boardArea(state.board);
 }
 
-std::optional<int> loadBoardFile(ProgramState& state, const std::filesystem::path& path)
+std::optional<int> openBoardFile(ProgramState& state, const std::filesystem::path& path,
+                                 const BoardFileRead& read)
 {
-    const BoardFileRead read = readBoardFile(path);
     if (!read.content) {
         return std::nullopt;
     }
     putBoardOnScreen(state, *read.content);
-    if (read.content->cut) {
-        state.exercise.cutBoard = ExerciseState::CutBoard{path, formatBoardFile(state)};
-    }
+    noteRead(state, path, *read.content);
     return read.content->module;
+}
+
+std::optional<int> loadBoardFile(ProgramState& state, const std::filesystem::path& path)
+{
+    ExerciseState::BoardFileRecord& record = recordFor(state, path);
+    if (record.unsavedText) {
+        putBoardOnScreen(state, {0, record.unsavedFixed, *record.unsavedText});
+        return 0;
+    }
+    const BoardFileRead read = readBoardFile(path);
+    if (read.absent) {
+        // Nothing kept yet: the file holds the empty board, which needs no writing.
+        record.held = heldForm(0, "");
+        record.unreadable = false;
+    } else if (!read.content) {
+        record.held.reset();
+        if (!std::exchange(record.unreadable, true)) {
+            state.exercise.notices.push_back(
+                read.error + " Ce tableau n'est pas montré, et Lexi-Bloc ne remplacera pas ce "
+                             "fichier : ce qui est fait sur ce tableau ne sera pas gardé.");
+            record.failureSaid = true;
+        }
+    }
+    return openBoardFile(state, path, read);
 }
 
 const std::filesystem::path* moduleBoardFile(const ProgramState& state)
 {
     switch (state.module) {
-    case Module::French: return &state.paths.letterBoardFilePath;
-    case Module::Mathematics: return &state.paths.mathBoardFilePath;
+    case Module::French:
+        return &state.paths.letterBoardFilePath;
+    case Module::Mathematics:
+        return &state.paths.mathBoardFilePath;
     case Module::List:
-    case Module::Puzzle: return nullptr;
+    case Module::Puzzle:
+        return nullptr;
     }
     return nullptr;
 }

@@ -19,7 +19,7 @@ platform::WriteResult saveBeforeRebuild(ProgramState& state, BoardOnScreen board
 {
     const std::filesystem::path* file = moduleBoardFile(state);
     if (file && board == BoardOnScreen::Keep) {
-        return saveBoardFile(state, *file);
+        return keepBoardFile(state, *file);
     }
     return {true, {}};
 }

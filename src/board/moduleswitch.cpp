@@ -15,10 +15,10 @@ void buildActiveKeyboard(ProgramState& state)
     writeKeyCharacters(state);
 }
 
-platform::WriteResult keepModuleBoard(ProgramState& state)
+platform::WriteResult keepModuleBoard(ProgramState& state, bool replaceCutFile)
 {
     if (const std::filesystem::path* file = moduleBoardFile(state)) {
-        return saveBoardFile(state, *file);
+        return keepBoardFile(state, *file, replaceCutFile);
     }
     return {true, {}};
 }
@@ -28,10 +28,8 @@ platform::WriteResult switchModule(ProgramState& state, Module target)
     if (state.module == target) {
         return {true, {}};
     }
+    // A board that cannot be saved is held in memory and comes back with its module.
     platform::WriteResult saved = keepModuleBoard(state);
-    if (!saved.ok) {
-        return saved; // the child's board stays on screen rather than being lost
-    }
     changeModule(state, target);
     return saved;
 }
@@ -69,10 +67,10 @@ std::string openExerciseFile(ProgramState& state, const std::filesystem::path& p
     if (marker == 1 || marker == 2) {
         const platform::WriteResult saved =
             switchModule(state, marker == 2 ? Module::Mathematics : Module::French);
-        if (!saved.ok) {
-            return saved.error;
+        if (!saved.error.empty()) {
+            state.exercise.notices.push_back(saved.error); // the board left is held in memory
         }
     }
-    putBoardOnScreen(state, *read.content);
+    openBoardFile(state, path, read);
     return {};
 }

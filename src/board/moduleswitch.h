@@ -13,11 +13,14 @@ struct ProgramState;
 // board is emptied, the keyboard of the new module is built and that module's saved board is
 // restored; the puzzle builds its own pieces, and keeps its puzzle itself before it is left.
 // Nothing happens when the module is already active. The result is that of the save (ok when
-// nothing needed saving); when it failed the module stays.
+// nothing needed saving); a board that could not be saved is held in memory and comes back with
+// its module.
 [[nodiscard]] platform::WriteResult switchModule(ProgramState& state, Module target);
 
-// The active letter module's board saved to its own file; ok when the module keeps no board.
-[[nodiscard]] platform::WriteResult keepModuleBoard(ProgramState& state);
+// The active letter module's board kept in its own file (keepBoardFile); ok when the module
+// keeps no board.
+[[nodiscard]] platform::WriteResult keepModuleBoard(ProgramState& state,
+                                                    bool replaceCutFile = false);
 
 // The module switch without the save: for a caller that kept the module being left already.
 void changeModule(ProgramState& state, Module target);
@@ -26,7 +29,8 @@ void changeModule(ProgramState& state, Module target);
 void buildActiveKeyboard(ProgramState& state);
 
 // Opens an exercise or saved board the user chose: a file naming the other letter module
-// switches to it first (the board being left is saved), then its text goes on the board.
+// switches to it first (the board being left is kept, or held in memory when it cannot be, and
+// why is put in `state.exercise.notices`), then its text goes on the board.
 // Returns an empty text when done, else the French message saying why not; the board is then
 // left as it was.
 [[nodiscard]] std::string openExerciseFile(ProgramState& state, const std::filesystem::path& path);

@@ -6,9 +6,10 @@
 # before the save or what the save writes, none is missing that existed, and the next start
 # removes whatever the kill left beside them. The delays come from a printed seed:
 # KILLSAVES_SEED=<seed> replays them.
-# Usage: e2e_killsaves.sh <program folder>
+# Usage: e2e_killsaves.sh <program folder> <keypositions tool>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
+keypositions=$2
 set_up_desktop "$1"
 
 own_files=(defaut defautabc defautm defautpuz noavertv)
@@ -79,8 +80,16 @@ wait_until_rewritten() {
 # drawn from the seed.
 prepare_save() {
     case $1 in
-    switch) x=23 y=108 clicked="the 123 icon" ;;
-    quit) x=$((width - 23)) y=23 clicked="the quit icon" ;;
+    switch | quit)
+        # A board left as its file holds it is not written again: the child adds a letter.
+        [ -s "$work/positions" ] || find_key_positions
+        drag_letter s 15
+        if [ "$1" = switch ]; then
+            x=23 y=108 clicked="the 123 icon"
+        else
+            x=$((width - 23)) y=23 clicked="the quit icon"
+        fi
+        ;;
     settings)
         click $((width - 200)) 23
         panel=$(window_matching "^Configuration$") ||

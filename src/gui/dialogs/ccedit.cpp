@@ -36,6 +36,8 @@ CCEdit::CCEdit(ExerciseEditing& editing, platform::FileDialogs dialogs, QWidget*
     setFixedSize(size());
     showTypeface();
     ui->textBox->setTextColor(Qt::black);
+    ui->textBox->limitText([this] { return static_cast<int>(this->editing.textRoom()); },
+                           [this] { this->editing.textTooLong(); });
     connect(ui->textBox, &QTextEdit::textChanged, this, &CCEdit::OnTextChanged);
     connect(ui->fixButton, &QPushButton::clicked, this, &CCEdit::OnFix);
     connect(ui->openButton, &QPushButton::clicked, this, &CCEdit::OnOpen);
@@ -90,7 +92,24 @@ void CCEdit::showExercise()
 
 void CCEdit::OnTextChanged()
 {
-    editing.editExerciseText(platform::toWindows1252(ui->textBox->toPlainText()));
+    QString text = ui->textBox->toPlainText();
+    // Typing at the limit: what was just typed before the cursor goes, not the text's end.
+    const auto over = text.size() - static_cast<qsizetype>(editing.textRoom());
+    if (over > 0) {
+        {
+            const QSignalBlocker quiet(ui->textBox);
+            QTextCursor cursor = ui->textBox->textCursor();
+            cursor.clearSelection();
+            cursor.setPosition(std::max(0, cursor.position() - static_cast<int>(over)),
+                               QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+            ui->textBox->setTextCursor(cursor);
+        }
+        text = ui->textBox->toPlainText();
+        text.truncate(static_cast<qsizetype>(editing.textRoom()));
+        editing.textTooLong();
+    }
+    editing.editExerciseText(platform::toWindows1252(text));
 }
 
 void CCEdit::OnFix()

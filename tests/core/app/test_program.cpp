@@ -12,12 +12,12 @@
 #include "support/tempfolder.h"
 #include "support/testprogram.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <QDesktopServices>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
-#include <functional>
 
 namespace
 {
@@ -107,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Screen{"FrenchScreenWithASavedBoard", "$1\r\n$X10\r\n$Y5\r\n#0\r\nle [chat]\r\nboit",
                [](Program&) {}},
-        Screen{"FullBoard", "", [](Program& program) {
+        Screen{"FullBoard", "",
+               [](Program& program) {
                    ProgramState& state = program.state();
                    state.panel.lineCountIndex = 7;
                    state.panel.cellsPerLineIndex = 19;
@@ -117,8 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                    loadBoardFile(state, board.path() / "full.txt");
                    program.resize(QSize(1800, 1000), true);
                }},
-        Screen{"MathematicsScreen", "",
-               [](Program& program) { program.command(ModuleMath); }},
+        Screen{"MathematicsScreen", "", [](Program& program) { program.command(ModuleMath); }},
         Screen{"PendingClearWithSpinningTiles", "$1\r\n$X10\r\n$Y5\r\n#0\r\nchat",
                [](Program& program) {
                    program.press(centreOf(program, ClearAll), Qt::LeftButton);
@@ -132,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                    program.state().panel.autoPlacement = 1;
                    program.press(centreOf(program, Keyboard), Qt::LeftButton);
                }},
-        Screen{"ListScreenWithAWordWaitingForTheCursor", "", [](Program& program) {
+        Screen{"ListScreenWithAWordWaitingForTheCursor", "",
+               [](Program& program) {
                    ProgramState& state = program.state();
                    state.module = Module::List;
                    state.panel.autoPlacement = 1;
@@ -156,27 +157,30 @@ TEST(Program, EveryIconOfTheBarHasACommand)
 // hears of it once, in French, without a box to close before going on.
 TEST(Program, AFailedSaveIsReportedAndTheChildsBoardStays)
 {
-    const std::vector<std::pair<const char*, std::function<platform::WriteResult(Program&)>>> cases = {
-        {"module switch",
-         [](Program& program) {
-             program.command(ModuleMath);
-             EXPECT_EQ(program.state().module, Module::French);
-             return platform::WriteResult{true, {}};
-         }},
-        {"quit icon, answered no",
-         [](Program& program) {
-             program.command(Quit);
-             return platform::WriteResult{true, {}};
-         }},
-        {"keyboard zoom from the panel",
-         [](Program& program) {
-             program.settingsChoices().chooseZoom(2);
-             return platform::WriteResult{true, {}};
-         }},
-        {"keyboard zoom", [](Program& program) {
-             return changeKeyboardZoom(program.state(), 2, 0, BoardOnScreen::Keep);
-         }},
-    };
+    const std::vector<std::pair<const char*, std::function<platform::WriteResult(Program&)>>>
+        cases = {
+            {"module switch and back",
+             [](Program& program) {
+                 program.command(ModuleMath);
+                 EXPECT_EQ(program.state().module, Module::Mathematics);
+                 program.command(ModuleFrench);
+                 return platform::WriteResult{true, {}};
+             }},
+            {"quit icon, answered no",
+             [](Program& program) {
+                 program.command(Quit);
+                 return platform::WriteResult{true, {}};
+             }},
+            {"keyboard zoom from the panel",
+             [](Program& program) {
+                 program.settingsChoices().chooseZoom(2);
+                 return platform::WriteResult{true, {}};
+             }},
+            {"keyboard zoom",
+             [](Program& program) {
+                 return changeKeyboardZoom(program.state(), 2, 0, BoardOnScreen::Keep);
+             }},
+        };
     for (const auto& [name, change] : cases) {
         TempFolder folder;
         TestProgram test(folder.path());
@@ -199,6 +203,131 @@ TEST(Program, AFailedSaveIsReportedAndTheChildsBoardStays)
     }
 }
 
+// A save that cannot work (a full disk, a folder or a pipe in place of the file) never holds the
+// child on one screen: a board is held in memory and comes back with its module, what went wrong
+// is said once until a save works again; the puzzle, which cannot be held, is left only when the
+// user chooses to go on without saving it.
+TEST(Program, ASaveThatCannotWorkNeverHoldsTheChildOnAScreen)
+{
+    TempFolder folder;
+    TestProgram test(folder.path());
+    Program& program = *test.program;
+    program.start();
+    test.timers->advance(600);
+    test.messages->notices->clear(); // no voice on the test machine
+    const std::filesystem::path board = folder.path() / "defautabc";
+    std::filesystem::create_directory(board);
+    program.state().exercise.editorText = "chat";
+    applyText(program.state(), "chat");
+    const QStringList& notices = *test.messages->notices;
+    for (int visit = 0; visit < 3; ++visit) {
+        program.command(ModuleMath);
+        EXPECT_EQ(program.state().module, Module::Mathematics);
+        program.command(ModuleFrench);
+        EXPECT_EQ(program.state().module, Module::French);
+        EXPECT_EQ(boardLine(program.state(), 0).substr(0, 4), "chat") << visit;
+    }
+    EXPECT_EQ(notices.size(), 1) << notices.join(QStringLiteral("\n")).toStdString();
+    ASSERT_FALSE(notices.isEmpty());
+    EXPECT_TRUE(notices[0].startsWith(QStringLiteral("Impossible d'écrire le fichier ")))
+        << notices[0].toStdString();
+
+    std::filesystem::remove(board);
+    program.command(ModuleMath);
+    EXPECT_EQ(parseBoardFile(folder.read("defautabc")).boardText, "chat");
+    program.command(ModuleFrench);
+    std::filesystem::remove(board);
+    std::filesystem::create_directory(board);
+    program.state().exercise.editorText = "rat";
+    applyText(program.state(), "rat");
+    program.command(ModuleMath);
+    EXPECT_EQ(notices.size(), 2) << "said again: a save had worked since";
+    EXPECT_TRUE(test.messages->asked->isEmpty());
+
+    program.command(ModulePuzzle);
+    ASSERT_EQ(program.state().module, Module::Puzzle);
+    const std::filesystem::path puzzle = program.state().paths.puzzleStateFilePath;
+    std::filesystem::remove(puzzle);
+    std::filesystem::create_directory(puzzle);
+    *test.messages->answer = false;
+    program.command(ModuleFrench);
+    EXPECT_EQ(program.state().module, Module::Puzzle);
+    ASSERT_EQ(test.messages->asked->size(), 1);
+    EXPECT_TRUE(
+        test.messages->asked->at(0).endsWith(QStringLiteral("Continuer sans enregistrer ?")))
+        << test.messages->asked->at(0).toStdString();
+    *test.messages->answer = true;
+    program.command(ModuleFrench);
+    EXPECT_EQ(program.state().module, Module::French);
+    EXPECT_EQ(boardLine(program.state(), 0).substr(0, 3), "rat");
+    *test.messages->answer = false;
+    program.command(Quit);
+    EXPECT_TRUE(test.messages->asked->back().contains(QStringLiteral("il sera perdu")))
+        << test.messages->asked->back().toStdString();
+}
+
+// A saved board longer than the program reads (from an older version, or made by hand) is shown
+// cut; changing a letter and leaving the module replaces it only when the user says so.
+TEST(Program, ABoardFileReadInPartIsReplacedOnlyWhenTheUserSaysSo)
+{
+    std::string longFile = "$1\r\n$X10\r\n$Y5\r\n#0\r\n";
+    for (int line = 0; longFile.size() < 880 * 1024; ++line) {
+        longFile += "ligne " + std::to_string(line) + "\r\n";
+    }
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "yes" : "no");
+        TempFolder folder;
+        folder.write("defautabc", longFile);
+        TestProgram test(folder.path());
+        Program& program = *test.program;
+        program.start();
+        test.timers->advance(600);
+        const QStringList& notices = *test.messages->notices;
+        EXPECT_EQ(notices.filter(QStringLiteral("plus long que les 32601 caractères")).size(), 1)
+            << notices.join(QStringLiteral("\n")).toStdString();
+        program.exerciseEditing().editExerciseText("x" + program.state().exercise.editorText);
+        *test.messages->answer = yes;
+        for (int visit = 0; visit < 2; ++visit) {
+            program.command(ModuleMath);
+            ASSERT_EQ(program.state().module, Module::Mathematics);
+            program.command(ModuleFrench);
+            EXPECT_EQ(boardLine(program.state(), 0).substr(0, 8), "xligne 0");
+        }
+        ASSERT_EQ(test.messages->asked->size(), 1);
+        EXPECT_TRUE(test.messages->asked->at(0).contains(QStringLiteral("effacera sa fin")));
+        const std::string kept = folder.read("defautabc");
+        if (yes) {
+            EXPECT_EQ(kept.substr(0, 23), "$1\r\n$X10\r\n$Y5\r\n#0\r\nxlig");
+            EXPECT_LT(kept.size(), 40000U);
+        } else {
+            EXPECT_EQ(kept, longFile);
+        }
+    }
+}
+
+// The same for an exercise the teacher opens and saves over itself from the editor.
+TEST(Program, AnExerciseOpenedInPartIsSavedOverItselfOnlyWhenTheTeacherSaysSo)
+{
+    const std::string longFile = "$1\r\n$X10\r\n$Y5\r\n#0\r\n" + std::string(40000, 'a');
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "yes" : "no");
+        TempFolder folder;
+        folder.write("exercice.txt", longFile);
+        TestProgram test(folder.path());
+        ExerciseEditing& editor = test.program->exerciseEditing();
+        editor.openExercise(folder.path() / "exercice.txt");
+        EXPECT_EQ(test.messages->notices->filter(QStringLiteral("plus long que")).size(), 1);
+        editor.editExerciseText("chat");
+        *test.messages->answer = yes;
+        editor.saveExercise(folder.path() / "exercice.txt");
+        EXPECT_EQ(test.messages->asked->size(), 1);
+        EXPECT_EQ(folder.read("exercice.txt"), yes ? "$1\r\n$X10\r\n$Y5\r\n#0\r\nchat" : longFile);
+        editor.saveExercise(folder.path() / "copie.txt");
+        EXPECT_EQ(folder.read("copie.txt"), "$1\r\n$X10\r\n$Y5\r\n#0\r\nchat")
+            << "elsewhere: no question";
+    }
+}
+
 // No application for PDF files, or no manual beside the program: the icon says where the
 // manual is (or should be) rather than doing nothing.
 TEST(Program, TheManualIconSaysWhereTheManualIsWhenItCannotOpenIt)
@@ -210,7 +339,8 @@ TEST(Program, TheManualIconSaysWhereTheManualIsWhenItCannotOpenIt)
         const char* notice; // the start of it; none: no notice
     } cases[] = {
         {"a viewer opens it", true, true, nullptr},
-        {"no viewer", true, false, "Aucun programme de cet ordinateur n'a pu ouvrir le mode d'emploi"},
+        {"no viewer", true, false,
+         "Aucun programme de cet ordinateur n'a pu ouvrir le mode d'emploi"},
         {"no manual", false, true, "Le mode d'emploi est introuvable"},
     };
     for (const auto& c : cases) {
@@ -232,7 +362,8 @@ TEST(Program, TheManualIconSaysWhereTheManualIsWhenItCannotOpenIt)
             };
         });
         test.program->command(Manual);
-        EXPECT_EQ(opened, c.manualThere ? std::vector{manual} : std::vector<std::filesystem::path>{})
+        EXPECT_EQ(opened,
+                  c.manualThere ? std::vector{manual} : std::vector<std::filesystem::path>{})
             << c.what;
         const QStringList& notices = *test.messages->notices;
         ASSERT_EQ(notices.size(), c.notice ? 1 : 0) << c.what;

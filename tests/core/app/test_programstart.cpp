@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/boardtext.h"
+#include "settings/settingsrecord.h"
 #include "state/timerid.h"
 #include "support/boardfixture.h"
+#include "support/settingsfixture.h"
 #include "support/tempfolder.h"
 #include "support/testprogram.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace
 {
@@ -44,6 +47,29 @@ TEST(Startup, TraceHoldsTheConstructionMilestonesInOrder)
                                                 "InitialiseKey\n"
                                                 "ChangeFontZ\n"
                                                 "OnReadDefaut\n");
+}
+
+// The saved choices rebuild the keyboard at their zoom, which keeps the board first: a board
+// that is what its file holds is not written again, so a start on a full disk says nothing.
+TEST(Startup, TheSavedChoicesLeaveTheSavedBoardFileAlone)
+{
+    TempFolder folder;
+    folder.write("defaut", encodeSettings(everyFieldChanged()));
+    folder.write("defautabc", "$1\r\n$X10\r\n$Y5\r\n#0\r\nle chat");
+    struct stat before {
+    };
+    ASSERT_EQ(::stat((folder.path() / "defautabc").c_str(), &before), 0);
+    TestProgram test(folder.path());
+    test.program->start();
+    test.timers->advance(600);
+    ASSERT_TRUE(test.program->deferredStartupDone());
+    ASSERT_EQ(test.program->state().keys.zoomIndex, 3) << "the saved choices were applied";
+    struct stat after {
+    };
+    ASSERT_EQ(::stat((folder.path() / "defautabc").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the board file was written again";
+    EXPECT_EQ(folder.read("defautabc"), "$1\r\n$X10\r\n$Y5\r\n#0\r\nle chat");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "defautm"));
 }
 
 TEST(Startup, TraceFileIsRecreatedAtEachStart)

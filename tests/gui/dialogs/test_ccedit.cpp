@@ -5,8 +5,11 @@
 #include "support/viewfixture.h"
 
 #include <gtest/gtest.h>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace
@@ -123,6 +126,57 @@ TEST(ExerciseEditor, CtrlSSavesTheExerciseOverTheChosenFile)
     ASSERT_TRUE(QTest::qWaitForWindowActive(open.frame.get()));
     QTest::keyClick(open.frame.get(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(open.data.read("exercice.txt"), "$1\r\n$X10\r\n$Y5\r\n#0\r\nchat");
+}
+
+// A paste brings what an exercise has room for and no more: the text box does not freeze on a
+// megabyte, and the text saved with the board is the one read back, whole.
+TEST(ExerciseEditor, APasteBringsWhatTheExerciseHasRoomFor)
+{
+    OpenEditor open;
+    QString line = QStringLiteral("le chat boit du lait\n");
+    QString big;
+    while (big.size() < 880 * 1024) {
+        big += line;
+    }
+    QGuiApplication::clipboard()->setText(big);
+    ASSERT_EQ(QGuiApplication::clipboard()->text().size(), big.size());
+    // What the text widget lays out is what freezes it, even if cut again straight after.
+    int largestInsert = 0;
+    QObject::connect(
+        open.textBox()->document(), &QTextDocument::contentsChange,
+        [&largestInsert](int, int, int added) { largestInsert = std::max(largestInsert, added); });
+    open.textBox()->paste();
+    const int room = 32601 - 15;
+    EXPECT_LE(largestInsert, room + 1);
+    QString shown = open.textBox()->toPlainText();
+    EXPECT_EQ(shown.size(), room);
+    EXPECT_TRUE(big.startsWith(shown));
+    EXPECT_EQ(open.state().exercise.editorText.size(), static_cast<size_t>(room));
+    ASSERT_EQ(open.messages->notices->size(), 1);
+    EXPECT_EQ(open.messages->notices->at(0),
+              QStringLiteral("Un exercice compte au plus 32586 caractères : ce qui dépassait n'a "
+                             "pas été ajouté."));
+
+    // Typing at the limit adds nothing and moves nothing out.
+    QTextCursor middle = open.textBox()->textCursor();
+    middle.setPosition(5);
+    open.textBox()->setTextCursor(middle);
+    QTest::keyClicks(open.textBox(), QStringLiteral("x"));
+    EXPECT_EQ(open.textBox()->toPlainText(), shown);
+    EXPECT_EQ(open.messages->notices->size(), 2);
+    // What replaces a selection of its size fits.
+    open.select(0, 6);
+    QGuiApplication::clipboard()->setText(QStringLiteral("un rat"));
+    open.textBox()->paste();
+    shown = open.textBox()->toPlainText();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("un rat")));
+    EXPECT_EQ(shown.size(), room);
+
+    // Kept with its module and read back whole.
+    open.click(CommandIcon::ModuleMath);
+    open.click(CommandIcon::ModuleFrench);
+    EXPECT_EQ(open.textBox()->toPlainText(), shown);
+    EXPECT_EQ(open.messages->notices->size(), 2);
 }
 
 } // namespace
