@@ -69,9 +69,7 @@ void WordListEditing::saveWordList(const std::filesystem::path& file, const QStr
                                      "deviendraient des « ? ») ;");
         }
         if (!unshownRest.isEmpty()) {
-            losses += QStringLiteral("\n– les lignes qui suivent ses %1 premiers mots ou phrases, "
-                                     "que la fenêtre ne montre pas ;")
-                          .arg(MaxListItems);
+            losses += QStringLiteral("\n– la fin du fichier, que la fenêtre ne peut pas montrer ;");
         }
         keepWhole = messages.askYesNo(
             QStringLiteral("Enregistrée au format habituel des listes, cette liste perdrait :%1\n\n"

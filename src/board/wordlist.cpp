@@ -16,8 +16,7 @@ namespace
 // A word list is a few kilobytes; reading stops here whatever the file holds.
 constexpr std::size_t MaxListFileBytes = 4 * 1024 * 1024;
 
-// The list manager's box: a full list of typed items, each with its line end.
-constexpr qsizetype MaxBoxCharacters = qsizetype{MaxListItems} * (MaxTypedItemLength + 1);
+constexpr qsizetype MaxBoxCharacters = MaxListBoxCharacters;
 
 char32_t codeOf(char c)
 {
@@ -165,20 +164,30 @@ WordListRead readWordList(const std::filesystem::path& path)
 
     const QString text = decodedText(*bytes);
     const std::vector<Line<QStringView>> lines = linesOf(QStringView(text));
+    // Where the list manager's box stops showing the file: after the last item read, or earlier
+    // when the items are too long for the box. The dictation still takes every item read.
+    qsizetype unshownFrom = -1;
     for (const Line<QStringView>& line : lines) {
         if (std::ssize(list.items) == MaxListItems) {
-            // Lines of blanks alone after the last item are no loss.
-            if (std::any_of(&line, lines.data() + lines.size(),
-                            [](const auto& after) { return !trimmed(after.text).isEmpty(); })) {
-                list.rest = text.mid(line.start);
-            }
+            unshownFrom = unshownFrom < 0 ? line.start : unshownFrom;
             break;
         }
-        if (const QStringView item = trimmed(line.text); !item.isEmpty()) {
-            list.items.push_back(platform::toWindows1252(item.toString()));
+        const QStringView item = trimmed(line.text);
+        if (item.isEmpty()) {
+            continue;
+        }
+        list.items.push_back(platform::toWindows1252(item.toString()));
+        if (unshownFrom < 0 && list.text.size() + item.size() + 1 > MaxBoxCharacters) {
+            unshownFrom = line.start;
+        }
+        if (unshownFrom < 0) {
             list.text += item;
             list.text += QLatin1Char('\n');
         }
+    }
+    // Lines of blanks alone after the last item shown are no loss.
+    if (unshownFrom >= 0 && !trimmed(QStringView(text).mid(unshownFrom)).isEmpty()) {
+        list.rest = text.mid(unshownFrom);
     }
     return {std::move(list), {}};
 }

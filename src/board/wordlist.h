@@ -15,11 +15,12 @@
 // A list file as the dictation and the list manager take it.
 struct WordListFile {
     std::vector<std::string> items; // Windows-1252, as the dictation uses them
-    // The same items each followed by LF, for the list manager's box: a character that
-    // Windows-1252 lacks ("ĉ", an emoji) is still there.
+    // The same items each followed by LF, for the list manager's box, as many as it holds
+    // (MaxListBoxCharacters): a character that Windows-1252 lacks ("ĉ", an emoji) is still there.
     QString text;
-    // The file after the line of its last item read, as it stands: the lines beyond the item
-    // limit, which saving the list over its file must not drop.
+    // The file after the last item `text` shows, as it stands: the lines beyond the item limit,
+    // or beyond what the list manager's box can hold, which saving the list over its file must
+    // not drop.
     QString rest;
     // The file is larger than what is read of it, so `rest` stops before the file does.
     bool cutShort = false;

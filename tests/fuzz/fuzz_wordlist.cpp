@@ -31,9 +31,7 @@ std::vector<std::string> readAsFile(std::string_view bytes)
     if (!read.list) {
         return {};
     }
-    require(read.list->rest.isEmpty() ||
-                read.list->items.size() == static_cast<std::size_t>(MaxListItems),
-            "lines kept aside only beyond the item limit");
+    require(read.list->text.size() <= MaxListBoxCharacters, "the box holds what it shows");
     return read.list->items;
 }
 

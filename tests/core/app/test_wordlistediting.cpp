@@ -59,7 +59,7 @@ TEST_F(ListManaging, SavingAListOverItselfAsksAndCanKeepItWhole)
     lists().saveWordList(file, lists().listText());
     ASSERT_EQ(asked().size(), 1);
     EXPECT_TRUE(asked().front().contains(QStringLiteral("ne connaît pas")));
-    EXPECT_TRUE(asked().front().contains(QStringLiteral("qui suivent ses 1000 premiers")));
+    EXPECT_TRUE(asked().front().contains(QStringLiteral("la fin du fichier")));
     EXPECT_TRUE(shown().isEmpty());
     const WordListFile after = *readWordList(file).list;
     EXPECT_EQ(after.text, before.text);

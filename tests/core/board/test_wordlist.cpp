@@ -76,6 +76,20 @@ TEST(WordList, ReadingKeepsTheFirstThousandItemsAndTheRestAsItStands)
     EXPECT_FALSE(read.list->cutShort);
 }
 
+// A line of megabytes would hold the list manager's window for seconds: the box shows the items
+// before it, and the rest of the file is kept aside.
+TEST(WordList, TheBoxShowsNoMoreThanAListHolds)
+{
+    TempFolder folder;
+    const std::string word = std::string(3'000'000, 'a');
+    folder.write("long.txt", "chat\r\n" + word + "\r\nrat\r\n");
+    const WordListRead read = readWordList(folder.path() / "long.txt");
+    ASSERT_TRUE(read.list);
+    EXPECT_EQ(read.list->items, (std::vector<std::string>{"chat", word, "rat"}));
+    EXPECT_EQ(read.list->text, QStringLiteral("chat\n"));
+    EXPECT_EQ(read.list->rest, QString::fromStdString(word + "\r\nrat\r\n"));
+}
+
 // A file larger than what is read ends at the last whole line read: no character cut in half.
 TEST(WordList, AHugeFileIsReadUpToItsLastWholeLine)
 {
