@@ -5,6 +5,19 @@
 #include "platform/textencoding.h"
 #include "settings/settingstable.h"
 
+#include <system_error>
+
+namespace
+{
+
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    std::error_code error;
+    return !a.empty() && std::filesystem::equivalent(a, b, error);
+}
+
+} // namespace
+
 void WordListEditing::takeList(const std::filesystem::path& file, WordListFile list)
 {
     state.celebration.currentWordIndex = -1;
@@ -39,17 +52,6 @@ void WordListEditing::openWordList(const std::filesystem::path& file)
     kept.saveSettings();
     takeList(file, std::move(*read.list));
 }
-
-namespace
-{
-
-bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b)
-{
-    std::error_code error;
-    return !a.empty() && std::filesystem::equivalent(a, b, error);
-}
-
-} // namespace
 
 void WordListEditing::saveWordList(const std::filesystem::path& file, const QString& text)
 {

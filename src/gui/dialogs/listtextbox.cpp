@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/dialogs/listtextbox.h"
 
+#include <algorithm>
 #include <QMimeData>
 #include <QTextCursor>
 
