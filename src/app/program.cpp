@@ -11,6 +11,7 @@
 #include "board/boardoperations.h"
 #include "board/moduleswitch.h"
 #include "board/tileplacement.h"
+#include "platform/messageboxes.h"
 #include "platform/shell.h"
 #include "speech/voiceselection.h"
 #include "state/clientarea.h"
@@ -420,7 +421,7 @@ void Program::manualCommand()
 {
     const std::filesystem::path manual =
         programState->paths.programFolder / "Documentation-Lexi-Bloc.pdf";
-    const QString where = QString::fromStdString(manual.string());
+    const QString where = platform::shortenedForMessage(QString::fromStdString(manual.string()));
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(manual, ignored)) {
         messageBoxes->showNotice(

@@ -3,6 +3,7 @@
 
 #include "app/rewards.h"
 #include "board/tileplacement.h"
+#include "platform/messageboxes.h"
 #include "puzzle/puzzlefile.h"
 #include "puzzle/puzzlemodel.h"
 #include "puzzle/puzzleplay.h"
@@ -129,7 +130,7 @@ std::string PuzzleMode::open(const std::filesystem::path& file)
         }
         return QStringLiteral("Impossible d'ouvrir l'image %1 : ce n'est pas une image que "
                               "Lexi-Bloc sait lire.")
-            .arg(QString::fromStdString(text))
+            .arg(platform::shortenedForMessage(QString::fromStdString(text)))
             .toStdString();
     }
     s.puzzle.piecesPlaced = 0;

@@ -2,6 +2,7 @@
 #include "app/voiceinstallation.h"
 
 #include "platform/atomicfile.h"
+#include "platform/messageboxes.h"
 #include "state/timerid.h"
 
 bool VoiceInstallation::installVoices()
@@ -10,7 +11,7 @@ bool VoiceInstallation::installVoices()
     if (!startProgram(installer)) {
         messages.showMessage(
             QStringLiteral("Le programme d'installation des voix n'a pas pu être lancé : %1")
-                .arg(QString::fromStdString(installer.string())));
+                .arg(platform::shortenedForMessage(QString::fromStdString(installer.string()))));
         return false;
     }
     return true;

@@ -2,40 +2,117 @@
 #include "app/wordlistediting.h"
 
 #include "app/ownfolder.h"
-#include "board/wordlist.h"
+#include "platform/textencoding.h"
 #include "settings/settingstable.h"
 
-void WordListEditing::loadWordList(const std::filesystem::path& file)
+#include <system_error>
+
+namespace
+{
+
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    std::error_code error;
+    return !a.empty() && std::filesystem::equivalent(a, b, error);
+}
+
+} // namespace
+
+void WordListEditing::takeList(const std::filesystem::path& file, WordListFile list)
 {
     state.celebration.currentWordIndex = -1;
-    state.words.fileOrderItems.clear();
-    if (!file.empty()) {
-        state.words.fileOrderItems = readWordListFile(file).value_or(std::vector<std::string>{});
-    }
+    state.words.fileOrderItems = std::move(list.items);
     orderList(state.words, state.wordList.randomDraw != 0, random);
+    shownText = std::move(list.text);
+    openedFile = file;
+    unshownRest = std::move(list.rest);
+    openedCutShort = list.cutShort;
     if (wordListChanged) {
         wordListChanged();
     }
 }
 
-void WordListEditing::openWordList(const std::filesystem::path& file)
+void WordListEditing::loadWordList(const std::filesystem::path& file)
 {
-    state.wordList.listPath = file.string();
-    kept.saveSettings();
-    loadWordList(file);
+    std::optional<WordListFile> list;
+    if (!file.empty()) {
+        list = readWordList(file).list;
+    }
+    takeList(list ? file : std::filesystem::path(), list ? std::move(*list) : WordListFile{});
 }
 
-void WordListEditing::saveWordList(const std::filesystem::path& file, const std::string& text)
+void WordListEditing::openWordList(const std::filesystem::path& file)
 {
-    if (!saveList(file, text).ok) {
-        messages.showMessage(QStringLiteral("problème d'ouverture du  fichier %1 !")
-                                 .arg(QString::fromStdString(file.string())));
+    WordListRead read = readWordList(file);
+    if (!read.list) {
+        messages.showMessage(read.error);
+        return;
+    }
+    state.wordList.listPath = file.string();
+    kept.saveSettings();
+    takeList(file, std::move(*read.list));
+}
+
+void WordListEditing::saveWordList(const std::filesystem::path& file, const QString& text)
+{
+    QString whole = text;
+    if (!unshownRest.isEmpty()) {
+        if (!whole.isEmpty() && !whole.endsWith(QLatin1Char('\n'))) {
+            whole += QLatin1Char('\n');
+        }
+        whole += unshownRest;
+    }
+    const bool foreignCharacters = !fitsWindows1252(whole);
+    bool keepWhole = false;
+    if (foreignCharacters || !unshownRest.isEmpty()) {
+        QString losses;
+        if (foreignCharacters) {
+            losses += QStringLiteral("\n– des caractères que ce format ne connaît pas (ils "
+                                     "deviendraient des « ? ») ;");
+        }
+        if (!unshownRest.isEmpty()) {
+            losses += QStringLiteral("\n– la fin du fichier, que la fenêtre ne peut pas montrer ;");
+        }
+        keepWhole = messages.askYesNo(
+            QStringLiteral("Enregistrée au format habituel des listes, cette liste perdrait :%1\n\n"
+                           "Garder la liste entière ?\n(Oui : rien n'est perdu, la liste est "
+                           "enregistrée en UTF-8 si besoin. Non : le texte de la fenêtre est "
+                           "enregistré au format habituel.)")
+                .arg(losses),
+            QStringLiteral("Enregistrer la liste"));
+    }
+    if (keepWhole && openedCutShort && sameFile(openedFile, file)) {
+        messages.showMessage(
+            QStringLiteral("La liste %1 est trop grande pour être lue en entier : l'enregistrer "
+                           "par-dessus elle-même en perdrait la fin. Enregistrez-la sous un autre "
+                           "nom.")
+                .arg(platform::shortenedForMessage(QString::fromStdString(file.string()))));
+        return;
+    }
+    const platform::WriteResult result =
+        saveList(file, keepWhole ? whole : text, keepWhole && foreignCharacters);
+    if (!result.ok) {
+        messages.showMessage(QString::fromStdString(result.error));
     }
 }
 
-void WordListEditing::editWordList(const std::string& text)
+void WordListEditing::editWordList(const QString& text)
 {
-    rebuildListFromText(state.words, text);
+    shownText = text;
+    rebuildListFromText(state.words, platform::toWindows1252(text));
+}
+
+QString WordListEditing::pasteIntoList(QStringView before, QStringView pasted, QStringView after)
+{
+    QString fits = pasteThatFits(before, pasted, after);
+    if (fits.size() < pasted.size()) {
+        messages.showMessage(
+            QStringLiteral("Le texte collé dépasse ce qu'une liste peut contenir (%1 mots ou "
+                           "phrases de %2 caractères) : seul son début a été collé.")
+                .arg(MaxListItems)
+                .arg(MaxTypedItemLength));
+    }
+    return fits;
 }
 
 void WordListEditing::setRandomDraw(bool on)

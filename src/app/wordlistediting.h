@@ -3,6 +3,7 @@
 
 #include "app/keptchoices.h"
 #include "app/programservices.h"
+#include "board/wordlist.h"
 #include "platform/messageboxes.h"
 #include "state/programstate.h"
 
@@ -12,7 +13,7 @@
 #include <string>
 
 // The list manager's side of the program: the word list of the dictation and its choices, each
-// kept for the next run. Texts are Windows-1252.
+// kept for the next run. The list's items are Windows-1252, the list manager's text Unicode.
 class WordListEditing
 {
 public:
@@ -28,19 +29,28 @@ public:
         wordListChanged = std::move(listChanged);
     }
     const WordList& words() const { return state.words; }
+    // The list as the list manager's box shows it, one item a line, in Unicode.
+    const QString& listText() const { return shownText; }
     const WordListChoices& choices() const { return state.wordList; }
     const HiddenIcons& hiddenIcons() const { return state.commandBar.hidden; }
     const Paths& paths() const { return state.paths; }
 
-    // Opens a word list; one that cannot be read gives an empty list, which the dictation then
-    // asks to replace.
+    // Opens a word list and keeps its path for the next run. One that cannot be read is said so
+    // in French, and the list and path in use stay.
     void openWordList(const std::filesystem::path& file);
-    // The list of the last run at start-up, without keeping the choice again.
+    // The list of the last run at start-up, without keeping the choice again; one that cannot be
+    // read gives an empty list, which the dictation then asks to replace.
     void loadWordList(const std::filesystem::path& file);
-    // Writes the list manager's text; a French message says so when the file cannot be written.
-    void saveWordList(const std::filesystem::path& file, const std::string& text);
+    // Writes the list manager's text. Where the lists' usual form would lose something (a
+    // character that Windows-1252 lacks, the lines beyond the item limit of the list opened),
+    // the teacher is asked first whether to keep the list whole. A French message says why a
+    // file could not be written.
+    void saveWordList(const std::filesystem::path& file, const QString& text);
     // The list manager's text box changed: its lines are the list now.
-    void editWordList(const std::string& text);
+    void editWordList(const QString& text);
+    // What a paste into the list manager's box may bring (`before` and `after` are the box's
+    // text around it); a paste cut to what a list holds is said so.
+    QString pasteIntoList(QStringView before, QStringView pasted, QStringView after);
     void setRandomDraw(bool on);
     void setHiddenListIcons(bool help, bool solution);
     void chooseAutoAdvance(int index); // a row of the list manager's delay list
@@ -55,4 +65,12 @@ private:
     FrameRequests& frame;
     KeptChoices& kept;
     std::function<void()> wordListChanged;
+    QString shownText;
+    // The list opened: the lines beyond its item limit, kept for a save, and whether its file
+    // went on past what was read.
+    std::filesystem::path openedFile;
+    QString unshownRest;
+    bool openedCutShort = false;
+
+    void takeList(const std::filesystem::path& file, WordListFile list);
 };

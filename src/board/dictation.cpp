@@ -5,6 +5,7 @@
 #include "board/boardtext.h"
 #include "board/wordlist.h"
 #include "platform/charactercase.h"
+#include "platform/messageboxes.h"
 #include "platform/textencoding.h"
 #include "state/programstate.h"
 
@@ -36,7 +37,7 @@ QString tooLongMessage(std::string_view word)
                  [](char ch) { return !isBlank(ch); });
     return QStringLiteral("Le mot %1 est trop long. \nAugmentez le nombre de caractères/ligne "
                           "dans le panneau de configuration")
-        .arg(platform::fromWindows1252(letters));
+        .arg(platform::shortenedForMessage(platform::fromWindows1252(letters)));
 }
 
 const QString TooFewLinesMessage =

@@ -3,6 +3,9 @@
 
 #include <QString>
 
+#include <string>
+#include <string_view>
+
 namespace platform
 {
 
@@ -19,5 +22,12 @@ public:
     // A question with Yes and No buttons; true for Yes.
     virtual bool askYesNo(const QString& text, const QString& caption) = 0;
 };
+
+// A word, a file name or a path of the user's as a message quotes it. A message box lays out its
+// whole text, which takes seconds for a word of some kilobytes: anything longer than a typed item
+// keeps only its start and its end (where a path names its file), joined by "…".
+QString shortenedForMessage(const QString& text);
+// The same for a UTF-8 text (a path), for the messages kept as std::string.
+std::string shortenedForMessage(std::string_view utf8);
 
 } // namespace platform

@@ -72,10 +72,15 @@ std::optional<std::string> readRegularFileStart(const std::filesystem::path& pat
     if (file.get() < 0) {
         return std::nullopt;
     }
-    std::string bytes(maxBytes, '\0');
+    // Sized to the file, not to the limit: most files are far below it. A byte more shows a file
+    // still growing, which is followed up to the limit.
+    std::string bytes(static_cast<std::size_t>(std::min<std::uintmax_t>(size + 1, maxBytes)), '\0');
     std::size_t length = 0;
     while (length < maxBytes) {
-        const ssize_t count = ::read(file.get(), bytes.data() + length, maxBytes - length);
+        if (length == bytes.size()) {
+            bytes.resize(std::min(maxBytes, length + std::max<std::size_t>(length, 4096)));
+        }
+        const ssize_t count = ::read(file.get(), bytes.data() + length, bytes.size() - length);
         if (count < 0 && errno == EINTR) {
             continue;
         }

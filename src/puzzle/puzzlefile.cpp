@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "puzzle/puzzlefile.h"
 
+#include "platform/messageboxes.h"
 #include "platform/regularfile.h"
 
 #include <array>
@@ -254,7 +255,8 @@ PuzzleFileRead readPuzzleFile(const std::filesystem::path& path)
 {
     const std::optional<std::string> bytes = platform::readRegularFile(path, MaxPuzzleFileBytes);
     if (!bytes) {
-        return refused("Impossible de lire le fichier " + path.string() + ".");
+        return refused("Impossible de lire le fichier " +
+                       platform::shortenedForMessage(path.string()) + ".");
     }
     return decodePuzzleFile(*bytes);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "puzzle/puzzlestorage.h"
 
+#include "platform/messageboxes.h"
 #include "puzzle/puzzlemodel.h"
 #include "puzzle/puzzlepictures.h"
 #include "state/programstate.h"
@@ -29,7 +30,7 @@ bool insidePicture(const Tile& piece, QSize bitmap)
 
 QString shown(const std::string& path)
 {
-    return QString::fromStdString(path);
+    return platform::shortenedForMessage(QString::fromStdString(path));
 }
 
 } // namespace

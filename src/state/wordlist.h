@@ -8,6 +8,9 @@
 constexpr int MaxListItems = 1000;
 // An item typed in the list manager's text box is cut to this many characters.
 constexpr int MaxTypedItemLength = 80;
+// The list manager's text box holds at most a full list of typed items with their line ends:
+// the text widget takes seconds to lay out a line of megabytes.
+constexpr int MaxListBoxCharacters = MaxListItems * (MaxTypedItemLength + 1);
 
 // The dictation's words and sentences (Windows-1252), one item per line of the list file.
 struct WordList {

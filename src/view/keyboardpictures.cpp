@@ -231,7 +231,8 @@ KeyboardPictures loadKeyboardSheets(const std::filesystem::path& programFolder,
     };
     auto cannotOpen = [&](const char* name) {
         messages.showMessage(QStringLiteral(" Problème d'ouverture du fichier : %1")
-                                 .arg(QString::fromStdString((folder / name).string())));
+                                 .arg(platform::shortenedForMessage(
+                                     QString::fromStdString((folder / name).string()))));
     };
 
     std::future<ScaledSheet> keypads[2];

@@ -16,9 +16,7 @@ namespace
 {
 
 // The file reader takes a path only: each input becomes the content of one memory file, named by
-// its descriptor's path, so nothing is left on disk when a run aborts. The reader fills a 4 MiB
-// buffer for every file, which bounds this target to some tens of runs a second under the
-// sanitizers.
+// its descriptor's path, so nothing is left on disk when a run aborts.
 int memoryFile = -1;
 
 std::vector<std::string> readAsFile(std::string_view bytes)
@@ -27,9 +25,14 @@ std::vector<std::string> readAsFile(std::string_view bytes)
                                                         0) == static_cast<ssize_t>(bytes.size()),
             "input written to the memory file");
     const std::filesystem::path path = "/proc/self/fd/" + std::to_string(memoryFile);
-    const std::optional<std::vector<std::string>> items = readWordListFile(path);
-    require(items.has_value(), "a regular file is read");
-    return *items;
+    const WordListRead read = readWordList(path);
+    // A regular file is read, unless it does not look like text.
+    require(read.list.has_value() != !read.error.isEmpty(), "a list or a message");
+    if (!read.list) {
+        return {};
+    }
+    require(read.list->text.size() <= MaxListBoxCharacters, "the box holds what it shows");
+    return read.list->items;
 }
 
 bool isBlank(char c)

@@ -2,8 +2,6 @@
 #include "gui/dialogs/copenlist2.h"
 
 #include "app/wordlistediting.h"
-#include "board/wordlist.h"
-#include "platform/textencoding.h"
 #include "ui_copenlist2.h"
 
 #include <QFileDialog>
@@ -49,6 +47,9 @@ COpenList2::COpenList2(WordListEditing& lists, platform::FileDialogs dialogs, QW
     connect(ui->openButton, &QPushButton::clicked, this, &COpenList2::OnOpenList);
     connect(ui->saveButton, &QPushButton::clicked, this, &COpenList2::OnSaveList);
     connect(ui->listBox, &QPlainTextEdit::textChanged, this, &COpenList2::OnListEdited);
+    ui->listBox->setPasteFilter([this](QStringView before, QStringView pasted, QStringView after) {
+        return this->lists.pasteIntoList(before, pasted, after);
+    });
     connect(ui->randomCheck, &QCheckBox::clicked, this, &COpenList2::OnRandomDraw);
     connect(ui->hideHelpCheck, &QCheckBox::clicked, this, &COpenList2::OnHideIcons);
     connect(ui->hideSolutionCheck, &QCheckBox::clicked, this, &COpenList2::OnHideIcons);
@@ -79,9 +80,7 @@ void COpenList2::InitPanel()
 void COpenList2::showList()
 {
     const QSignalBlocker quiet(ui->listBox);
-    QString text = platform::fromWindows1252(listText(lists.words()));
-    text.remove(QLatin1Char('\r'));
-    ui->listBox->setPlainText(text);
+    ui->listBox->setPlainText(lists.listText());
 }
 
 void COpenList2::showEvent(QShowEvent* event)
@@ -108,7 +107,7 @@ void COpenList2::OnSaveList()
     const QString file =
         dialogs.chooseFileToSave(this, platform::dialogPath(lists.wordListFolder()));
     if (!file.isEmpty()) {
-        lists.saveWordList(file.toStdString(), platform::toWindows1252(ui->listBox->toPlainText()));
+        lists.saveWordList(file.toStdString(), ui->listBox->toPlainText());
     }
     show();
     raise();
@@ -116,7 +115,7 @@ void COpenList2::OnSaveList()
 
 void COpenList2::OnListEdited()
 {
-    lists.editWordList(platform::toWindows1252(ui->listBox->toPlainText()));
+    lists.editWordList(ui->listBox->toPlainText());
 }
 
 void COpenList2::OnRandomDraw()

@@ -183,7 +183,7 @@ TEST_F(ListModeScenario, HiddenHelpAndSolutionDoNothing)
 
 TEST_F(ListModeScenario, WithoutAListTheChildIsToldToOpenOne)
 {
-    program().wordListEditing().openWordList(folder.path() / "absente.txt");
+    program().wordListEditing().editWordList(QString()); // the teacher emptied the list
     program().command(NextWord);
     ASSERT_EQ(test->messages->shown->size(), 1);
     EXPECT_EQ(test->messages->shown->front(),

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -108,7 +109,72 @@ TEST(ListManager, TheTeachersTextIsTheListAndIsSavedAsItStands)
     open.control<QPushButton>("saveButton")->click();
     ASSERT_EQ(open.messages->shown->size(), 1);
     EXPECT_EQ(open.messages->shown->front(),
-              QStringLiteral("problème d'ouverture du  fichier %1 !").arg(open.chosenFile));
+              QStringLiteral("Impossible d'écrire le fichier %1 : le dossier n'existe pas.")
+                  .arg(open.chosenFile));
+}
+
+// The box shows what the file holds, "ĉ" and emoji included, and a save over the same file
+// gives it back.
+TEST(ListManager, AListWithCharactersBeyondWindows1252SurvivesASaveOverItself)
+{
+    ListManagerOpen open;
+    open.data.write("esperanto.txt", "\xC4\x89"
+                                     "apelo\r\nkato \xF0\x9F\x90\xB1\r\n");
+    open.click(CommandIcon::ListManager);
+    open.chosenFile = QString::fromStdString((open.data.path() / "esperanto.txt").string());
+    open.control<QPushButton>("openButton")->click();
+    EXPECT_EQ(open.control<QPlainTextEdit>("listBox")->toPlainText(),
+              QStringLiteral("ĉapelo\nkato 🐱\n"));
+
+    *open.messages->answer = true;
+    open.control<QPushButton>("saveButton")->click();
+    EXPECT_EQ(open.messages->asked->size(), 1);
+    EXPECT_EQ(open.data.read("esperanto.txt"), "\xC4\x89"
+                                               "apelo\r\nkato \xF0\x9F\x90\xB1\r\n");
+}
+
+// What cannot be read as a list is said, and neither replaces the list nor is kept for the next
+// run.
+TEST(ListManager, AFileThatIsNoListIsSaidAndTheListStays)
+{
+    ListManagerOpen open;
+    open.data.write("image.png",
+                    std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x01\0\0\0\x01", 22));
+    std::filesystem::create_directory(open.data.path() / "dossier.txt");
+    open.click(CommandIcon::ListManager);
+    open.chosenFile = QString::fromStdString((open.data.path() / "animaux.txt").string());
+    open.control<QPushButton>("openButton")->click();
+    for (const char* name : {"image.png", "dossier.txt", "absente.txt"}) {
+        open.messages->shown->clear();
+        open.chosenFile = QString::fromStdString((open.data.path() / name).string());
+        open.control<QPushButton>("openButton")->click();
+        ASSERT_EQ(open.messages->shown->size(), 1) << name;
+        EXPECT_TRUE(open.messages->shown->front().contains(QString::fromUtf8(name))) << name;
+        EXPECT_EQ(open.control<QPlainTextEdit>("listBox")->toPlainText(),
+                  QStringLiteral("chat\nle chien\n"))
+            << name;
+        EXPECT_EQ(open.state().words.items.size(), 2U) << name;
+        EXPECT_EQ(open.settings().find(name), std::string::npos) << name;
+    }
+}
+
+// A paste of megabytes would hold the window for seconds while the box lays it out.
+TEST(ListManager, APasteIsCutToWhatAListHolds)
+{
+    ListManagerOpen open;
+    open.click(CommandIcon::ListManager);
+    QPlainTextEdit* box = open.control<QPlainTextEdit>("listBox");
+    QGuiApplication::clipboard()->setText(QStringLiteral("chat\n").repeated(2000));
+    box->paste();
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("chat\n").repeated(1000));
+    EXPECT_EQ(open.state().words.items.size(), 1000U);
+    ASSERT_EQ(open.messages->shown->size(), 1);
+    EXPECT_TRUE(open.messages->shown->front().startsWith(QStringLiteral("Le texte collé")));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("rat"));
+    box->selectAll();
+    box->paste();
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("rat")) << "a selection is replaced";
 }
 
 TEST(ListManager, TheDictationAsksForAListWhenThereIsNone)
