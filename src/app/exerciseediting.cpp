@@ -6,6 +6,7 @@
 #include "board/boardoperations.h"
 #include "board/boardtext.h"
 #include "board/moduleswitch.h"
+#include "platform/atomicfile.h"
 #include "state/clientarea.h"
 
 void ExerciseEditing::mirrorBoardChanges()
@@ -91,6 +92,8 @@ void ExerciseEditing::openExercise(const std::filesystem::path& file)
             return;
         }
     }
+    // A save of this file that was killed left its temporary beside it.
+    platform::removeSaveLeftoversBeside(file);
     const std::string error = openExerciseFile(state, file);
     if (!error.empty()) {
         messages.showMessage(QString::fromStdString(error));

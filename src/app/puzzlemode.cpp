@@ -3,6 +3,7 @@
 
 #include "app/rewards.h"
 #include "board/tileplacement.h"
+#include "platform/atomicfile.h"
 #include "platform/messageboxes.h"
 #include "puzzle/puzzlefile.h"
 #include "puzzle/puzzlemodel.h"
@@ -66,7 +67,13 @@ void PuzzleMode::enter()
     const PanelValues panel = panelValues(s);
     const bool panelChanged = std::exchange(s.puzzle.rebuildPending, 0) != 0;
     // A kept puzzle that no longer opens is replaced by a new one; the child asked for nothing.
-    bool ready = loadPuzzleFile(s.paths.puzzleStateFilePath).empty();
+    // One only out of reach is kept for when it can be read again.
+    const PuzzleLoad kept = loadPuzzleFile(s.paths.puzzleStateFilePath);
+    keptPuzzleOutOfReach = kept.outOfReach;
+    if (kept.outOfReach) {
+        sayKeptPuzzleOutOfReach(kept);
+    }
+    bool ready = kept.error.empty();
     if (!ready) {
         ready = cutFromPicture(s.paths.puzzleImagePath);
     }
@@ -93,7 +100,8 @@ void PuzzleMode::leave()
 
 platform::WriteResult PuzzleMode::keep() const
 {
-    if (state().tileSet.keyCount <= 0) {
+    // Kept already, as far as it can be: the kept puzzle stays for when it can be read again.
+    if (state().tileSet.keyCount <= 0 || keptPuzzleOutOfReach) {
         return {true, {}};
     }
     return savePuzzleFile(state().paths.puzzleStateFilePath);
@@ -114,7 +122,7 @@ std::string PuzzleMode::open(const std::filesystem::path& file)
     const size_t dot = text.rfind('.');
     // As the puzzle always told them apart: only a lower-case ".pz" is a puzzle file.
     if (dot != std::string::npos && text.substr(dot + 1) == "pz") {
-        return loadPuzzleFile(file);
+        return loadPuzzleFile(file).error;
     }
     QSize decodedSize;
     if (!cutFromPicture(file, &decodedSize)) {
@@ -138,13 +146,28 @@ std::string PuzzleMode::open(const std::filesystem::path& file)
     return {};
 }
 
-std::string PuzzleMode::loadPuzzleFile(const std::filesystem::path& file)
+PuzzleMode::PuzzleLoad PuzzleMode::loadPuzzleFile(const std::filesystem::path& file)
 {
+    // A save of this file that was killed left its temporary beside it.
+    platform::removeSaveLeftoversBeside(file);
     const PuzzleFileRead read = readPuzzleFile(file);
     if (!read.puzzle) {
-        return read.error;
+        return {read.error, read.outOfReach};
     }
-    return restorePuzzle(state(), pictures, *read.puzzle);
+    PuzzleRestore restored = restorePuzzle(state(), pictures, *read.puzzle);
+    return {std::move(restored.error), restored.pictureMissing};
+}
+
+void PuzzleMode::sayKeptPuzzleOutOfReach(const PuzzleLoad& load)
+{
+    if (std::exchange(keptPuzzleOutOfReachSaid, true)) {
+        return;
+    }
+    services.messages.showNotice(
+        QStringLiteral("Le puzzle gardé n'a pas pu être repris. %1\nIl est conservé tel quel et "
+                       "reviendra quand il pourra de nouveau être ouvert ; en attendant, voici un "
+                       "autre puzzle, qui ne sera pas gardé.")
+            .arg(QString::fromStdString(load.error)));
 }
 
 bool PuzzleMode::cutFromPicture(const std::filesystem::path& file, QSize* decodedSize)

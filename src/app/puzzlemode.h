@@ -21,11 +21,14 @@ public:
     }
 
     // The module comes on screen: the kept puzzle as it was left, else a new one cut from the
-    // picture, with what the puzzle panel changed meanwhile applied.
+    // picture, with what the puzzle panel changed meanwhile applied. A kept puzzle that is only
+    // out of reach (its file unreadable, its picture on a stick taken away) is said once a run
+    // and left as it is until it comes back; the child plays a new one meanwhile.
     void enter() override;
     // The module goes: its pictures are let go (the puzzle was kept first).
     void leave() override;
-    // Writes the puzzle on screen to the kept puzzle file; nothing to write without pieces.
+    // Writes the puzzle on screen to the kept puzzle file; nothing to write without pieces, nor
+    // over a kept puzzle that was out of reach when the module came.
     platform::WriteResult keep() const override;
     // The puzzle lays its pieces out itself when it is cut.
     void layOut(bool) override {}
@@ -60,12 +63,20 @@ public:
     void rebuildModel();
 
 private:
+    struct PuzzleLoad {
+        std::string error; // French; empty when the puzzle is on screen
+        bool outOfReach =
+            false; // the file or its picture could not be read, the puzzle may be whole
+    };
+
     ProgramState& state() const;
     // `decodedSize`, when given, receives the picture's own size when it decoded (0 x 0 when
     // it did not): a picture that decodes yet cannot be cut is too thin or too wide.
     bool cutFromPicture(const std::filesystem::path& file, QSize* decodedSize = nullptr);
     // A saved puzzle back on screen; a French message when it cannot be.
-    std::string loadPuzzleFile(const std::filesystem::path& file);
+    PuzzleLoad loadPuzzleFile(const std::filesystem::path& file);
+    // Said once a run: the kept puzzle could not be brought back and is left as it is.
+    void sayKeptPuzzleOutOfReach(const PuzzleLoad& load);
     void celebratePuzzle();
     // The fireworks of a celebration, once their frames are decoded.
     void startFireworksWhenReady();
@@ -74,4 +85,8 @@ private:
     FireworkFrameSource& fireworks;
     PuzzlePictures pictures;
     bool fireworksWaiting = false; // a celebration waits for its frames
+    // Since the module came: the kept puzzle file holds a puzzle that could not be read, which
+    // no puzzle of this visit may replace.
+    bool keptPuzzleOutOfReach = false;
+    bool keptPuzzleOutOfReachSaid = false;
 };

@@ -22,6 +22,50 @@ namespace
 {
 
 constexpr std::size_t TemporarySuffixLength = 6;
+// Between a file's name and the random suffix of its temporaries: it marks them as the
+// program's, so that a leftover can be removed beside a user's file without ever taking one of
+// the user's own ("liste.backup") for it.
+constexpr std::string_view TemporaryTag = ".lexibloc-";
+
+bool isRandomSuffix(std::string_view suffix)
+{
+    return suffix.size() == TemporarySuffixLength &&
+           std::all_of(suffix.begin(), suffix.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+           });
+}
+
+// Whether `name` is a temporary of a save of `own`; `earlierShape` also takes the untagged
+// "<own>.XXXXXX" of the earlier versions.
+bool isTemporaryOf(std::string_view name, std::string_view own, bool earlierShape)
+{
+    if (name.size() <= own.size() || name.substr(0, own.size()) != own) {
+        return false;
+    }
+    const std::string_view rest = name.substr(own.size());
+    if (rest.starts_with(TemporaryTag)) {
+        return isRandomSuffix(rest.substr(TemporaryTag.size()));
+    }
+    return earlierShape && rest.front() == '.' && isRandomSuffix(rest.substr(1));
+}
+
+// Removes the regular files of `folder` whose names `isLeftover` accepts; a folder or a link of
+// such a name is someone else's.
+template <typename Predicate>
+void removeLeftovers(const std::filesystem::path& folder, Predicate isLeftover)
+{
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code ignored;
+        if (isLeftover(entry->path().filename().string()) &&
+            entry->symlink_status(ignored).type() == std::filesystem::file_type::regular) {
+            std::filesystem::remove(entry->path(), ignored);
+        }
+    }
+}
+
+constexpr const char* WriteProtected = "le fichier est protégé contre l'écriture";
 
 std::string cannotWrite(const std::filesystem::path& path, const std::string& reason)
 {
@@ -85,14 +129,15 @@ std::string temporarySuffix(std::mt19937& generator)
     return suffix;
 }
 
-// A new file beside `target`, named "<target>.XXXXXX" so that a leftover can be recognised; it
-// is created with the usual permissions (the user's umask applies), never over an existing one.
+// A new file beside `target`, named "<target>.lexibloc-XXXXXX" so that a leftover can be
+// recognised; it is created with the usual permissions (the user's umask applies), never over an
+// existing one.
 int createTemporary(const std::filesystem::path& target, std::filesystem::path& temporary)
 {
     std::mt19937 generator{std::random_device{}()};
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary = target;
-        temporary += "." + temporarySuffix(generator);
+        temporary += std::string(TemporaryTag) + temporarySuffix(generator);
         const int file =
             ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
         if (file >= 0 || errno != EEXIST) {
@@ -100,6 +145,20 @@ int createTemporary(const std::filesystem::path& target, std::filesystem::path& 
         }
     }
     return -1;
+}
+
+// A rename ignores the permissions of the file it replaces, so a file its owner made read-only
+// would silently be replaced; it is refused instead. Without any write permission it is
+// refused even for a user the system lets write anywhere.
+bool isWriteProtected(const std::filesystem::path& target)
+{
+    struct stat status = {};
+    if (::stat(target.c_str(), &status) != 0) {
+        return false; // a new file
+    }
+    return (status.st_mode & 0222) == 0 ||
+           (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 &&
+            (errno == EACCES || errno == EPERM));
 }
 
 bool writeAll(int file, std::string_view bytes)
@@ -132,6 +191,10 @@ WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_v
     const std::filesystem::path target = std::filesystem::is_symlink(path, ignored)
                                              ? std::filesystem::canonical(path, ignored)
                                              : path;
+    if (isWriteProtected(target)) {
+        return {false, cannotWrite(path, WriteProtected)};
+    }
+    removeSaveLeftoversBeside(target);
     std::filesystem::path temporary;
     const int file = createTemporary(target, temporary);
     if (file < 0) {
@@ -164,6 +227,12 @@ WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_v
     if (!isReplaceable(path)) {
         return {false, cannotWrite(path, "ce n'est pas un fichier ordinaire")};
     }
+    std::error_code error;
+    if (std::filesystem::exists(path, error) &&
+        (std::filesystem::status(path, error).permissions() &
+         std::filesystem::perms::owner_write) == std::filesystem::perms::none) {
+        return {false, cannotWrite(path, WriteProtected)};
+    }
     QSaveFile file(QString::fromStdWString(path.wstring()));
     const auto size = static_cast<qint64>(bytes.size());
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), size) != size ||
@@ -178,25 +247,25 @@ WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_v
 void removeSaveLeftovers(const std::filesystem::path& folder,
                          const std::vector<std::string>& fileNames)
 {
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
-        const bool leftover = std::any_of(fileNames.begin(), fileNames.end(), [&](const auto& own) {
-            return name.size() == own.size() + 1 + TemporarySuffixLength &&
-                   name.compare(0, own.size(), own) == 0 && name[own.size()] == '.' &&
-                   std::all_of(name.begin() + static_cast<std::ptrdiff_t>(own.size()) + 1,
-                               name.end(), [](char c) {
-                                   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                                          (c >= '0' && c <= '9');
-                               });
+    removeLeftovers(folder, [&fileNames](const std::string& name) {
+        return std::any_of(fileNames.begin(), fileNames.end(), [&name](const std::string& own) {
+            return isTemporaryOf(name, own, true);
         });
-        std::error_code ignored;
-        if (leftover && entry->symlink_status(ignored).type() ==
-                            std::filesystem::file_type::regular) {
-            std::filesystem::remove(entry->path(), ignored);
-        }
+    });
+}
+
+void removeSaveLeftoversBeside(const std::filesystem::path& file)
+{
+    std::error_code error;
+    const std::filesystem::path target =
+        std::filesystem::is_symlink(file, error) ? std::filesystem::canonical(file, error) : file;
+    if (error || target.filename().empty()) {
+        return;
     }
+    const std::string own = target.filename().string();
+    const std::filesystem::path folder = target.parent_path();
+    removeLeftovers(folder.empty() ? std::filesystem::path(".") : folder,
+                    [&own](const std::string& name) { return isTemporaryOf(name, own, false); });
 }
 
 } // namespace platform

@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
+namespace platform
+{
 
 struct [[nodiscard]] WriteResult {
     bool ok = false;
@@ -15,12 +16,21 @@ struct [[nodiscard]] WriteResult {
 
 // Writes `bytes` to `path` through a temporary file in the same folder that is renamed over the
 // old file only once everything is on disk: a crash or a full disk leaves the old file whole.
-// Failures are described in French.
+// A file its owner protected against writing (no write permission for the user, or none for
+// anyone) is refused and left as it is. The temporaries a killed save of the same file left
+// beside it are removed first. Failures are described in French.
 WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
-// Removes the temporaries a killed writer left in `folder` beside the given files ("defautabc"
-// leaves "defautabc.XXXXXX"). Only regular files with exactly that shape of name are touched.
+// Removes the temporaries a killed writer left in `folder` beside the program's own files: those
+// of this program ("defautabc.lexibloc-XXXXXX") and those of its earlier versions
+// ("defautabc.XXXXXX", a shape only safe to claim for names no one else uses). Only regular files
+// with exactly such a name are touched.
 void removeSaveLeftovers(const std::filesystem::path& folder,
                          const std::vector<std::string>& fileNames);
+
+// Removes the temporaries a killed writer left beside `file` ("liste.txt.lexibloc-XXXXXX"), for
+// a file of the user's that the program opens or saves: the other files of its folder, whatever
+// their names, are never touched. A link is followed to the file it names, where its saves go.
+void removeSaveLeftoversBeside(const std::filesystem::path& file);
 
 } // namespace platform

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <system_error>
 #include <utility>
 
 namespace
@@ -255,8 +256,15 @@ PuzzleFileRead readPuzzleFile(const std::filesystem::path& path)
 {
     const std::optional<std::string> bytes = platform::readRegularFile(path, MaxPuzzleFileBytes);
     if (!bytes) {
-        return refused("Impossible de lire le fichier " +
-                       platform::shortenedForMessage(path.string()) + ".");
+        PuzzleFileRead read = refused("Impossible de lire le fichier " +
+                                         platform::shortenedForMessage(path.string()) + ".");
+        std::error_code error;
+        const bool tooLong = std::filesystem::is_regular_file(path, error) &&
+                             std::filesystem::file_size(path, error) > MaxPuzzleFileBytes && !error;
+        read.outOfReach = std::filesystem::symlink_status(path, error).type() !=
+                              std::filesystem::file_type::not_found &&
+                          !tooLong;
+        return read;
     }
     return decodePuzzleFile(*bytes);
 }

@@ -57,6 +57,9 @@ struct PuzzleFile {
 struct PuzzleFileRead {
     std::optional<PuzzleFile> puzzle;
     std::string error; // French, when there is no puzzle
+    // The file is there but could not be read (no permission, a link to a stick taken away, a
+    // folder): unlike a missing or damaged file, it may hold a puzzle that is only out of reach.
+    bool outOfReach = false;
 };
 
 // The file's bytes; nothing when the picture path does not fit its 999 bytes.
@@ -71,7 +74,8 @@ std::optional<std::string> encodePuzzleFile(const PuzzleFile& puzzle);
 PuzzleFileRead decodePuzzleFile(std::string_view bytes);
 
 // Reads a whole puzzle file. Only a regular file no longer than the largest puzzle is read: a
-// pipe or a device is refused without being opened for reading.
+// pipe or a device is refused without being opened for reading. Anything there that could not be
+// read, except a regular file too long to be a puzzle, is `outOfReach`.
 PuzzleFileRead readPuzzleFile(const std::filesystem::path& path);
 
 // Writes atomically; the error is French.

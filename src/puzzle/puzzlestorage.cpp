@@ -64,13 +64,14 @@ PuzzleFile capturePuzzle(const ProgramState& state)
     return file;
 }
 
-std::string restorePuzzle(ProgramState& state, PuzzlePictures& pictures, const PuzzleFile& puzzle)
+PuzzleRestore restorePuzzle(ProgramState& state, PuzzlePictures& pictures, const PuzzleFile& puzzle)
 {
     PuzzlePictures restored = loadPuzzlePicture(puzzle.imagePath);
     if (restored.picture.isNull()) {
-        return QStringLiteral("L'image de ce puzzle est introuvable ou illisible : %1")
-            .arg(shown(puzzle.imagePath))
-            .toStdString();
+        return {QStringLiteral("L'image de ce puzzle est introuvable ou illisible : %1")
+                    .arg(shown(puzzle.imagePath))
+                    .toStdString(),
+                true};
     }
     renderPuzzleBitmap(restored, puzzle.puzzleZoom);
     const std::optional<PuzzleGrid> grid =
@@ -79,9 +80,9 @@ std::string restorePuzzle(ProgramState& state, PuzzlePictures& pictures, const P
     if (!grid ||
         !std::all_of(puzzle.pieces.begin(), puzzle.pieces.end(),
                      [bitmap](const Tile& piece) { return insidePicture(piece, bitmap); })) {
-        return QStringLiteral("Les pièces de ce puzzle ne correspondent pas à son image : %1")
-            .arg(shown(puzzle.imagePath))
-            .toStdString();
+        return {QStringLiteral("Les pièces de ce puzzle ne correspondent pas à son image : %1")
+                    .arg(shown(puzzle.imagePath))
+                    .toStdString()};
     }
 
     PuzzleState& kept = state.puzzle;

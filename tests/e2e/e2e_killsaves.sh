@@ -6,10 +6,17 @@
 # before the save or what the save writes, none is missing that existed, and the next start
 # removes whatever the kill left beside them. The delays come from a printed seed:
 # KILLSAVES_SEED=<seed> replays them.
+# Then the saves to the teacher's files, a saved puzzle (".pz"), a word list and an exercise,
+# each over an older file through its file dialog, are killed at their worst moment, the
+# temporary written and not yet renamed (a library preloaded into the program kills it there):
+# the older file is whole, and saving or opening that file again removes the temporary, and
+# nothing else of its folder.
 # Usage: e2e_killsaves.sh <program folder> <keypositions tool>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 keypositions=$2
+kill_before_rename=$(dirname "$2")/killbeforerename.so
+[ -f "$kill_before_rename" ] || { echo "FAIL: no $kill_before_rename"; exit 1; }
 set_up_desktop "$1"
 
 own_files=(defaut defautabc defautm defautpuz noavertv)
@@ -67,13 +74,10 @@ expect_leftovers_gone() {
             { echo "FAIL: $name, left by the last kill, is still there after a start"; exit 1; }
     done
 }
-wait_until_rewritten() {
-    for _ in $(seq 100); do
-        [ -f "$program/$1" ] && ! holds "$1" "$2" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+wait_until_rewritten() { wait_until 30 rewritten "$1" "$2"; }
+rewritten() { [ -f "$program/$1" ] && ! holds "$1" "$2"; }
+
+picture_differs() { [ "$(board_picture)" != "$1" ]; }
 
 # Brings the program to the click that saves, and sets x and y to the client point of that
 # click and `clicked` to what it is on. The puzzle is left by the abc icon or by the quit icon,
@@ -103,8 +107,7 @@ prepare_save() {
         local before
         before=$(board_picture)
         click 23 198
-        for _ in $(seq 100); do [ "$(board_picture)" != "$before" ] && break; sleep 0.1; done
-        [ "$(board_picture)" != "$before" ] || { echo "FAIL: the puzzle did not show"; exit 1; }
+        wait_until 30 picture_differs "$before" || { echo "FAIL: the puzzle did not show"; exit 1; }
         if [ $((RANDOM % 2)) -eq 0 ]; then
             x=23 y=63 clicked="the abc icon in the puzzle"
         else
@@ -224,3 +227,120 @@ done
     { echo "FAIL: no kill fell during a save (seed $seed): the delays miss the saves"; exit 1; }
 echo "$kill_count kills during saves: every file whole, old or new, and what they left removed" \
     "at the next start"
+
+# Kills before the rename, of saves to the teacher's files. Each starts from a folder of their
+# own holding the older file, a file whose name only looks like a temporary of it, and another
+# file's temporary; neither of those two may ever be removed.
+docs=$work/documents
+declare -A document=([pz]=partie.pz [list]=animaux.txt [exercise]=exercice.txt)
+put_documents() {
+    rm -rf "$docs"
+    mkdir -p "$docs"
+    cp "$work/before-puzzle/defautpuz" "$docs/partie.pz"
+    printf 'chat\r\nchien\r\n' >"$docs/animaux.txt"
+    printf '$1\r\n$X10\r\n$Y5\r\n#0\r\nle chat dort\r\n' >"$docs/exercice.txt"
+    local each
+    for each in "${document[@]}"; do
+        cp "$docs/$each" "$work/older-$each"
+        printf 'keep' >"$docs/$each.backup"
+    done
+    printf 'keep' >"$docs/autre.txt.lexibloc-Ab12Cd"
+}
+# The temporaries left beside the document $1.
+temporaries_of() { find "$docs" -maxdepth 1 -name "$1.lexibloc-??????" -printf '%f\n'; }
+no_temporaries_of() { [ -z "$(temporaries_of "$1")" ]; }
+# Sets `box` to a visible window named exactly $1 other than $2, if one shows. By exact name: the
+# names hold characters a pattern would read otherwise ("(*.txt )").
+question_shows() {
+    local id
+    for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        [ "$id" != "$2" ] && [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && box=$id
+    done
+    [ -n "$box" ]
+}
+# Answers "Oui" to the question the file dialog named $1 (window $2) asks when the chosen file
+# exists: whether to replace it.
+confirm_replacing() {
+    box=
+    wait_until 30 question_shows "$1" "$2" ||
+        { echo "FAIL: no question before replacing a file"; exit 1; }
+    bring_to_front "$box"
+    xdotool key alt+o
+}
+# Types the path $2 into the file dialog that the click $1 (a command run with its arguments)
+# opens, and answers "Oui" when it asks whether to replace the file.
+through_file_dialog() {
+    local dialog name
+    "${@:3}"
+    dialog=$(window_matching "^$1") || { echo "FAIL: no file dialog \"$1\""; exit 1; }
+    name=$(xdotool getwindowname "$dialog")
+    type_into_file_dialog "$dialog" "$2"
+    [ "$1" != "Enregistrer" ] || confirm_replacing "$name" "$dialog"
+}
+# Opens the tool that saves or opens the document of kind $1: the puzzle, the list manager of
+# the list module, the exercise editor. Sets `tool` to its window (the program's for the puzzle).
+open_tool() {
+    case $1 in
+    pz)
+        prepare_save puzzle
+        tool=$window
+        ;;
+    list)
+        slowly click 23 153
+        slowly click $((width - 441 - 18)) 23
+        tool=$(window_matching '^Listes de mots$') || { echo "FAIL: no list manager"; exit 1; }
+        bring_to_front "$tool"
+        ;;
+    exercise)
+        slowly click $((width - 241 - 18)) 23
+        tool=$(window_matching '^Edition du texte') || { echo "FAIL: no editor"; exit 1; }
+        bring_to_front "$tool"
+        ;;
+    esac
+}
+# Saves the document of kind $1 through its tool, or with $2 = open opens it (the list is saved
+# again: a list is opened by the list manager without any save of it).
+save_or_open() {
+    local path=$docs/${document[$1]}
+    case $1:${2:-save} in
+    pz:save) through_file_dialog Enregistrer "$path" click 193 23 ;;
+    pz:open) through_file_dialog Ouvrir "$path" click 123 23 ;;
+    list:*) through_file_dialog Enregistrer "$path" click_in "$tool" 472 67 ;;
+    exercise:save) through_file_dialog Enregistrer "$path" click_in "$tool" 692 62 ;;
+    exercise:open) through_file_dialog Ouvrir "$path" click_in "$tool" 692 26 ;;
+    esac
+}
+
+for kind in pz list exercise; do
+    name=${document[$kind]}
+    put_documents
+    rm -f "$program/debug.txt"
+    start_program LD_PRELOAD="$kill_before_rename" KILL_BEFORE_RENAME="$name"
+    open_tool "$kind"
+    save_or_open "$kind"
+    # Silently: the shell would report the kill, which is the test's own.
+    wait_for_exit 2>/dev/null || { echo "FAIL: the $kind save was not killed before its rename"; exit 1; }
+    [ "$status" -eq 137 ] || { echo "FAIL: the program ended with $status, not killed"; exit 1; }
+    cmp -s "$docs/$name" "$work/older-$name" ||
+        { echo "FAIL: $name is not the older file after a kill before the rename"; exit 1; }
+    mapfile -t temporaries < <(temporaries_of "$name")
+    [ ${#temporaries[@]} -eq 1 ] ||
+        { echo "FAIL: the killed $kind save left ${#temporaries[@]} temporaries, not one"; exit 1; }
+    echo "$kind save killed before its rename: $name whole, $temporaries left beside it"
+
+    start_afresh
+    open_tool "$kind"
+    save_or_open "$kind" open
+    wait_until 30 no_temporaries_of "$name" ||
+        { echo "FAIL: opening or saving $name again left $(temporaries_of "$name")"; exit 1; }
+    for other in "${document[@]}"; do
+        [ "$(cat "$docs/$other.backup")" = keep ] ||
+            { echo "FAIL: $other.backup was touched"; exit 1; }
+    done
+    [ -f "$docs/autre.txt.lexibloc-Ab12Cd" ] ||
+        { echo "FAIL: another file's temporary was removed"; exit 1; }
+    stop_program
+    echo "$kind: $temporaries removed when $name was $([ "$kind" = list ] && echo saved || echo opened) again"
+done
+echo "saves of a puzzle, a list and an exercise killed before their rename: each older file" \
+    "whole, each temporary removed at the next save or opening"

@@ -6,12 +6,15 @@
 #include "support/testprogram.h"
 
 #include <gtest/gtest.h>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <future>
+#include <iostream>
 #include <thread>
+#include <unistd.h>
 
 using enum CommandIcon;
 
@@ -371,4 +374,96 @@ TEST_F(PuzzleScenario, APictureOrASavedPuzzleOpensInItsPlace)
     EXPECT_EQ(corners(), saved);
     EXPECT_EQ(state().puzzle.piecesPlaced, 1);
     EXPECT_TRUE(test->messages->shown->isEmpty());
+}
+
+// The kept puzzle's file or picture out of reach for a while (a stick taken away, a file no
+// longer readable): it is said once, the child plays another puzzle meanwhile, and the kept one
+// is neither replaced nor lost; it comes back with what it needs.
+TEST_F(PuzzleScenario, AKeptPuzzleOutOfReachIsSaidOnceAndKeptForWhenItComesBack)
+{
+    struct Case {
+        const char* what;
+        bool keptFileOnTheStick; // the kept file itself a link to the stick
+        bool unreadable;         // the kept file readable by no one
+    };
+    const Case cases[] = {
+        {"its picture on a stick taken away", false, false},
+        {"the kept file a link to a stick taken away", true, false},
+        {"the kept file unreadable", false, true},
+    };
+    const std::filesystem::path stick = folder.path() / "cle";
+    const std::filesystem::path away = folder.path() / "cle-ailleurs";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.unreadable && ::geteuid() == 0) {
+            std::cout << "[ SKIPPED  ] " << c.what << ": the superuser reads any file\n";
+            continue;
+        }
+        test.reset();
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            std::filesystem::remove_all(entry.path());
+        }
+        std::filesystem::create_directories(stick);
+        std::filesystem::copy_file(
+            std::filesystem::path(LEXIBLOC_APP_DIR) / "Puzzles" / "fusee.gif", stick / "fusee.gif");
+        startProgram();
+        program().command(ModulePuzzle);
+        program().puzzlePanelChoices().openPuzzle(stick / "fusee.gif");
+        program().command(PuzzleScatter);
+        dragHome(loosePiecesTopFirst().front());
+        const std::vector<QPoint> left = corners();
+        program().command(ModuleFrench);
+        const std::filesystem::path keptFile = state().paths.puzzleStateFilePath;
+        const std::filesystem::path keptBytes =
+            c.keptFileOnTheStick ? stick / "defautpuz" : keptFile;
+        if (c.keptFileOnTheStick) {
+            std::filesystem::rename(keptFile, keptBytes);
+            std::filesystem::create_symlink(keptBytes, keptFile);
+        }
+        const std::string saved = folder.read(std::filesystem::relative(keptBytes, folder.path()));
+        const auto takeAway = [&] {
+            if (c.unreadable) {
+                std::filesystem::permissions(keptFile, std::filesystem::perms::owner_write);
+            } else {
+                std::filesystem::rename(stick, away);
+            }
+        };
+        const auto bringBack = [&] {
+            if (c.unreadable) {
+                std::filesystem::permissions(keptFile, std::filesystem::perms(0644));
+            } else {
+                std::filesystem::rename(away, stick);
+            }
+        };
+
+        *test->messages->answer = true;
+        program().command(Quit);
+        takeAway();
+        startProgram();
+        for (int visit = 0; visit < 2; ++visit) {
+            program().command(ModulePuzzle);
+            ASSERT_EQ(state().module, Module::Puzzle);
+            EXPECT_GT(state().tileSet.keyCount, 0) << "another puzzle to play meanwhile";
+            program().command(PuzzleScatter);
+            program().command(ModuleFrench);
+            EXPECT_EQ(state().module, Module::French) << "leaving is never refused";
+        }
+        // A panel change in the puzzle keeps the puzzle at once, elsewhere too.
+        program().command(ModulePuzzle);
+        program().puzzlePanelChoices().choosePieceCount(12);
+        *test->messages->answer = true;
+        program().command(Quit);
+        const QStringList said = test->messages->notices->filter(
+            QRegularExpression(QStringLiteral("^Le puzzle gardé n'a pas pu être repris\\.")));
+        EXPECT_EQ(said.size(), 1) << test->messages->notices->join(u'|').toStdString();
+        EXPECT_TRUE(test->messages->shown->isEmpty());
+
+        bringBack();
+        EXPECT_EQ(folder.read(std::filesystem::relative(keptBytes, folder.path())), saved);
+        startProgram();
+        program().command(ModulePuzzle);
+        EXPECT_EQ(state().paths.puzzleImagePath, stick / "fusee.gif");
+        EXPECT_EQ(corners(), left);
+        EXPECT_TRUE(test->messages->notices->filter(QStringLiteral("puzzle")).isEmpty());
+    }
 }

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-namespace {
+namespace
+{
 
 TEST(AtomicFile, WritesAndReplacesTheWholeFile)
 {
     TempFolder folder;
-    ASSERT_TRUE(platform::writeFileAtomically(folder.path() / "defautabc", "long old content\r\n").ok);
+    ASSERT_TRUE(
+        platform::writeFileAtomically(folder.path() / "defautabc", "long old content\r\n").ok);
     const auto result = platform::writeFileAtomically(folder.path() / "defautabc", "new");
     EXPECT_TRUE(result.ok);
     EXPECT_EQ(result.error, "");
@@ -65,9 +67,12 @@ TEST(AtomicFile, TheReplacedFileKeepsItsPermissions)
 TEST(AtomicFile, LeftoversOfKilledSavesAreRemovedAndNothingElse)
 {
     TempFolder folder;
-    const char* removed[] = {"defautabc.AbC123", "defaut.xYz789", "defautpuz.qwerty"};
-    const char* kept[] = {"defautabc", "defautabc.AbC12", "defautabc.AbC1234", "defautabc.ab-123",
-                          "autre.abcdef", "defautabc.abcdef.txt", "mondefaut.abcdef"};
+    // The tagged temporaries, and the untagged ones of the earlier versions.
+    const char* removed[] = {"defautabc.AbC123", "defaut.xYz789", "defautpuz.qwerty",
+                             "defautabc.lexibloc-Q7x2Lm", "defautpuz.lexibloc-abcdef"};
+    const char* kept[] = {"defautabc",        "defautabc.AbC12", "defautabc.AbC1234",
+                          "defautabc.ab-123", "autre.abcdef",    "defautabc.abcdef.txt",
+                          "mondefaut.abcdef"};
     for (const char* name : removed) {
         folder.write(name, "half a board");
     }
@@ -92,6 +97,88 @@ TEST(AtomicFile, LeftoversOfKilledSavesAreRemovedAndNothingElse)
     EXPECT_EQ(folder.read("target"), "keep");
     // A folder that cannot be listed is no reason to stop the program.
     platform::removeSaveLeftovers(folder.path() / "absent", {"defaut"});
+}
+
+// Beside a user's list, exercise or saved puzzle only the program's tagged temporaries of that
+// very file are its own: an untagged "liste.txt.backup" may be the teacher's.
+TEST(AtomicFile, SavingOrOpeningAFileRemovesOnlyItsOwnLeftovers)
+{
+    const char* removed[] = {"liste.txt.lexibloc-Ab12Cd", "liste.txt.lexibloc-zzzzzz"};
+    const char* kept[] = {"liste.txt.backup",          "liste.txt.Ab12Cd",
+                          "liste.txt.lexibloc-Ab12C",  "liste.txt.lexibloc-Ab12Cd7",
+                          "autre.txt.lexibloc-Ab12Cd", "liste.lexibloc-Ab12Cd",
+                          "xliste.txt.lexibloc-Ab12Cd"};
+    const std::function<void(const std::filesystem::path&)> ways[] = {
+        [](const std::filesystem::path& list) {
+            ASSERT_TRUE(platform::writeFileAtomically(list, "chat\r\n").ok);
+        },
+        [](const std::filesystem::path& list) { platform::removeSaveLeftoversBeside(list); },
+    };
+    for (const auto& way : ways) {
+        TempFolder folder;
+        folder.write("liste.txt", "chien\r\n");
+        for (const char* name : removed) {
+            folder.write(name, "half a list");
+        }
+        for (const char* name : kept) {
+            folder.write(name, "keep");
+        }
+        std::filesystem::create_directory(folder.path() / "liste.txt.lexibloc-dossie");
+
+        way(folder.path() / "liste.txt");
+
+        for (const char* name : removed) {
+            EXPECT_FALSE(std::filesystem::exists(folder.path() / name)) << name;
+        }
+        for (const char* name : kept) {
+            EXPECT_EQ(folder.read(name), "keep") << name;
+        }
+        EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "liste.txt.lexibloc-dossie"));
+    }
+
+    // Through a link, the leftovers lie beside the file it names, where its saves go.
+    TempFolder folder;
+    std::filesystem::create_directory(folder.path() / "cle");
+    folder.write("cle/puzzle.pz", "old");
+    folder.write("cle/puzzle.pz.lexibloc-Ab12Cd", "half a puzzle");
+    std::filesystem::create_symlink(folder.path() / "cle" / "puzzle.pz",
+                                    folder.path() / "puzzle.pz");
+    platform::removeSaveLeftoversBeside(folder.path() / "puzzle.pz");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "cle" / "puzzle.pz.lexibloc-Ab12Cd"));
+    EXPECT_EQ(folder.read("cle/puzzle.pz"), "old");
+}
+
+// A rename would replace a read-only file as readily as any other.
+TEST(AtomicFile, AFileProtectedAgainstWritingIsLeftAsItIs)
+{
+    const std::filesystem::perms protections[] = {
+        std::filesystem::perms(0444), std::filesystem::perms(0400), std::filesystem::perms(0555)};
+    for (const auto protection : protections) {
+        for (const bool throughALink : {false, true}) {
+            TempFolder folder;
+            folder.write("exercice.txt", "le chat");
+            std::filesystem::permissions(folder.path() / "exercice.txt", protection);
+            std::filesystem::path saved = folder.path() / "exercice.txt";
+            if (throughALink) {
+                saved = folder.path() / "lien.txt";
+                std::filesystem::create_symlink(folder.path() / "exercice.txt", saved);
+            }
+            const auto result = platform::writeFileAtomically(saved, "le chien");
+            const auto what = testing::Message() << std::oct << static_cast<int>(protection)
+                                                 << (throughALink ? " through a link" : "");
+            EXPECT_FALSE(result.ok) << what;
+            EXPECT_EQ(result.error, "Impossible d'écrire le fichier " + saved.string() +
+                                        " : le fichier est protégé contre l'écriture.")
+                << what;
+            std::filesystem::permissions(folder.path() / "exercice.txt",
+                                         std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::owner_write);
+            EXPECT_EQ(folder.read("exercice.txt"), "le chat") << what;
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}),
+                      throughALink ? 2 : 1)
+                << what << ": no temporary file may be left behind";
+        }
+    }
 }
 
 TEST(AtomicFile, OnlyARegularFileIsEverReplaced)

@@ -272,13 +272,27 @@ TEST(PuzzleFile, ReadsOnlyARegularFileOfPuzzleSize)
     std::filesystem::create_directory(folder.path() / "dossier.pz");
     folder.write("immense.pz", std::string(1068 + 108 * 2000 + 1, '\0'));
 
-    for (const std::filesystem::path& path :
-         {pipe, std::filesystem::path("/dev/zero"), folder.path() / "dossier.pz",
-          folder.path() / "absent.pz", folder.path() / "immense.pz"}) {
-        SCOPED_TRACE(path.string());
-        const PuzzleFileRead read = readPuzzleFile(path);
+    std::filesystem::create_symlink(folder.path() / "cle" / "partie.pz", folder.path() / "lien.pz");
+
+    // Out of reach: something is there that may hold a puzzle once it can be read, so the kept
+    // puzzle is not replaced. Missing or too long for a puzzle, nothing is lost by replacing it.
+    const struct {
+        std::filesystem::path path;
+        bool outOfReach;
+    } cases[] = {
+        {pipe, true},
+        {"/dev/zero", true},
+        {folder.path() / "dossier.pz", true},
+        {folder.path() / "lien.pz", true},
+        {folder.path() / "absent.pz", false},
+        {folder.path() / "immense.pz", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        const PuzzleFileRead read = readPuzzleFile(c.path);
         EXPECT_FALSE(read.puzzle);
-        EXPECT_EQ(read.error, "Impossible de lire le fichier " + path.string() + ".");
+        EXPECT_EQ(read.error, "Impossible de lire le fichier " + c.path.string() + ".");
+        EXPECT_EQ(read.outOfReach, c.outOfReach);
     }
 }
 

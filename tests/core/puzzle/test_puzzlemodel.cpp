@@ -181,7 +181,7 @@ TEST(PuzzleStorage, APuzzleComesBackAsItWasSaved)
 
     ProgramState restored;
     PuzzlePictures restoredPictures;
-    ASSERT_EQ(restorePuzzle(restored, restoredPictures, capturePuzzle(saved)), "");
+    ASSERT_EQ(restorePuzzle(restored, restoredPictures, capturePuzzle(saved)).error, "");
     EXPECT_EQ(restored.tileSet, saved.tileSet);
     EXPECT_EQ(restored.puzzle, saved.puzzle);
     EXPECT_EQ(restored.palette, saved.palette);
@@ -214,7 +214,7 @@ TEST(PuzzleStorage, APuzzleWhosePiecesOrPictureDoNotMatchChangesNothing)
         spoil(bad);
         ProgramState untouched = state;
         PuzzlePictures untouchedPictures = pictures;
-        EXPECT_NE(restorePuzzle(untouched, untouchedPictures, bad), "") << what;
+        EXPECT_NE(restorePuzzle(untouched, untouchedPictures, bad).error, "") << what;
         EXPECT_EQ(untouched, state) << what;
         EXPECT_EQ(untouchedPictures.puzzleBitmap.cacheKey(), pictures.puzzleBitmap.cacheKey())
             << what;
