@@ -2,6 +2,7 @@
 #include "app/wordlistediting.h"
 
 #include "app/ownfolder.h"
+#include "platform/atomicfile.h"
 #include "platform/textencoding.h"
 #include "settings/settingstable.h"
 
@@ -48,6 +49,8 @@ void WordListEditing::openWordList(const std::filesystem::path& file)
         messages.showMessage(read.error);
         return;
     }
+    // A save of this list killed before its rename left its temporary beside it.
+    platform::removeSaveLeftoversBeside(file);
     state.wordList.listPath = file.string();
     kept.saveSettings();
     takeList(file, std::move(*read.list));

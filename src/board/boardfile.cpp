@@ -3,6 +3,7 @@
 
 #include "board/boardoperations.h"
 #include "board/boardtext.h"
+#include "platform/messageboxes.h"
 #include "platform/regularfile.h"
 #include "platform/textencoding.h"
 #include "state/programstate.h"
@@ -134,7 +135,7 @@ std::string whyUnreadable(const std::filesystem::path& path)
 
 std::string tooLongToReadWhole(const std::filesystem::path& path)
 {
-    return "Le fichier " + path.string() + " est plus long que les " +
+    return "Le fichier " + platform::shortenedForMessage(path.string()) + " est plus long que les " +
            std::to_string(BoardFileCharacterLimit) +
            " caractères que Lexi-Bloc peut lire : seul son début est montré, et il ne sera pas "
            "remplacé sans votre accord.";
@@ -147,12 +148,12 @@ platform::WriteResult writeBoard(ProgramState& state, const std::filesystem::pat
 {
     const std::string bytes = formatBoardFile(state);
     if (withLfLineEnds(bytes).size() > BoardFileCharacterLimit) {
-        return {false, "Impossible d'enregistrer le fichier " + path.string() +
+        return {false, "Impossible d'enregistrer le fichier " + platform::shortenedForMessage(path.string()) +
                            " : le texte dépasse les " + std::to_string(boardTextRoom(state)) +
                            " caractères qu'un tableau peut relire. Raccourcissez-le d'abord."};
     }
     if (record && record->cut && !replaceCutFile) {
-        return {false, "Le fichier " + path.string() +
+        return {false, "Le fichier " + platform::shortenedForMessage(path.string()) +
                            " n'a pas été remplacé : il est plus long que ce que Lexi-Bloc peut "
                            "lire, et sa fin serait perdue."};
     }
@@ -229,7 +230,7 @@ BoardFileRead readBoardFile(const std::filesystem::path& path)
         platform::readRegularFileStart(path, static_cast<size_t>(BytesToRead));
     if (!bytes) {
         const std::string why = whyUnreadable(path);
-        return {std::nullopt, "Impossible d'ouvrir le fichier " + path.string() + " : " + why + ".",
+        return {std::nullopt, "Impossible d'ouvrir le fichier " + platform::shortenedForMessage(path.string()) + " : " + why + ".",
                 why == "il n'existe pas"};
     }
     const bool readToTheLimit = bytes->size() == static_cast<size_t>(BytesToRead);
@@ -267,7 +268,7 @@ platform::WriteResult keepBoardFile(ProgramState& state, const std::filesystem::
     }
     platform::WriteResult written =
         record.unreadable
-            ? platform::WriteResult{false, "Le fichier " + path.string() +
+            ? platform::WriteResult{false, "Le fichier " + platform::shortenedForMessage(path.string()) +
                                                " n'a pas été remplacé : il n'a pas pu être lu."}
             : writeBoard(state, path, &record, replaceCutFile);
     if (written.ok) {

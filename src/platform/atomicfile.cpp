@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/atomicfile.h"
 
+#include "platform/messageboxes.h"
+
 #include <algorithm>
 #include <random>
 #include <system_error>
@@ -69,7 +71,8 @@ constexpr const char* WriteProtected = "le fichier est protégé contre l'écrit
 
 std::string cannotWrite(const std::filesystem::path& path, const std::string& reason)
 {
-    return "Impossible d'écrire le fichier " + path.string() + " : " + reason + ".";
+    return "Impossible d'écrire le fichier " + shortenedForMessage(path.string()) + " : " + reason +
+           ".";
 }
 
 // Only a regular file is ever replaced. A link is followed to the regular file it names, which

@@ -138,6 +138,18 @@ TEST_F(ListManaging, AnUnreadableListIsSaidAndNotKept)
     EXPECT_EQ(settings.find("image.png"), std::string::npos);
 }
 
+// A save of the list killed before its rename left its temporary; opening the list clears it,
+// and only it.
+TEST_F(ListManaging, OpeningAListRemovesItsKilledSavesTemporary)
+{
+    folder.write("liste.txt", "chat\n");
+    folder.write("liste.txt.lexibloc-Ab12Cd", "ch");
+    folder.write("liste.txt.backup", "chien\n");
+    lists().openWordList(folder.path() / "liste.txt");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "liste.txt.lexibloc-Ab12Cd"));
+    EXPECT_EQ(folder.read("liste.txt.backup"), "chien\n");
+}
+
 TEST_F(ListManaging, AFailedSaveSaysWhy)
 {
     lists().editWordList(QStringLiteral("chat\n"));
