@@ -73,14 +73,20 @@ if ! wait_for_startup "$data"; then
         || fail "the program wrote into its installed tree (lines above), not into $data"
 fi
 
-# Quitting from the door icon saves the board before asking: a write an installed program must
-# not attempt beside itself. The icon is placed from the right edge of the frame, which the
-# deferred start-up fits to the default board (1200 x 840).
+# A choice ticked in the configuration panel is kept at once, and quitting from the door icon
+# keeps the board: writes an installed program must not attempt beside itself. The icons are
+# placed from the right edge of the frame, which the deferred start-up fits to the default board
+# (1200 x 840).
 is_fitted() {
     read -r left top width height < <(geometry "$window")
     [ "${width}x$height" = "1200x840" ]
 }
 wait_until 30 is_fitted || fail "window is ${width}x$height, not fitted to 1200x840"
+click $((width - 200)) 23
+panel=$(window_matching '^Configuration$') || fail "no configuration panel"
+click_in "$panel" 40 33 # "Placement automatique sur clic"
+wait_until 30 test -s "$data/defaut" || fail "the ticked choice was not kept in $data"
+xdotool windowactivate --sync "$panel" key Escape
 xdotool mousemove $((left + width - 5 - 18)) $((top + 23)) click 1
 question=$(window_matching '^Confirmation$') || fail "no quit question"
 xdotool windowactivate --sync "$question" key Return
@@ -93,7 +99,7 @@ if ! diff "$work/tree.before" "$work/tree.after"; then
 fi
 echo "files written by the installed program, all in the user's data folder:"
 (cd "$data" && find . -type f | sort)
-for file in debug.txt defautabc; do
+for file in debug.txt defaut; do
     [ -s "$data/$file" ] || fail "no $file in $data"
 done
 echo "the installed program started, wrote only to $data and ended with status 0"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/atomicfile.h"
+#include "platform/messageboxes.h"
 #include "support/tempfolder.h"
 
 #include <functional>
@@ -44,8 +45,9 @@ TEST(AtomicFile, FailedWriteLeavesTheOldFileIntactAndSaysWhy)
     for (const auto& failure : failures) {
         const auto result = platform::writeFileAtomically(failure.path, "new");
         EXPECT_FALSE(result.ok) << failure.path;
-        EXPECT_EQ(result.error.rfind("Impossible d'écrire le fichier " + failure.path.string(), 0),
-                  0U)
+        // A long name is quoted by its start and end, which a message box shapes at once.
+        const std::string quoted = platform::shortenedForMessage(failure.path.string());
+        EXPECT_EQ(result.error.rfind("Impossible d'écrire le fichier " + quoted, 0), 0U)
             << result.error;
         EXPECT_NE(result.error.find(failure.reason), std::string::npos) << result.error;
     }
