@@ -135,9 +135,12 @@ QRegion Program::finish()
     activeMode().prepareFrame();
     exerciseEditor.mirrorBoardChanges();
     // What the board's files had to say (a file that could not be read, or only in part),
-    // once each, without a box to close before the child goes on.
-    for (const std::string& notice : std::exchange(programState->exercise.notices, {})) {
-        messageBoxes->showNotice(QString::fromStdString(notice));
+    // once each, without a box to close before the child goes on. Not before the deferred
+    // start-up: a notice shown while the window is still being mapped ends up behind it.
+    if (startupDone) {
+        for (const std::string& notice : std::exchange(programState->exercise.notices, {})) {
+            messageBoxes->showNotice(QString::fromStdString(notice));
+        }
     }
     return std::exchange(programState->damage, QRegion());
 }

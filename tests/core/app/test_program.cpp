@@ -281,7 +281,10 @@ TEST(Program, ABoardFileReadInPartIsReplacedOnlyWhenTheUserSaysSo)
         TestProgram test(folder.path());
         Program& program = *test.program;
         program.start();
-        test.timers->advance(600);
+        // A notice shown while the window is still being mapped would end up behind it.
+        test.timers->advance(100);
+        EXPECT_TRUE(test.messages->notices->isEmpty()) << "a notice before the window settled";
+        test.timers->advance(500);
         const QStringList& notices = *test.messages->notices;
         EXPECT_EQ(notices.filter(QStringLiteral("plus long que les 32601 caractères")).size(), 1)
             << notices.join(QStringLiteral("\n")).toStdString();
@@ -314,6 +317,8 @@ TEST(Program, AnExerciseOpenedInPartIsSavedOverItselfOnlyWhenTheTeacherSaysSo)
         TempFolder folder;
         folder.write("exercice.txt", longFile);
         TestProgram test(folder.path());
+        test.program->start();
+        test.timers->advance(600);
         ExerciseEditing& editor = test.program->exerciseEditing();
         editor.openExercise(folder.path() / "exercice.txt");
         EXPECT_EQ(test.messages->notices->filter(QStringLiteral("plus long que")).size(), 1);
