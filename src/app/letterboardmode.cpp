@@ -143,7 +143,8 @@ void LetterBoardMode::prepareFrame()
                     tileSet.grabbedTile >= 0 ? tileSet.grabbedTile : tileSet.tileCount - 1);
 }
 
-void LetterBoardMode::drawFrame(QPainter& target, const ScenePictures& pictures) const
+void LetterBoardMode::drawFrame(QPainter& target, const ScenePictures& pictures,
+                                std::optional<ColorRef> paper) const
 {
-    renderScene(target, state(), pictures);
+    renderScene(target, state(), pictures, paper);
 }

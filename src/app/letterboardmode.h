@@ -24,7 +24,8 @@ public:
     std::span<const CommandIcon> commands() const override;
     void command(CommandIcon icon) override;
     void prepareFrame() override;
-    void drawFrame(QPainter& target, const ScenePictures& pictures) const override;
+    void drawFrame(QPainter& target, const ScenePictures& pictures,
+                   std::optional<ColorRef> paper) const override;
 
 protected:
     ProgramState& state() const;

@@ -280,10 +280,10 @@ void Program::runDeferredStartup()
     fitFrame();
 }
 
-void Program::drawScene(QPainter& target) const
+void Program::drawScene(QPainter& target, std::optional<ColorRef> paper) const
 {
     const LoadedScenePictures pictures(loadedPictures);
-    activeMode().drawFrame(target, pictures);
+    activeMode().drawFrame(target, pictures, paper);
     drawPressedIcons(target, *programState, pictures);
 }
 
@@ -300,6 +300,15 @@ void Program::drawFrame(QPainter& target) const
     drawScene(target);
     if (const std::optional<EffectOverlay>& overlay = rewardPlayback.overlay()) {
         target.drawImage(overlay->topLeft, overlay->picture);
+    }
+}
+
+void Program::drawPrintedFrame(QPainter& target, bool screenBackground) const
+{
+    if (screenBackground) {
+        drawFrame(target);
+    } else {
+        drawScene(target, rgb(255, 255, 255));
     }
 }
 

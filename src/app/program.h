@@ -124,6 +124,10 @@ public:
     // Draws the whole frame for `state().board.clientSize`, with the reward playing over it;
     // reads the state, changes nothing.
     void drawFrame(QPainter& target) const;
+    // The frame for paper: as drawn with `screenBackground`, else on white where the screen shows
+    // its background colour, which saves a page of ink. On white a playing reward is left out:
+    // its frames are pictures of the screen, background and all.
+    void drawPrintedFrame(QPainter& target, bool screenBackground) const;
 
     // Whether some handler, generic or of a mode, takes the icon's command.
     bool hasHandler(CommandIcon icon) const;
@@ -166,7 +170,7 @@ private:
     ScreenMode& activeMode() const;
     ModeServices modeServices();
     // The frame as drawn without the reward over it: what a reward plays on.
-    void drawScene(QPainter& target) const;
+    void drawScene(QPainter& target, std::optional<ColorRef> paper = std::nullopt) const;
     QImage sceneImage() const;
     QRegion finish();
     bool animationNeeded() const;

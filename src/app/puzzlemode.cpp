@@ -347,7 +347,8 @@ void PuzzleMode::prepareFrame()
                     tileSet.grabbedTile >= 0 ? tileSet.grabbedTile : tileSet.tileCount - 1);
 }
 
-void PuzzleMode::drawFrame(QPainter& target, const ScenePictures& scene) const
+void PuzzleMode::drawFrame(QPainter& target, const ScenePictures& scene,
+                           std::optional<ColorRef> paper) const
 {
-    renderPuzzle(target, state(), scene, pictures);
+    renderPuzzle(target, state(), scene, pictures, paper);
 }

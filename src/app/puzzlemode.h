@@ -47,7 +47,8 @@ public:
     std::span<const CommandIcon> commands() const override;
     void command(CommandIcon icon) override;
     void prepareFrame() override;
-    void drawFrame(QPainter& target, const ScenePictures& pictures) const override;
+    void drawFrame(QPainter& target, const ScenePictures& pictures,
+                   std::optional<ColorRef> paper) const override;
 
     // "Charger un puzzle": a ".pz" file brings a saved puzzle back, anything else is a picture
     // to cut a new puzzle from. Returns a French message when nothing could be opened; the

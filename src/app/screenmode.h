@@ -4,6 +4,7 @@
 #include "platform/atomicfile.h"
 #include "state/programstate.h"
 
+#include <optional>
 #include <QPoint>
 #include <span>
 #include <string>
@@ -62,5 +63,7 @@ public:
     // Brings what the frame is drawn from up to date after the state changed (drawing order,
     // cursor, bounds); the program runs it after every input and tick, so drawing only reads.
     virtual void prepareFrame() = 0;
-    virtual void drawFrame(QPainter& target, const ScenePictures& pictures) const = 0;
+    // `paper`, when given, fills what the screen leaves bare instead of its background colour.
+    virtual void drawFrame(QPainter& target, const ScenePictures& pictures,
+                           std::optional<ColorRef> paper) const = 0;
 };

@@ -53,7 +53,17 @@ void WordListEditing::openWordList(const std::filesystem::path& file)
     platform::removeSaveLeftoversBeside(file);
     state.wordList.listPath = file.string();
     kept.saveSettings();
+    const bool itemsLeftOut = read.list->itemsLeftOut;
     takeList(file, std::move(*read.list));
+    // Said here, where the teacher chose the list, rather than at each start before the child.
+    if (itemsLeftOut) {
+        messages.showMessage(
+            QStringLiteral("La liste « %1 » contient plus de %2 mots ou phrases : seuls les %2 "
+                           "premiers mots sont utilisés pour la dictée.")
+                .arg(
+                    platform::shortenedForMessage(QString::fromStdString(file.filename().string())))
+                .arg(MaxListItems));
+    }
 }
 
 void WordListEditing::saveWordList(const std::filesystem::path& file, const QString& text)

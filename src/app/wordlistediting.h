@@ -36,7 +36,8 @@ public:
     const Paths& paths() const { return state.paths; }
 
     // Opens a word list and keeps its path for the next run. One that cannot be read is said so
-    // in French, and the list and path in use stay.
+    // in French, and the list and path in use stay; one with items beyond the limit is said so
+    // too, the items beyond kept aside for a save.
     void openWordList(const std::filesystem::path& file);
     // The list of the last run at start-up, without keeping the choice again; one that cannot be
     // read gives an empty list, which the dictation then asks to replace.

@@ -169,6 +169,7 @@ WordListRead readWordList(const std::filesystem::path& path)
     qsizetype unshownFrom = -1;
     for (const Line<QStringView>& line : lines) {
         if (std::ssize(list.items) == MaxListItems) {
+            list.itemsLeftOut = !trimmed(QStringView(text).mid(line.start)).isEmpty();
             unshownFrom = unshownFrom < 0 ? line.start : unshownFrom;
             break;
         }

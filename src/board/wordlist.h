@@ -24,6 +24,8 @@ struct WordListFile {
     QString rest;
     // The file is larger than what is read of it, so `rest` stops before the file does.
     bool cutShort = false;
+    // The file holds items beyond the first MaxListItems, which the dictation does not use.
+    bool itemsLeftOut = false;
 };
 
 struct WordListRead {

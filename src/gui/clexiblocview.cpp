@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/clexiblocview.h"
 
+#include "board/boardoperations.h"
 #include "gui/dialogs/cavert2.h"
 #include "gui/dialogs/puzzledialogs.h"
 #include "gui/services/deviceaudiosink.h"
+#include "gui/services/printdialog.h"
 #include "gui/services/qtmessageboxes.h"
 #include "gui/services/qtsoundplayer.h"
+#include "gui/windowplacement.h"
 #include "platform/qttimerhost.h"
 #include "platform/textencoding.h"
 #include "speech/espeakengine.h"
@@ -17,8 +20,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
-#include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <QShortcut>
 
 CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
     : QWidget(parent), bubbleHost(std::move(setup.showBubble)), lexiBloc(programSetup(setup)),
@@ -44,10 +48,14 @@ CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
     modelessDialogs.push_back(listManager.get());
     modelessDialogs.push_back(puzzleConfiguration.get());
     if (!printerSetUp) {
-        printerSetUp = [this](QPrinter& printer) {
-            QPrintDialog dialog(&printer, this);
-            return dialog.exec() == QDialog::Accepted;
+        printerSetUp = [this](QPrinter& printer, PrintChoices& choices) {
+            return platform::choosePrinter(printer, choices, this);
         };
+    }
+    // The teacher types in these windows: Ctrl+P there prints as from the main window.
+    for (QWidget* dialog : modelessDialogs) {
+        connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), dialog), &QShortcut::activated,
+                this, &CLexiBlocView::printScreen);
     }
     // The puzzle's file dialogs open over the view, the panel showing its values again after a
     // puzzle file brought others.
@@ -103,8 +111,8 @@ ProgramSetup CLexiBlocView::programSetup(ViewSetup& setup)
     hooks.anyDialogVisible = [this] { return anyDialogVisible(); };
     // Hidden first, so that showing it again brings it to the front.
     hooks.showConfigurationPanel = [this] { bringToFront(*configurationPanel); };
-    hooks.showExerciseEditor = [this] { bringToFront(*exerciseEditor); };
-    hooks.showListManager = [this] { bringToFront(*listManager); };
+    hooks.showExerciseEditor = [this] { openBesideBoard(*exerciseEditor); };
+    hooks.showListManager = [this] { openBesideBoard(*listManager); };
     hooks.chooseWordListToOpen = [this] { listManager->OnOpenList(); };
     hooks.showVoicePrompt = [this] {
         CAvert2 prompt(lexiBloc.voiceInstallation(), this);
@@ -136,6 +144,21 @@ void CLexiBlocView::bringToFront(QDialog& dialog)
     dialog.show();
     dialog.raise();
     dialog.activateWindow();
+}
+
+void CLexiBlocView::openBesideBoard(QDialog& dialog)
+{
+    const QWidget* frame = window();
+    if (!dialog.isVisible() && frame != this && frame->isVisible()) {
+        // Not shown yet, the dialog has no title bar to measure: it gets the main window's.
+        const QSize decorations = frame->frameGeometry().size() - frame->size();
+        const QRect board = boardArea(lexiBloc.state().board);
+        const QPoint placed = placeBeside(dialog.size() + decorations, frame->frameGeometry(),
+                                          QRect(mapToGlobal(board.topLeft()), board.size()),
+                                          frame->screen()->availableGeometry());
+        dialog.move(placed);
+    }
+    bringToFront(dialog);
 }
 
 void CLexiBlocView::OnCreate()
@@ -180,20 +203,21 @@ void CLexiBlocView::OnLButtonUp(QPoint point)
 void CLexiBlocView::printScreen()
 {
     QPrinter printer;
-    if (!printerSetUp(printer)) {
+    printer.setDocName(QStringLiteral("Lexi-Bloc"));
+    // Only the dialog's default: the teacher may still turn the page there.
+    printer.setPageOrientation(bestOrientation(size()));
+    PrintChoices choices = printChoices;
+    if (!printerSetUp(printer, choices)) {
         return;
     }
+    printChoices = choices;
     QImage frame(size(), QImage::Format_RGB32);
     {
         QPainter scene(&frame);
-        lexiBloc.drawFrame(scene);
+        lexiBloc.drawPrintedFrame(scene, printChoices.screenBackground);
     }
     QPainter page(&printer);
-    const QRect area = page.viewport();
-    const QSize fitted = frame.size().scaled(area.size(), Qt::KeepAspectRatio);
-    page.setViewport(QRect(area.topLeft(), fitted));
-    page.setWindow(frame.rect());
-    page.drawImage(0, 0, frame);
+    paintOnPage(page, frame);
 }
 
 void CLexiBlocView::saveExercise()

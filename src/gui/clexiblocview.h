@@ -3,9 +3,10 @@
 
 #include "app/program.h"
 #include "gui/dialogs/ccedit.h"
-#include "gui/dialogs/copenlist2.h"
-#include "gui/dialogs/cconfigpuzzle.h"
 #include "gui/dialogs/cconfigabc.h"
+#include "gui/dialogs/cconfigpuzzle.h"
+#include "gui/dialogs/copenlist2.h"
+#include "view/printedpage.h"
 
 #include <QColor>
 #include <QImage>
@@ -45,8 +46,9 @@ struct ViewSetup {
     platform::FileDialogs puzzleFiles{};
     // Shows a modal window until it is closed. Null: QDialog::exec. Tests answer it at once.
     std::function<void(QDialog& dialog)> showModal{};
-    // Sets up the printer for Ctrl+P; false when the user cancels. Null: the print dialog.
-    std::function<bool(QPrinter& printer)> setUpPrinter{};
+    // Sets up the printer for Ctrl+P and the choices of this print, kept for the next one; false
+    // when the user cancels. Null: the print dialog.
+    std::function<bool(QPrinter& printer, PrintChoices& choices)> setUpPrinter{};
 };
 
 // The one view: it hands every mouse action and the window's size to the program, paints the
@@ -76,7 +78,9 @@ public:
     COpenList2& wordListManager() { return *listManager; }
     CConfigPuzzle& puzzlePanel() { return *puzzleConfiguration; }
 
-    // Ctrl+P: the screen as drawn, scaled to the printer's page with its proportions kept.
+    // Ctrl+P, from the main window or any of the program's windows: the screen as drawn, on a
+    // page turned to its shape, as large as fits and centred, on white paper unless the
+    // teacher asks for the screen's background.
     void printScreen();
     // Ctrl+S: the exercise saved like the editor's "Enregistrer".
     void saveExercise();
@@ -97,6 +101,8 @@ private:
     void fitFrame(QSize clientSize);
     bool anyDialogVisible() const;
     static void bringToFront(QDialog& dialog);
+    // A teacher's window that was closed opens again beside the main window, off the board.
+    void openBesideBoard(QDialog& dialog);
 
     std::function<void(QWidget*, int, int, const QString&)> bubbleHost;
     std::vector<QWidget*> modelessDialogs; // shown and hidden, never destroyed before the view
@@ -107,7 +113,8 @@ private:
     std::unique_ptr<COpenList2> listManager;
     std::unique_ptr<CConfigPuzzle> puzzleConfiguration;
     platform::FileDialogs puzzleFiles;
-    std::function<bool(QPrinter&)> printerSetUp;
+    std::function<bool(QPrinter&, PrintChoices&)> printerSetUp;
+    PrintChoices printChoices; // for this run: each start offers white paper again
     std::function<void(QDialog&)> showModal;
     QImage backBuffer; // client size; dropped on resize, recreated by the next paint
 };

@@ -83,10 +83,10 @@ void drawPieces(QPainter& target, const ProgramState& state, const QImage& bitma
 } // namespace
 
 void renderPuzzle(QPainter& target, const ProgramState& state, const ScenePictures& scene,
-                  const PuzzlePictures& pictures)
+                  const PuzzlePictures& pictures, std::optional<ColorRef> paper)
 {
     target.fillRect(QRect(QPoint(0, 0), state.board.clientSize),
-                    toQColor(state.palette.backgroundColour));
+                    toQColor(paper.value_or(state.palette.backgroundColour)));
     drawStatus(target, state);
     drawFrameSlots(target, state);
     drawCommandIcons(target, state, scene);

@@ -215,10 +215,11 @@ QRect heardWordOutline(const ProgramState& state)
                           HeardWordFrameWidth);
 }
 
-void renderScene(QPainter& target, const ProgramState& state, const ScenePictures& pictures)
+void renderScene(QPainter& target, const ProgramState& state, const ScenePictures& pictures,
+                 std::optional<ColorRef> paper)
 {
     target.fillRect(QRect(QPoint(0, 0), state.board.clientSize),
-                    toQColor(state.palette.backgroundColour));
+                    toQColor(paper.value_or(state.palette.backgroundColour)));
     drawBoard(target, state);
     drawCommandIcons(target, state, pictures);
     if (state.display.keyboardShown) {

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "state/colour.h"
+
+#include <optional>
 #include <QRect>
 
 class QPainter;
@@ -10,8 +13,10 @@ struct ProgramState;
 // The letter screens (French, mathematics, list): the whole screen for `state.board.clientSize`
 // into `target`, back to front: background, board cells and cursor, command icons of the
 // current screen, keyboard panel, keys and tiles in `drawOrder`, the frame of a dragged group.
-// Reads the state only.
-void renderScene(QPainter& target, const ProgramState& state, const ScenePictures& pictures);
+// Reads the state only. `paper`, when given, is the background instead of the palette's (white
+// on a printed page).
+void renderScene(QPainter& target, const ProgramState& state, const ScenePictures& pictures,
+                 std::optional<ColorRef> paper = std::nullopt);
 
 // The frame drawn around the cells of the word being heard, all of the area it covers; empty
 // when no word is.

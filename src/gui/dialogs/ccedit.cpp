@@ -6,6 +6,7 @@
 #include "ui_ccedit.h"
 
 #include <QFileDialog>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTextCursor>
 
@@ -44,6 +45,9 @@ CCEdit::CCEdit(ExerciseEditing& editing, platform::FileDialogs dialogs, QWidget*
     connect(ui->saveButton, &QPushButton::clicked, this, &CCEdit::OnSave);
     connect(ui->clearButton, &QPushButton::clicked, this, &CCEdit::OnClear);
     connect(ui->closeButton, &QPushButton::clicked, this, &QDialog::hide);
+    // Where the teacher types, as from the main window.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, this,
+            &CCEdit::OnSave);
     connect(ui->hideButton, &QPushButton::clicked, this,
             [this] { mark(markSelection, Mark::Hidden); });
     connect(ui->linkButton, &QPushButton::clicked, this,

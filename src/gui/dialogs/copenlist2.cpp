@@ -5,6 +5,7 @@
 #include "ui_copenlist2.h"
 
 #include <QFileDialog>
+#include <QShortcut>
 #include <QSignalBlocker>
 
 namespace
@@ -56,6 +57,8 @@ COpenList2::COpenList2(WordListEditing& lists, platform::FileDialogs dialogs, QW
     connect(ui->autoAdvanceCombo, &QComboBox::currentIndexChanged, this,
             &COpenList2::OnAutoAdvanceChanged);
     connect(ui->closeButton, &QPushButton::clicked, this, &QDialog::hide);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, this,
+            &COpenList2::OnSaveList);
     InitPanel();
     showList();
     lists.attachWindow([this] { showList(); });

@@ -53,6 +53,8 @@ TEST_F(ListManaging, SavingAListOverItselfAsksAndCanKeepItWhole)
     const std::filesystem::path file = folder.path() / "liste.txt";
     lists().openWordList(file);
     ASSERT_EQ(state().words.fileOrderItems.size(), 1000U);
+    ASSERT_EQ(shown().size(), 1) << "the 1001st item is not used";
+    shown().clear();
     const WordListFile before = *readWordList(file).list;
 
     answer(true);
@@ -106,11 +108,61 @@ TEST_F(ListManaging, AListTooLargeToReadWholeIsNotSavedOverItself)
     folder.write("enorme.txt", bytes);
     const std::filesystem::path file = folder.path() / "enorme.txt";
     lists().openWordList(file);
+    shown().clear(); // the items beyond the first 1000
     answer(true);
     lists().saveWordList(file, lists().listText());
     ASSERT_EQ(shown().size(), 1);
     EXPECT_TRUE(shown().front().contains(QStringLiteral("sous un autre nom")));
     EXPECT_EQ(folder.read("enorme.txt"), bytes);
+}
+
+// The teacher who opens a list longer than the dictation takes is told, once, where she chose
+// it; a list that fits says nothing, and the child never sees the message at start-up.
+TEST_F(ListManaging, OpeningAListBeyondTheItemLimitSaysWhatIsUsed)
+{
+    const auto lines = [](int count, const std::string& after) {
+        std::string bytes;
+        for (int i = 1; i <= count; ++i) {
+            bytes += "mot" + std::to_string(i) + "\r\n";
+        }
+        return bytes + after;
+    };
+    const struct {
+        const char* file;
+        std::string bytes;
+        bool said;
+    } cases[] = {
+        {"mille-un.txt", lines(1001, ""), true},
+        {"mille.txt", lines(1000, ""), false},
+        {"mille-et-blancs.txt", lines(1000, "\r\n  \t\r\n\r\n"), false},
+        {"mille-et-phrase.txt", lines(1000, "\r\n\r\n  le chat dort"), true},
+    };
+    for (const auto& list : cases) {
+        SCOPED_TRACE(list.file);
+        shown().clear();
+        folder.write(list.file, list.bytes);
+        lists().openWordList(folder.path() / list.file);
+        EXPECT_EQ(state().words.fileOrderItems.size(), 1000U);
+        if (list.said) {
+            ASSERT_EQ(shown().size(), 1);
+            EXPECT_EQ(
+                shown().front(),
+                QStringLiteral("La liste « %1 » contient plus de 1000 mots ou phrases : seuls "
+                               "les 1000 premiers mots sont utilisés pour la dictée.")
+                    .arg(QString::fromLatin1(list.file)));
+        } else {
+            EXPECT_TRUE(shown().isEmpty());
+        }
+    }
+
+    // The next start reads the list of the last run without a word.
+    TestProgram next(folder.path());
+    next.program->start();
+    next.timers->advance(600);
+    EXPECT_EQ(next.program->state().words.fileOrderItems.size(), 1000U);
+    EXPECT_EQ(next.program->state().wordList.listPath,
+              (folder.path() / "mille-et-phrase.txt").string());
+    EXPECT_TRUE(next.messages->shown->isEmpty());
 }
 
 // A list that cannot be read leaves the list and the path in use as they were.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
@@ -126,6 +127,32 @@ TEST(ExerciseEditor, CtrlSSavesTheExerciseOverTheChosenFile)
     ASSERT_TRUE(QTest::qWaitForWindowActive(open.frame.get()));
     QTest::keyClick(open.frame.get(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(open.data.read("exercice.txt"), "$1\r\n$X10\r\n$Y5\r\n#0\r\nchat");
+}
+
+// The teacher types in the editor, not in the main window: the main window's shortcuts work there
+// too, and type nothing into the text.
+TEST(ExerciseEditor, CtrlSAndCtrlPWorkWhileTheTeacherTypes)
+{
+    int prints = 0;
+    ViewFixture open({.inFrame = true, .adjust = [&prints](ViewSetup& setup) {
+                          setup.setUpPrinter = [&prints](QPrinter&, PrintChoices&) {
+                              ++prints;
+                              return false;
+                          };
+                      }});
+    open.click(CommandIcon::Editor);
+    CCEdit& editor = open.view->editor();
+    QTextEdit* box = editor.findChild<QTextEdit*>(QStringLiteral("textBox"));
+    editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("chat"));
+    open.chosenFile = QString::fromStdString((open.data.path() / "exercice.txt").string());
+    QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(open.data.read("exercice.txt"), "$1\r\n$X10\r\n$Y5\r\n#0\r\nchat");
+    QTest::keyClick(box, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(prints, 1);
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("chat"));
 }
 
 // A paste brings what an exercise has room for and no more: the text box does not freeze on a

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 
@@ -175,6 +176,36 @@ TEST(ListManager, APasteIsCutToWhatAListHolds)
     box->selectAll();
     box->paste();
     EXPECT_EQ(box->toPlainText(), QStringLiteral("rat")) << "a selection is replaced";
+}
+
+// The teacher types in the list manager: Ctrl+S saves the list there, Ctrl+P prints the screen as
+// from the main window.
+TEST(ListManager, CtrlSSavesTheListAndCtrlPPrintsWhileTheTeacherTypes)
+{
+    int prints = 0;
+    ViewFixture open({.inFrame = true, .adjust = [&prints](ViewSetup& setup) {
+                          setup.setUpPrinter = [&prints](QPrinter&, PrintChoices&) {
+                              ++prints;
+                              return false;
+                          };
+                      }});
+    open.click(CommandIcon::ModuleList);
+    open.click(CommandIcon::ListManager);
+    COpenList2& manager = open.view->wordListManager();
+    QPlainTextEdit* box = manager.findChild<QPlainTextEdit*>(QStringLiteral("listBox"));
+    manager.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&manager));
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("chat"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClicks(box, QStringLiteral("rat"));
+    open.chosenFile = QString::fromStdString((open.data.path() / "mots.txt").string());
+    QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(open.data.read("mots.txt"), "chat\r\nrat");
+    EXPECT_TRUE(manager.isVisible()) << "shown again after the save dialog";
+    QTest::keyClick(box, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(prints, 1);
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("chat\nrat"));
 }
 
 TEST(ListManager, TheDictationAsksForAListWhenThereIsNone)
