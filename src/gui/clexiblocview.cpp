@@ -15,6 +15,7 @@
 #include "view/drawinghelpers.h"
 
 #include <algorithm>
+#include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -48,8 +49,10 @@ CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
     modelessDialogs.push_back(listManager.get());
     modelessDialogs.push_back(puzzleConfiguration.get());
     if (!printerSetUp) {
+        // Over the window where Ctrl+P was typed, which stays in front afterwards.
         printerSetUp = [this](QPrinter& printer, PrintChoices& choices) {
-            return platform::choosePrinter(printer, choices, this);
+            QWidget* typedIn = QApplication::activeWindow();
+            return platform::choosePrinter(printer, choices, typedIn ? typedIn : this);
         };
     }
     // The teacher types in these windows: Ctrl+P there prints as from the main window.
