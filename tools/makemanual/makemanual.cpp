@@ -1,27 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the user manual from its HTML source into the PDF the manual icon opens, with the
 // program's own pictures: an <img src="icon:FILE"> is the command icon FILE of the program
-// folder's "resb", an <img src="screen:NAME"> a screen drawn by the program's renderer, an
-// <img src="window:NAME"> one of its windows ("configuration", "editor", "lists", "puzzle") as
-// the program shows it.
+// folder's "resb", an <img src="screen:NAME"> a screen (or a part of one) drawn by the program's
+// renderer, an <img src="window:NAME"> one of its windows as the program shows it. Any other
+// picture, or a name it cannot draw, fails the manual: a frame left empty must not ship.
 // Usage: makemanual <manual.html> <program folder> <output.pdf>
 #include "app/program.h"
 #include "app/startstate.h"
 #include "board/boardoperations.h"
 #include "board/boardtext.h"
-#include "gui/dialogs/ccedit.h"
-#include "gui/dialogs/copenlist2.h"
 #include "board/dictation.h"
+#include "board/keyboard.h"
+#include "gui/dialogs/cavert2.h"
+#include "gui/dialogs/ccedit.h"
+#include "gui/dialogs/cconfigabc.h"
 #include "gui/dialogs/cconfigpuzzle.h"
+#include "gui/dialogs/copenlist2.h"
+#include "gui/services/deviceaudiosink.h"
 #include "gui/services/qtsoundplayer.h"
 #include "platform/qttimerhost.h"
-#include "gui/dialogs/cconfigabc.h"
-#include "gui/services/deviceaudiosink.h"
 #include "speech/espeakengine.h"
 #include "state/timerid.h"
 #include "view/draworder.h"
 #include "view/loadedscenepictures.h"
 #include "view/scenerenderer.h"
+#include "vocalsetup/qtmessageboxes.h"
+#include "vocalsetup/vocalsetupdialog.h"
 
 #include <cstdio>
 #include <fstream>
@@ -35,6 +39,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <vector>
 
 namespace
 {
@@ -53,20 +58,56 @@ public:
     bool failed = false;
 };
 
+// What of a screen the manual shows.
+enum class Part {
+    Whole,
+    Keyboard,    // the keyboard panel alone
+    IconsAndTop, // the command bar above the board's first line, without the module column
+};
+
 struct Screen {
     Module module;
     const char* savedBoard; // the module's saved board, as the program restores it at start
     const char* dictatedItem = nullptr; // the list module: the item being written
     int lettersWritten = 0;             // and how many of its letters lie in place
+    const char* readingAids = "";       // the reading aids' file, as the panel writes it
+    bool secondPage = false;            // the French keyboard turned to its second page
+    std::vector<QPoint> heardCells = {}; // (column, line): the word being read aloud
+    Part part = Part::Whole;
 };
+
+constexpr const char* letterBoard = "$1\r\n$X10\r\n$Y5\r\n#0\r\nle chat boit\r\n";
 
 // The screens the manual shows, drawn as the program draws them at start with a saved board.
 const std::map<QString, Screen> screens = {
-    {QStringLiteral("french"), {Module::French, "$1\r\n$X10\r\n$Y5\r\n#0\r\nle chat boit\r\n"}},
+    {QStringLiteral("french"), {Module::French, letterBoard}},
     {QStringLiteral("maths"), {Module::Mathematics, "$2\r\n$X10\r\n$Y5\r\n#0\r\n2+3=5\r\n"}},
     {QStringLiteral("exercise"),
      {Module::French, "$1\r\n$X10\r\n$Y5\r\n#1\r\n\"Trouve le mot.\"\r\nle [chat] boit\r\n"}},
     {QStringLiteral("dictation"), {Module::List, "", "chat", 2}},
+    {QStringLiteral("keyboard-page2"),
+     {.module = Module::French, .savedBoard = "", .secondPage = true, .part = Part::Keyboard}},
+    {QStringLiteral("keyboard-liberation"),
+     {.module = Module::French,
+      .savedBoard = "",
+      .readingAids = "police=0\n",
+      .part = Part::Keyboard}},
+    {QStringLiteral("keyboard-andika"),
+     {.module = Module::French,
+      .savedBoard = "",
+      .readingAids = "police=1\n",
+      .part = Part::Keyboard}},
+    {QStringLiteral("keyboard-opendyslexic"),
+     {.module = Module::French,
+      .savedBoard = "",
+      .readingAids = "police=2\n",
+      .part = Part::Keyboard}},
+    // "chat" (cells 3 to 6) heard while "le chat boit" is read aloud.
+    {QStringLiteral("heard-word"),
+     {.module = Module::French,
+      .savedBoard = letterBoard,
+      .heardCells = {{3, 0}, {4, 0}, {5, 0}, {6, 0}},
+      .part = Part::IconsAndTop}},
 };
 
 // The item laid out as the dictation lays it, its first letters written by the child.
@@ -86,6 +127,35 @@ void writeDictation(ProgramState& state, const Screen& screen)
     placeCursorOnTargetCells(state);
 }
 
+void turnToSecondPage(ProgramState& state)
+{
+    for (int key = 0; key < state.tileSet.keyCount; ++key) {
+        if (state.tileSet.tiles[static_cast<size_t>(key)].type == PageSwitchKey) {
+            pressSpecialKey(state, key);
+            return;
+        }
+    }
+}
+
+QRect shownPart(const ProgramState& state, Part part)
+{
+    switch (part) {
+    case Part::Whole:
+        break;
+    case Part::Keyboard:
+        // keyboardRect leaves 30 px around the keys: the panel's edge and a little background.
+        return keyboardRect(state.tileSet, state.module == Module::Mathematics)
+            .adjusted(14, 14, -14, -14);
+    case Part::IconsAndTop: {
+        const QRect firstCell = cellRect(state.board, 0, 0);
+        const int left = firstCell.left() - firstCell.width();
+        return QRect(left, 0, state.board.clientSize.width() - left,
+                     firstCell.bottom() + state.board.lineGap);
+    }
+    }
+    return QRect(QPoint(0, 0), state.board.clientSize);
+}
+
 std::optional<QImage> drawScreen(const std::filesystem::path& programFolder, const Screen& screen,
                                  FailingMessages& messages)
 {
@@ -96,6 +166,7 @@ std::optional<QImage> drawScreen(const std::filesystem::path& programFolder, con
     const std::filesystem::path dataFolder = data.path().toStdString();
     const char* boardFile = screen.module == Module::Mathematics ? "defautm" : "defautabc";
     std::ofstream(dataFolder / boardFile, std::ios::binary) << screen.savedBoard;
+    std::ofstream(dataFolder / "aides", std::ios::binary) << screen.readingAids;
     ViewPictures pictures;
     PictureLoading loading{pictures, messages};
     StartOptions options;
@@ -104,17 +175,49 @@ std::optional<QImage> drawScreen(const std::filesystem::path& programFolder, con
     if (screen.dictatedItem) {
         writeDictation(*state, screen);
     }
+    if (screen.secondPage) {
+        turnToSecondPage(*state);
+    }
+    state->heardWord.cells = screen.heardCells;
     updateDrawOrder(state->tileSet, false, state->tileSet.tileCount - 1);
     QImage image(state->board.clientSize, QImage::Format_RGB32);
     QPainter painter(&image);
     renderScene(painter, *state, LoadedScenePictures(pictures));
-    return image;
+    painter.end();
+    return image.copy(shownPart(*state, screen.part));
+}
+
+// The part of a window around the named controls, with a margin of the window's own background.
+QImage controlsOf(QWidget& window, const std::vector<const char*>& controls)
+{
+    QRect area;
+    for (const char* control : controls) {
+        if (const QWidget* widget = window.findChild<QWidget*>(QLatin1String(control))) {
+            area |= widget->geometry();
+        }
+    }
+    return area.isEmpty() ? QImage() : window.grab(area.adjusted(-12, -10, 12, 10)).toImage();
+}
+
+// The voice installer, a program of its own: its window as it opens, before any button is
+// pressed (nothing is installed or asked).
+QImage drawInstaller()
+{
+    vocalsetup::VocalSetupDialog::Services services;
+    services.voiceCanSpeak = [](vocalsetup::Voice) { return false; };
+    services.messages = std::make_unique<vocalsetup::QtMessageBoxes>();
+    vocalsetup::VocalSetupDialog installer(std::move(services));
+    return installer.grab().toImage();
 }
 
 // A window of the program over a program started in a folder of its own, with the exercise of
-// the "exercise" screen on its board and the voices of this machine.
+// the "exercise" screen on its board and the voices of this machine. The reading aids' part of
+// the configuration shows the choices the manual explains first.
 std::optional<QImage> drawWindow(const std::filesystem::path& programFolder, const QString& name)
 {
+    if (name == QStringLiteral("vocalsetup")) {
+        return drawInstaller();
+    }
     const QTemporaryDir data;
     if (!data.isValid()) {
         return std::nullopt;
@@ -122,6 +225,9 @@ std::optional<QImage> drawWindow(const std::filesystem::path& programFolder, con
     const std::filesystem::path dataFolder = data.path().toStdString();
     std::ofstream(dataFolder / "defautabc", std::ios::binary)
         << "$1\r\n$X10\r\n$Y5\r\n#0\r\n\"Trouve le mot.\"\r\nle [chat] (bo)it\r\n";
+    if (name == QStringLiteral("readingaids")) {
+        std::ofstream(dataFolder / "aides", std::ios::binary) << "echo=1\npolice=1\n";
+    }
     auto messages = std::make_unique<FailingMessages>();
     const FailingMessages& told = *messages;
     ProgramSetup setup;
@@ -139,6 +245,17 @@ std::optional<QImage> drawWindow(const std::filesystem::path& programFolder, con
         CConfigABC panel(program.settingsChoices());
         panel.InitPanel();
         return panel.grab().toImage();
+    }
+    if (name == QStringLiteral("readingaids")) {
+        CConfigABC panel(program.settingsChoices());
+        panel.InitPanel();
+        const QImage aids = controlsOf(
+            panel, {"letterEchoLabel", "letterEchoCombo", "typefaceLabel", "typefaceCombo"});
+        return aids.isNull() ? std::nullopt : std::optional(aids);
+    }
+    if (name == QStringLiteral("voiceprompt")) {
+        CAvert2 prompt(program.voiceInstallation());
+        return prompt.grab().toImage();
     }
     if (name == QStringLiteral("lists")) {
         program.wordListEditing().openWordList(programFolder / "Liste-de-mots" / "mots-simples.txt");
@@ -213,10 +330,22 @@ int main(int argc, char** argv)
     const std::filesystem::path programFolder = argv[2];
     FailingMessages messages;
     QTextDocument manual;
-    const QRegularExpression pictures(QStringLiteral("src=\"(icon|screen|window):([^\"]+)\""));
-    for (const QRegularExpressionMatch& match : pictures.globalMatch(html)) {
+    const QRegularExpression images(QStringLiteral("<img\\b[^>]*>"),
+                                    QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression ownPicture(QStringLiteral("\\bsrc=\"(icon|screen|window):([^\"]+)\""));
+    for (const QRegularExpressionMatch& image : images.globalMatch(html)) {
+        const QRegularExpressionMatch match = ownPicture.match(image.captured(0));
+        if (!match.hasMatch()) {
+            std::fprintf(stderr, "makemanual: not a picture of the program: %s\n",
+                         qPrintable(image.captured(0)));
+            return 1;
+        }
         const QString kind = match.captured(1);
         const QString name = match.captured(2);
+        const QUrl address(kind + QLatin1Char(':') + name);
+        if (manual.resource(QTextDocument::ImageResource, address).isValid()) {
+            continue; // shown twice, drawn once
+        }
         std::optional<QImage> picture;
         if (kind == QStringLiteral("icon")) {
             const QImage icon(QString::fromStdString((programFolder / "resb").string()) +
@@ -234,8 +363,7 @@ int main(int argc, char** argv)
                          qPrintable(name));
             return 1;
         }
-        manual.addResource(QTextDocument::ImageResource, QUrl(kind + QLatin1Char(':') + name),
-                           *picture);
+        manual.addResource(QTextDocument::ImageResource, address, *picture);
     }
     QPdfWriter pdf(QString::fromLocal8Bit(argv[3]));
     pdf.setTitle(QStringLiteral("Lexi-Bloc : manuel utilisateur"));
