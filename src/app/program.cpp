@@ -51,6 +51,10 @@ std::unique_ptr<ProgramState> startState(const platform::ProgramFolders& folders
     return buildStartState(folders, {}, &loading);
 }
 
+// Asked before the program ends with a board it could not keep.
+const QString endingLosesABoard = QStringLiteral(
+    "Un tableau n'a pas pu être enregistré : il sera perdu. Voulez-vous quitter Lexi-Bloc ?");
+
 } // namespace
 
 Program::Program(ProgramSetup setup)
@@ -412,21 +416,29 @@ void Program::fitFrame()
     }
 }
 
-// The board the child was working on is kept when the program ends from the quit icon.
 // A board held only in memory ends with the program: the question says so.
-void Program::quitCommand()
+bool Program::keepBeforeEnding()
 {
     const platform::WriteResult saved = activeMode().keep();
     reportFailedSave(saved);
-    const bool loses = !saved.ok || unsavedBoardHeld(*programState);
-    if (messageBoxes->askYesNo(
-            loses ? QStringLiteral("Un tableau n'a pas pu être enregistré : il sera perdu. "
-                                   "Voulez-vous quitter Lexi-Bloc ?")
-                  : QStringLiteral("Voulez-vous quitter Lexi-Bloc ?"),
-            QStringLiteral("Confirmation")) &&
+    return saved.ok && !unsavedBoardHeld(*programState);
+}
+
+void Program::quitCommand()
+{
+    const bool loses = !keepBeforeEnding();
+    if (messageBoxes->askYesNo(loses ? endingLosesABoard
+                                     : QStringLiteral("Voulez-vous quitter Lexi-Bloc ?"),
+                               QStringLiteral("Confirmation")) &&
         hooks.quit) {
         hooks.quit(0);
     }
+}
+
+bool Program::closeWindow()
+{
+    return keepBeforeEnding() ||
+           messageBoxes->askYesNo(endingLosesABoard, QStringLiteral("Confirmation"));
 }
 
 void Program::manualCommand()

@@ -120,6 +120,11 @@ public:
     // The cells of the word the voice has reached become the ones outlined. Returns the area to
     // repaint; nothing when the voice has not moved since.
     QRegion showHeardWord();
+    // The window is being closed by the desktop (its close box, the end of the session): the
+    // active module's work is kept as the quit icon keeps it, without the quit icon's question,
+    // since closing already says "quit"; only work that would be lost asks first. Returns whether
+    // the window may close.
+    bool closeWindow();
 
     // Draws the whole frame for `state().board.clientSize`, with the reward playing over it;
     // reads the state, changes nothing.
@@ -180,6 +185,9 @@ private:
     void endIconFeedback();
 
     void quitCommand();
+    // Keeps the active module's work before the program ends, saying a failed save; true when
+    // nothing the child did would be lost by ending now.
+    bool keepBeforeEnding();
     void manualCommand();
     void backgroundCommand();
     void soundCommand();

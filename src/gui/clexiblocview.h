@@ -84,6 +84,8 @@ public:
     void printScreen();
     // Ctrl+S: the exercise saved like the editor's "Enregistrer".
     void saveExercise();
+    // The frame's close box: the child's work is kept first; false keeps the window open.
+    bool mayClose() { return lexiBloc.closeWindow(); }
     // A numbered effect of the "sons" folder, subject to the sound switches.
     void playSound(int number) { lexiBloc.rewards().playSound(number); }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/cmainframe.h"
 
+#include <QCloseEvent>
 #include <QShortcut>
 
 CMainFrame::CMainFrame(ViewSetup setup)
@@ -15,4 +16,14 @@ CMainFrame::CMainFrame(ViewSetup setup)
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated,
             lexiBlocView, &CLexiBlocView::saveExercise);
     lexiBlocView->OnCreate();
+}
+
+// Closed from the desktop rather than by the quit icon: what the child built is kept all the same.
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (lexiBlocView->mayClose()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }

@@ -12,6 +12,9 @@ public:
 
     CLexiBlocView* view() const { return lexiBlocView; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     CLexiBlocView* lexiBlocView; // owned by the frame as its central widget
 };

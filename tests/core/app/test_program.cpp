@@ -402,6 +402,41 @@ TEST(Program, QuitAsksOnceAndEndsOnlyOnYes)
     EXPECT_EQ(quitStatuses, std::vector<int>{0});
 }
 
+// The close box of the window (or the session's end) keeps the child's work as the quit icon
+// does, without asking again whether to quit; only a board that would be lost asks first.
+TEST(Program, ClosingTheWindowKeepsTheBoardAndAsksOnlyWhenItWouldBeLost)
+{
+    for (const std::string module : {"French", "Mathematics"}) {
+        SCOPED_TRACE(module);
+        TempFolder folder;
+        TestProgram test(folder.path());
+        Program& program = *test.program;
+        if (module == "Mathematics") {
+            program.command(ModuleMath);
+        }
+        program.state().exercise.editorText = "chat";
+        applyText(program.state(), "chat");
+        EXPECT_TRUE(program.closeWindow());
+        EXPECT_TRUE(test.messages->asked->isEmpty());
+        const char* file = module == "French" ? "defautabc" : "defautm";
+        EXPECT_EQ(parseBoardFile(folder.read(file)).boardText, "chat");
+    }
+
+    TempFolder folder;
+    TestProgram test(folder.path());
+    Program& program = *test.program;
+    std::filesystem::create_directory(folder.path() / "defautabc");
+    program.state().exercise.editorText = "chat";
+    applyText(program.state(), "chat");
+    for (const bool answer : {false, true}) {
+        *test.messages->answer = answer;
+        EXPECT_EQ(program.closeWindow(), answer);
+        EXPECT_TRUE(test.messages->asked->back().contains(QStringLiteral("il sera perdu")))
+            << test.messages->asked->back().toStdString();
+    }
+    EXPECT_EQ(boardLine(program.state(), 0).substr(0, 4), "chat");
+}
+
 // With the desktop's own opener: the manual generated beside the program is what it is asked
 // to open.
 TEST(Program, ManualOpensTheUserManualBesideTheProgram)
