@@ -2,6 +2,7 @@
 #include "gui/cmainframe.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QShortcut>
 
 CMainFrame::CMainFrame(ViewSetup setup)
@@ -19,10 +20,13 @@ CMainFrame::CMainFrame(ViewSetup setup)
 }
 
 // Closed from the desktop rather than by the quit icon: what the child built is kept all the same.
+// The program ends with its window, even with the editor or a panel still open beside it: they
+// would otherwise stay on screen over a program without a board.
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
     if (lexiBlocView->mayClose()) {
         event->accept();
+        QCoreApplication::quit();
     } else {
         event->ignore();
     }
