@@ -182,8 +182,9 @@ TEST_P(TypefaceSheet, HasTheSizeKeysAndCapsOfLiberationSans)
         EXPECT_EQ(keysWithOtherLetters, 0);
     } else {
         // Every key but the drawn symbols (shift, backspace, new line, space), the empty slots
-        // and the blank key after "×" on the second page shows letters of the typeface.
-        const int lettered = file.keypad ? 16 : (file.variant < 2 ? 37 : 33);
+        // and the blank key after "×" on the second page shows letters of the typeface ("œ"
+        // and "Œ" included).
+        const int lettered = file.keypad ? 16 : (file.variant < 2 ? 37 : 34);
         EXPECT_EQ(keysWithOtherLetters, lettered);
     }
 }
