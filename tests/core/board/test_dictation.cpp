@@ -197,6 +197,13 @@ TEST_F(Dictation, WordsWithOeAreFinishedByHelpAndByTheSolution)
         expectBoardInvariants(state);
     }
 
+    // Whatever its case, the ligature is the item's letter.
+    ASSERT_FALSE(layOut("\x8Cuf"));
+    place('\x9C', 9, 1);
+    place('u', 10, 1);
+    place('f', 11, 1);
+    EXPECT_TRUE(dictationComplete(state.board, state.cells));
+
     // An "œ" laid where the "s" goes is taken to its own cell.
     ASSERT_FALSE(layOut("s\x9Cur"));
     place('\x9C', 8, 1);
