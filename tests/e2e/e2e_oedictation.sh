@@ -54,7 +54,8 @@ congratulated() {
     [ "$(voiced_windows "$work/after-picture.raw")" -ge 30 ]
 }
 
-# What an empty target cell shows: the first item's first cell once it is laid out there.
+# Before the first item the list module draws no cell there; once the item is laid out, its
+# first cell shows what every cell of an item shows until a tile lands on it.
 off_target=$(cell_face "$first")
 slowly click 202 23 # "Mot ou phrase suivante"
 wait_until 30 cell_shows_other_than "$first" "$off_target" || { echo "FAIL: no target cells"; exit 1; }
