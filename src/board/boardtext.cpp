@@ -21,10 +21,11 @@ bool isAsciiCapital(char ch)
     return ch >= 'A' && ch <= 'Z';
 }
 
-// Capitals that the second page shows in upper case (ÀÂÇÈÉÊËÎÏÔÙÛÜ).
+// Capitals that the second page shows in upper case (ÀÂÇÈÉÊËÎÏÔÙÛÜ and Œ).
 bool isSecondPageCapital(char ch)
 {
-    constexpr std::string_view capitals = "\xC0\xC2\xC7\xC8\xC9\xCA\xCB\xCE\xCF\xD4\xD9\xDB\xDC";
+    constexpr std::string_view capitals =
+        "\xC0\xC2\xC7\xC8\xC9\xCA\xCB\xCE\xCF\xD4\xD9\xDB\xDC\x8C";
     return isAsciiCapital(ch) || capitals.find(ch) != std::string_view::npos;
 }
 

@@ -11,16 +11,18 @@
 namespace
 {
 
-// Windows-1252, 4 rows of 11; "§" (0xA7) marks a position without a key.
+// Windows-1252, 4 rows of 11; "§" (0xA7) marks a position without a key. "œ" (0x9C, "Œ" 0x8C)
+// ends the second row of accented letters: cœur, sœur and œuf are first-year words, and the
+// circumflexes of the first row stay together.
 constexpr std::array<std::string_view, 4> frenchPages = {
     "azertyuiop qsdfghjklm  wxcvbn\xE9\xE0\xE8\xEA !? .,;'   ",
     "AZERTYUIOP QSDFGHJKLM  WXCVBN\xC9\xC0\xC8\xCA !? .,;'   ",
     "\xE2\xEA\xEE\xF4\xFB\xA7"
-    "123+ \xE7\xEB\xEF\xFC\xF9\xA7"
+    "123+ \xE7\xEB\xEF\xFC\xF9\x9C"
     "456-  @\x80&:\xA7"
     "789*  () 0./=   ",
     "\xC2\xCA\xCE\xD4\xDB\xA7"
-    "123+ \xC7\xCB\xCF\xDC\xD9\xA7"
+    "123+ \xC7\xCB\xCF\xDC\xD9\x8C"
     "456-  @\x80&:\xA7"
     "789*  () 0./=   ",
 };

@@ -54,7 +54,9 @@ const std::array<Replacement, 16> replacements = {{
     {"^", "accent circonflexe", std::nullopt},
 }};
 
-constexpr std::array<WholeTextName, 22> namesAfterReplacing = {{
+// "œ" alone is read "o" by the engine; the name children learn tells the two letters apart.
+// The capital has it too: "Œ" alone would be read "o" as well.
+constexpr std::array<WholeTextName, 24> namesAfterReplacing = {{
     {"no", "nau"},
     {",", "virgule"},
     {";", "point virgule"},
@@ -79,6 +81,8 @@ constexpr std::array<WholeTextName, 22> namesAfterReplacing = {{
     {"\xEB", "e tr\xE9ma"},
     {"\xEF", "itr\xE9ma"},
     {"\xFC", "u tr\xE9ma"},
+    {"\x9C", "e dans l'o"},
+    {"\x8C", "e dans l'o"},
 }};
 
 template <std::size_t N>

@@ -246,6 +246,12 @@ find_key_positions() {
 }
 # The client centre "x y" of the key of letter $1 on the on-screen keyboard.
 key_position() { awk -v c="$1" '$1 == "key" && $2 == c {print $3, $4}' "$work/positions"; }
+# The client centre "x y" of the page key, which turns to the second page and back.
+page_key_position() { awk '$1 == "page" {print $2, $3}' "$work/positions"; }
+# The client centre "x y" of the key of the letter $1 (UTF-8) on the keyboard's second page.
+second_page_key_position() {
+    awk -v c="$1" '$1 == "key2" && $2 == c {print $3, $4}' "$work/positions"
+}
 # The client centre "x y" of cell $1 of line $2 (the first line if not given).
 cell_position() {
     awk -v c="$1" -v l="${2:-0}" '$1 == "cell" && $2 == c && $3 == l {print $4, $5}' "$work/positions"
@@ -256,6 +262,17 @@ drag_letter() {
     read -r kx ky < <(key_position "$1")
     read -r cx cy < <(cell_position "$2" "${3:-0}")
     drag "$kx" "$ky" "$cx" "$cy"
+}
+# Turns to the keyboard's second page, drags its letter $1 (UTF-8) onto cell $2 of line $3 (the
+# first if not given), and turns back to the first page.
+drag_second_page_letter() {
+    local px py kx ky cx cy
+    read -r px py < <(page_key_position)
+    read -r kx ky < <(second_page_key_position "$1")
+    read -r cx cy < <(cell_position "$2" "${3:-0}")
+    slowly click "$px" "$py"
+    drag "$kx" "$ky" "$cx" "$cy"
+    slowly click "$px" "$py"
 }
 
 # The colour "r,g,b" of the pixel ($2, $3) of the picture $1.

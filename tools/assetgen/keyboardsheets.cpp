@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
 #include <vector>
 
 namespace assetgen
@@ -39,8 +40,8 @@ const QColor SymbolInk(0x3A, 0x40, 0x4A);
 const std::array<std::array<const char16_t*, 4>, 4> LetterPages = {{
     {u"azertyuiop ", u"qsdfghjklm ", u" wxcvbnéàèê", u" !? .,;'   "},
     {u"AZERTYUIOP ", u"QSDFGHJKLM ", u" WXCVBNÉÀÈÊ", u" !? .,;'   "},
-    {u"âêîôû§123+ ", u"çëïüù§456- ", u" @€&:§789* ", u" () 0./=   "},
-    {u"ÂÊÎÔÛ§123+ ", u"ÇËÏÜÙ§456- ", u" @€&:§789* ", u" () 0./=   "},
+    {u"âêîôû§123+ ", u"çëïüùœ456- ", u" @€&:§789* ", u" () 0./=   "},
+    {u"ÂÊÎÔÛ§123+ ", u"ÇËÏÜÙŒ456- ", u" @€&:§789* ", u" () 0./=   "},
 }};
 const std::array<const char16_t*, 4> KeypadRows = {u"123§+", u"456§-", u"789§*", u"0.=§/"};
 
@@ -286,6 +287,35 @@ int fittedSize(const KeyTexts& texts, const QRectF& face, LetterTypeface typefac
     std::exit(1);
 }
 
+// Every character a key shows must be the typeface's own: for one it lacks, Qt would draw
+// another font's letter in its place, and the keyboard would mix typefaces without a word.
+void requireEveryCharacter(LetterTypeface typeface)
+{
+    const QRawFont font = QRawFont::fromFont(letterFont(KeyLetterSize, typeface));
+    auto require = [&](const char16_t* row) {
+        for (const QChar key : QStringView(row)) {
+            if (key == u' ' || key == u'§') {
+                continue;
+            }
+            for (const QChar character : faceText(key)) {
+                if (!font.supportsCharacter(character)) {
+                    std::fprintf(stderr, "lexibloc_assetgen: typeface %d has no U+%04X\n",
+                                 static_cast<int>(typeface), character.unicode());
+                    std::exit(1);
+                }
+            }
+        }
+    };
+    for (const auto& page : LetterPages) {
+        for (const char16_t* row : page) {
+            require(row);
+        }
+    }
+    for (const char16_t* row : KeypadRows) {
+        require(row);
+    }
+}
+
 // The character keys are fitted together, so that the letters of a word built from tiles keep
 // one size. The page key's labels start from the same ratio to Liberation Sans's and are fitted
 // on their own: OpenDyslexic's tall grave accent on "à" would otherwise shrink every key.
@@ -396,6 +426,7 @@ void writeKeyboardSheets(const std::filesystem::path& programFolder)
 {
     for (int index = 0; index < LetterTypefaceCount; ++index) {
         const auto typeface = static_cast<LetterTypeface>(index);
+        requireEveryCharacter(typeface);
         const Lettering lettering = fittedLettering(typeface);
         const std::filesystem::path folder = programFolder / keyboardSheetFolder(typeface);
         std::filesystem::create_directories(folder);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/boardoperations.h"
+#include "board/keyboard.h"
 #include "state/timerid.h"
 #include "support/boardfixture.h"
 #include "support/recordingspeechengine.h"
@@ -269,4 +270,41 @@ TEST_F(ListModeScenario, AResizeDuringTheRewardEndsThePictureButNotTheCongratula
     EXPECT_FALSE(program().rewardPlayer().playing());
     EXPECT_TRUE(heard("Bravo!!! tu as \xC3\xA9"
                       "cris le mot ::: chat!"));
+}
+
+// "œ" lies on the second page: the child turns the page, drags it, turns back, and the word is
+// finished and congratulated like any other.
+TEST_F(ListModeScenario, WordsWithOeAreWrittenByDraggingTheirKey)
+{
+    folder.write("oe.txt", "s\xC5\x93ur\nc\xC5\x93ur\n"); // UTF-8, as a Linux editor writes
+    program().wordListEditing().openWordList(folder.path() / "oe.txt");
+    const Tile& pageKey = state().tileSet.tiles[3 * FrenchColumns];
+    const QPoint pageKeyCentre(pageKey.x + pageKey.width / 2, pageKey.y + pageKey.height / 2);
+    auto turnPage = [&] {
+        program().press(pageKeyCentre, Left);
+        program().release(pageKeyCentre);
+    };
+    for (const std::string utf8Word : {"s\xC5\x93ur", "c\xC5\x93ur"}) {
+        SCOPED_TRACE(utf8Word);
+        program().command(NextWord);
+        ASSERT_TRUE(heard("Ecris le mot : " + utf8Word + "!"));
+        const std::vector<QPoint> cells = targetCells();
+        ASSERT_EQ(cells.size(), 4U);
+        const std::string word = {utf8Word[0], '\x9C', 'u', 'r'};
+        for (size_t i = 0; i < cells.size(); ++i) {
+            if (word[i] == '\x9C') {
+                turnPage();
+                write(word[i], cells[i]);
+                turnPage();
+            } else {
+                write(word[i], cells[i]);
+            }
+        }
+        EXPECT_EQ(boardLine(state(), cells[0].y()).substr(cells[0].x(), 4), word);
+        ASSERT_TRUE(test->timers->isRunning(DictationEffectTimer));
+        test->timers->advance(50 + 2500); // the reward's picture
+        ASSERT_TRUE(heard("Bravo!!! tu as \xC3\xA9"
+                          "cris le mot ::: " +
+                          utf8Word + "!"));
+    }
 }

@@ -52,14 +52,14 @@ TEST_P(BoardFileRoundTrip, SaveThenLoadRestoresTextModuleAndFixedState)
     expectBoardInvariants(*reader);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BoardFileRoundTrip,
-                         testing::Values(SavedBoard{"French", false, 0, "le chat\nboit", "le "},
-                                         SavedBoard{"FrenchFixed", false, 1, "(ab)c[de]\nf", "abc"},
-                                         SavedBoard{"Mathematics", true, 0, "1+1=2\n3", "1+1"},
-                                         SavedBoard{"MathematicsFixed", true, 1, "2*3=6", "2*3"}),
-                         [](const testing::TestParamInfo<SavedBoard>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BoardFileRoundTrip,
+    testing::Values(SavedBoard{"French", false, 0, "le chat\nboit", "le "},
+                    SavedBoard{"FrenchFixed", false, 1, "(ab)c[de]\nf", "abc"},
+                    SavedBoard{"FrenchOe", false, 1, "c\x9Cur \x8Cuf", "c\x9Cu"},
+                    SavedBoard{"Mathematics", true, 0, "1+1=2\n3", "1+1"},
+                    SavedBoard{"MathematicsFixed", true, 1, "2*3=6", "2*3"}),
+    [](const testing::TestParamInfo<SavedBoard>& info) { return std::string(info.param.name); });
 
 TEST(BoardFile, LinesEndInCrLfOnDisk)
 {
@@ -323,8 +323,13 @@ TEST(BoardFile, APipeOrADeviceInPlaceOfABoardIsNoBoard)
 
 TEST(BoardFile, TextWrittenByALinuxEditorIsReadAsUtf8)
 {
-    const BoardFileContent content = parseBoardFile("\xC3\xA9t\xC3\xA9");
-    EXPECT_EQ(content.boardText, "\xE9t\xE9");
+    EXPECT_EQ(parseBoardFile("\xC3\xA9t\xC3\xA9").boardText, "\xE9t\xE9");
+    EXPECT_EQ(parseBoardFile("s\xC5\x93ur \xC5\x92uf").boardText, "s\x9Cur \x8Cuf");
+    EXPECT_EQ(parseBoardFile("\xEF\xBB\xBF"
+                             "c\xC5\x93ur")
+                  .boardText,
+              "c\x9Cur")
+        << "a byte order mark is no character";
 }
 
 TEST(BoardFile, AFileThatCannotBeReadLeavesTheBoardAsItIs)

@@ -90,6 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
         // keep their capitals.
         RoundTrip{"Capitals", "A\xC2\xC9", 5, 10, false, "A\xC2\xC9" + std::string(19, ' '), 3,
                   firstLineText("A\xC2\xE9" + std::string(37, ' '))},
+        // "œ" and "Œ" are keys of the second page, each in its own case.
+        RoundTrip{"OeLigatures", "s\x9Cur \x8Cuf", 5, 10, false,
+                  "s\x9Cur \x8Cuf" + std::string(14, ' '), 7,
+                  firstLineText("s\x9Cur \x8Cuf" + std::string(32, ' '))},
         RoundTrip{"CellsBeyondTheLineAreDropped", std::string(30, 'a'), 5, 5, false,
                   std::string(12, 'a'), 12,
                   firstLineText(std::string(12, 'a') + std::string(28, ' '))},
@@ -154,6 +158,25 @@ TEST(BoardText, TilesAreLaidOnTheirCellsWithTheKeysLooks)
     EXPECT_EQ(tile.glyphPressed, tile.glyph);
     EXPECT_EQ(tile.col, 0);
     EXPECT_EQ(tile.line, 1);
+}
+
+// The ligature's tiles are cut from its key on the second page, in the case of the text.
+TEST(BoardText, OeTilesComeFromTheirKeyInTheirCase)
+{
+    TempFolder folder;
+    auto state = makeBoardState(folder.path());
+    applyText(*state, "\x9C\x8C");
+    ASSERT_EQ(state->tileSet.tileCount, 43);
+    constexpr int OeKey = 1 * FrenchColumns + 5;
+    const Tile& lower = state->tileSet.tiles[41];
+    EXPECT_EQ(lower.ch, 0x9C);
+    EXPECT_EQ(lower.kind, LowerSecondPage);
+    EXPECT_EQ(lower.sourceKey, OeKey);
+    EXPECT_EQ(lower.glyph, glyphHandle(0, 0, LowerSecondPage, OeKey));
+    const Tile& upper = state->tileSet.tiles[42];
+    EXPECT_EQ(upper.ch, 0x8C);
+    EXPECT_EQ(upper.kind, UpperSecondPage);
+    EXPECT_EQ(upper.glyph, glyphHandle(0, 0, UpperSecondPage, OeKey));
 }
 
 TEST(BoardText, NothingIsAppliedWhileAClearIsPending)

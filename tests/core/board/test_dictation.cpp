@@ -172,6 +172,45 @@ TEST_F(Dictation, TheSolutionPutsEveryLetterInPlaceOfTheChildsOnes)
     expectBoardInvariants(state);
 }
 
+// "œ" is a key of the second page: help and the solution lay its tile as any other letter's, in
+// the case of the item, and the item can be finished.
+TEST_F(Dictation, WordsWithOeAreFinishedByHelpAndByTheSolution)
+{
+    resizeBoard(20, 6);
+    for (const std::string word : {"s\x9Cur", "c\x9Cur", "\x8Cuf"}) {
+        SCOPED_TRACE(word);
+        const int first = 10 - static_cast<int>(word.size()) / 2;
+        ASSERT_FALSE(layOut(word));
+        for (size_t letter = 0; letter < word.size(); ++letter) {
+            ASSERT_TRUE(giveHelp(state)) << "letter " << letter;
+        }
+        EXPECT_EQ(boardLine(state, 1).substr(first, word.size()), word);
+        EXPECT_TRUE(dictationComplete(state.board, state.cells));
+        expectBoardInvariants(state);
+
+        ASSERT_FALSE(layOut(word));
+        place('x', first, 1);
+        showSolution(state);
+        EXPECT_EQ(boardLine(state, 1).substr(first, word.size()), word);
+        EXPECT_EQ(state.tileSet.tileCount, state.tileSet.keyCount + std::ssize(word));
+        EXPECT_TRUE(dictationComplete(state.board, state.cells));
+        expectBoardInvariants(state);
+    }
+
+    // Whatever its case, the ligature is the item's letter.
+    ASSERT_FALSE(layOut("\x8Cuf"));
+    place('\x9C', 9, 1);
+    place('u', 10, 1);
+    place('f', 11, 1);
+    EXPECT_TRUE(dictationComplete(state.board, state.cells));
+
+    // An "œ" laid where the "s" goes is taken to its own cell.
+    ASSERT_FALSE(layOut("s\x9Cur"));
+    place('\x9C', 8, 1);
+    ASSERT_TRUE(giveHelp(state));
+    EXPECT_EQ(boardLine(state, 1).substr(8, 4), " \x9C  ");
+}
+
 TEST_F(Dictation, ClearingTheBoardKeepsTheItemToWrite)
 {
     resizeBoard(20, 6);

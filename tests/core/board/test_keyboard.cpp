@@ -83,8 +83,11 @@ TEST(Keyboard, ShiftOnTheSecondPageChangesOnlyTheLetters)
     }
     EXPECT_EQ(firstRow, "\xC2\xCA\xCE\xD4\xDB\xA7"
                         "123+ ");
+    EXPECT_EQ(state->tileSet.tiles[16].ch, 0x8C) << "\"Œ\" after \"Ù\"";
     EXPECT_EQ(state->keys.picture.variant, UpperSecondPage);
     EXPECT_FALSE(state->damage.isEmpty());
+    pressSpecialKey(*state, 22);
+    EXPECT_EQ(state->tileSet.tiles[16].ch, 0x9C) << "\"œ\" after \"ù\"";
 }
 
 TEST(Keyboard, BackspaceMovesBackAndDeletesTheTileThere)

@@ -24,6 +24,12 @@ TEST(WordList, ReadingTrimsLinesSkipsEmptyOnesAndReadsBothEncodings)
         {"tabs, a line of blanks, LF", "\tchat\t\n \t \nrat", {"chat", "rat"}},
         {"Windows-1252", "v\xE9lo\r\nf\xEAte\r\n", {"v\xE9lo", "f\xEAte"}},
         {"UTF-8", "v\xC3\xA9lo\nf\xC3\xAAte\n", {"v\xE9lo", "f\xEAte"}},
+        {"\"œ\" and \"Œ\" in Windows-1252", "s\x9Cur\r\n\x8Cuf\r\n", {"s\x9Cur", "\x8Cuf"}},
+        {"\"œ\" and \"Œ\" in UTF-8", "s\xC5\x93ur\n\xC5\x92uf\n", {"s\x9Cur", "\x8Cuf"}},
+        {"\"œ\" in UTF-8 with a BOM",
+         "\xEF\xBB\xBF"
+         "c\xC5\x93ur\r\n",
+         {"c\x9Cur"}},
         {"a NUL at the end of a line", std::string("chat\0\r\nrat", 10), {"chat", "rat"}},
         {"inner blanks kept", "le  chat\n", {"le  chat"}},
         {"nothing", "", {}},
@@ -196,6 +202,19 @@ TEST(WordList, SavingWritesWindows1252OrUtf8WithCrLfAndReadsBack)
     read = readWordList(file);
     ASSERT_TRUE(read.list);
     EXPECT_EQ(read.list->text, QStringLiteral("ĉapelo\nvélo\n"));
+
+    // The ligature has a byte of its own in Windows-1252, and keeps it both ways.
+    ASSERT_TRUE(saveList(file, QStringLiteral("sœur\nŒuf"), false).ok);
+    EXPECT_EQ(folder.read("mes-mots.txt"), "s\x9Cur\r\n\x8Cuf");
+    read = readWordList(file);
+    ASSERT_TRUE(read.list);
+    EXPECT_EQ(read.list->items, (std::vector<std::string>{"s\x9Cur", "\x8Cuf"}));
+    EXPECT_EQ(read.list->text, QStringLiteral("sœur\nŒuf\n"));
+    ASSERT_TRUE(saveList(file, QStringLiteral("sœur\nŒuf"), true).ok);
+    EXPECT_EQ(folder.read("mes-mots.txt"), "s\xC5\x93ur\r\n\xC5\x92uf");
+    read = readWordList(file);
+    ASSERT_TRUE(read.list);
+    EXPECT_EQ(read.list->items, (std::vector<std::string>{"s\x9Cur", "\x8Cuf"}));
 
     EXPECT_TRUE(fitsWindows1252(QStringLiteral("vélo œuf €")));
     EXPECT_FALSE(fitsWindows1252(QStringLiteral("ĉapelo")));

@@ -36,6 +36,10 @@ const SpokenCase spokenCases[] = {
     {"\xE7", SpokenNamesFor::Word, false,
      "c c\xE9"
      "dille"},
+    // "œ" alone is named in either case; in a word the word is read as it is.
+    {"\x9C", SpokenNamesFor::Word, false, "e dans l'o"},
+    {"\x8C", SpokenNamesFor::Board, false, "e dans l'o"},
+    {"s\x9Cur", SpokenNamesFor::Word, false, "s\x9Cur"},
     {",", SpokenNamesFor::Board, false, "virgule"},
     {"!", SpokenNamesFor::Word, false, "point d'exclamation"},
     {"\"", SpokenNamesFor::Word, false, "guillemet"},

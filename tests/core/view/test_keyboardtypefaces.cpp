@@ -182,8 +182,9 @@ TEST_P(TypefaceSheet, HasTheSizeKeysAndCapsOfLiberationSans)
         EXPECT_EQ(keysWithOtherLetters, 0);
     } else {
         // Every key but the drawn symbols (shift, backspace, new line, space), the empty slots
-        // and the blank key after "×" on the second page shows letters of the typeface.
-        const int lettered = file.keypad ? 16 : (file.variant < 2 ? 37 : 33);
+        // and the blank key after "×" on the second page shows letters of the typeface ("œ"
+        // and "Œ" included).
+        const int lettered = file.keypad ? 16 : (file.variant < 2 ? 37 : 34);
         EXPECT_EQ(keysWithOtherLetters, lettered);
     }
 }
@@ -242,6 +243,57 @@ TEST(KeyboardTypefaces, EveryLetterKeepsTheMarginsOfLiberationSans)
         // Scaled down no further than the band asks: it fills the band's height within a few
         // pixels.
         EXPECT_GE(all.height(), band.height() - 4) << typefaceName(typeface);
+    }
+}
+
+// How many of a key's pixels are strongly coloured (a letter's, not the cap's greys), and how
+// many of those lean to red rather than blue.
+struct Ink {
+    int coloured = 0;
+    int reddish = 0;
+};
+
+Ink letterColours(const QImage& sheet, const QRect& cell)
+{
+    Ink ink;
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            const QRgb pixel = sheet.pixel(x, y);
+            const int strongest = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+            const int weakest = std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+            if (strongest - weakest > 80) {
+                ++ink.coloured;
+                ink.reddish += qRed(pixel) > qBlue(pixel) ? 1 : 0;
+            }
+        }
+    }
+    return ink;
+}
+
+// "voyelles-rouge/consonnes-bleu" in every typeface: red vowels, blue consonants, and "œ" a
+// vowel in both cases.
+TEST(KeyboardTypefaces, TheVowelSchemeHasRedVowelsAndBlueConsonants)
+{
+    struct Case {
+        const char* letter;
+        int variant;
+        int key;
+        bool vowel;
+    };
+    const Case cases[] = {
+        {"a", 0, 0, true},       {"z", 0, 1, false},      {"\u00E7", 2, 11, false},
+        {"\u00EB", 2, 12, true}, {"\u0153", 2, 16, true}, {"\u0152", 3, 16, true},
+    };
+    for (const LetterTypeface typeface : Typefaces) {
+        for (const Case& test : cases) {
+            const QImage sheet =
+                sheetFile(typeface, KeyboardPictures::letterSheetFileName(1, test.variant));
+            ASSERT_FALSE(sheet.isNull());
+            const Ink ink = letterColours(sheet, keyboardsheet::letterKeyRect(test.key, 2.0));
+            ASSERT_GT(ink.coloured, 100) << typefaceName(typeface) << " " << test.letter;
+            EXPECT_EQ(ink.reddish > ink.coloured / 2, test.vowel)
+                << typefaceName(typeface) << " " << test.letter;
+        }
     }
 }
 
