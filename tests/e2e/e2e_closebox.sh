@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A child places letters, then the window is closed with its close box (through the window
-# manager, as a click on the title bar's cross does): the program ends at once, without a
-# question, and the letters are in the saved board at the next start.
+# manager, as a click on the title bar's cross does) while the exercise editor is open beside
+# it: the program ends at once, without a question, and the letters are in the saved board.
 # Usage: e2e_closebox.sh <program folder> <keypositions tool>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
@@ -18,6 +18,8 @@ if board_holds_la; then
     echo "FAIL: the board was saved before the window was closed"
     exit 1
 fi
+slowly click $((width - 241 - 18)) 23 # "Module d'édition"
+window_matching '^.dition du texte' >/dev/null || { echo "FAIL: no editor"; exit 1; }
 # The server hands the program the close request after the release that landed the last tile.
 wmctrl -i -c "$window"
 wait_for_exit || { echo "FAIL: the program still runs after its window was closed"; exit 1; }
