@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QWindow>
 
 namespace
 {
@@ -33,6 +34,19 @@ void TooltipBubble::setText(const QString& newText)
     resize(measured.width() + 30, measured.height() + 20);
     textRect = QRect(10, 10, measured.width(), measured.height());
     update();
+}
+
+void TooltipBubble::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    if (visible) {
+        // Qt 6.4's X11 plugin leaves a new bubble window taking clicks despite the flag, and
+        // the window is made anew at each show: passing the flag again gives it its empty
+        // input shape.
+        QWindow* window = windowHandle();
+        window->setFlag(Qt::WindowTransparentForInput, false);
+        window->setFlag(Qt::WindowTransparentForInput, true);
+    }
 }
 
 void TooltipBubble::paintEvent(QPaintEvent*)

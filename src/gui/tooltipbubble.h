@@ -20,6 +20,7 @@ public:
     // The text, with the bubble sized to it.
     void setText(const QString& text);
     QString shownText() const { return text; }
+    void setVisible(bool visible) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace
 {
@@ -85,7 +86,7 @@ TEST(HoverBubble, TakesNoInputAClickThereReachesTheView)
     HoveredView hovered;
     hovered.restOn(ModuleMath);
     ASSERT_TRUE(hovered.bubbleShown());
-    EXPECT_TRUE(hovered.bubble->windowFlags().testFlag(Qt::WindowTransparentForInput));
+    EXPECT_TRUE(hovered.bubble->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
     EXPECT_TRUE(hovered.bubble->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
     const QPoint inBubble = hovered.bubble->geometry().center();
     EXPECT_NE(QApplication::widgetAt(inBubble), hovered.bubble.get())
