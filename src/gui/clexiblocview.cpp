@@ -75,6 +75,8 @@ CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
 
 CLexiBlocView::~CLexiBlocView()
 {
+    // The program goes before the widget does: no blocked window may reach it in between.
+    QCoreApplication::instance()->removeEventFilter(this);
     lexiBloc.puzzlePanelChoices().attachWindow({});
 }
 
