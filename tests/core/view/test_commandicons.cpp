@@ -3,9 +3,14 @@
 #include "board/keyboardchanges.h"
 #include "platform/textencoding.h"
 #include "state/programstate.h"
+#include "support/goldenimage.h"
 #include "view/commandicons.h"
+#include "view/loadedscenepictures.h"
+#include "view/scenerenderer.h"
+#include "view/viewpictures.h"
 
 #include <gtest/gtest.h>
+#include <QPainter>
 
 namespace
 {
@@ -133,6 +138,44 @@ TEST(CommandIcons, NoTwoIconsOverlapInAnyWindowDownToTheSmallest)
                                       << static_cast<int>(module);
             }
         }
+    }
+}
+
+// The top bars of the four screens one under the other, drawn from the program's own pictures
+// in the window fitted to the default board: one picture per icon size (zoom 1, 1.25, and 1.5
+// to 2, which share one).
+TEST(CommandIcons, TopBarsOfEveryScreenAtEachIconSize)
+{
+    const struct {
+        int zoomIndex;
+        const char* name;
+    } zooms[] = {{0, "iconbar-zoom1"}, {1, "iconbar-zoom1.25"}, {2, "iconbar-zoom1.5"}};
+    for (const auto& [zoomIndex, name] : zooms) {
+        ProgramState state;
+        state.board.cellsPerLine = 22;
+        applyZoomScales(state, zoomIndex);
+        const QSize client = fittedClientSize(state);
+        ViewPictures pictures;
+        loadCommandIcons(pictures.commandIcons, state.commandBar, LEXIBLOC_APP_DIR,
+                         state.keyboard.iconScale);
+        layoutCommandIcons(state.commandBar, state.keyboard.iconScale, client.width(),
+                           client.height());
+        const int barHeight = 5 + state.commandBar.iconSize + 5;
+        QImage bars(client.width(), barHeight * 4, QImage::Format_RGB32);
+        bars.fill(Qt::white);
+        QPainter painter(&bars);
+        for (int index = 0; index < 4; ++index) {
+            state.module = everyModule[index];
+            QImage screen(client, QImage::Format_RGB32);
+            screen.fill(QColor(77, 228, 223));
+            QPainter onScreen(&screen);
+            drawCommandIcons(onScreen, state, LoadedScenePictures(pictures));
+            onScreen.end();
+            painter.drawImage(QPoint(0, index * barHeight), screen,
+                              QRect(0, 0, client.width(), barHeight));
+        }
+        painter.end();
+        expectGolden(bars, QStringLiteral("commandicons"), QString::fromLatin1(name));
     }
 }
 
