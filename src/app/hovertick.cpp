@@ -1,23 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/hovertick.h"
 
-bool hoverTick(PointerState& pointer, bool anyDialogVisible)
+BubbleStep hoverTick(PointerState& pointer, const std::string& textNow, bool dialogOpen)
 {
-    if (pointer.hoverText.empty()) {
-        return false;
-    }
-    if (anyDialogVisible) {
+    if (dialogOpen) {
+        // A bubble left on screen would stay above the dialog: bubbles are always on top.
         pointer.bubbleText.clear();
         pointer.hoverText.clear();
         pointer.lastHoverText.clear();
-        return false;
+        return BubbleStep::Hide;
     }
-    const bool steady = pointer.hoverText == pointer.lastHoverText;
+    const bool stale = !pointer.bubbleText.empty() && pointer.bubbleText != textNow;
+    pointer.hoverText = textNow;
+    const bool steady = !textNow.empty() && textNow == pointer.lastHoverText;
+    pointer.lastHoverText = textNow;
     if (steady) {
-        pointer.bubbleText = pointer.hoverText;
-    } else {
-        pointer.bubbleText.clear();
+        pointer.bubbleText = textNow;
+        return BubbleStep::Show;
     }
-    pointer.lastHoverText = pointer.hoverText;
-    return steady;
+    pointer.bubbleText.clear();
+    return stale ? BubbleStep::Hide : BubbleStep::Keep;
 }

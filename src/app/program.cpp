@@ -152,6 +152,11 @@ QRegion Program::finish()
 QRegion Program::press(QPoint point, int buttons)
 {
     ProgramState& s = *programState;
+    // The child has acted: the bubble goes, and comes back only after a new rest, with the text
+    // of what the press left under the pointer.
+    hideBubble();
+    s.pointer.hoverText.clear();
+    s.pointer.lastHoverText.clear();
     s.pointer.buttonDown = 1;
     s.pointer.buttons = buttons;
     const std::vector<CommandIcon> pressed = iconsPressedAt(s, point);
@@ -184,15 +189,44 @@ QRegion Program::move(QPoint point, int buttons)
     PointerState& pointer = programState->pointer;
     pointer.buttons = buttons;
     pointer.mousePosition = point;
+    pointer.overView = 1;
     pointer.hoverText = activeMode().hoverText(point);
-    if (pointer.hoverText.empty()) {
-        pointer.bubbleText.clear();
-        if (hooks.showBubble) {
-            hooks.showBubble({}, {});
-        }
+    // Off the icons, or onto another one: a bubble naming what the pointer left goes at once.
+    if (pointer.hoverText != pointer.bubbleText) {
+        hideBubble();
     }
     activeMode().move(point, buttons);
     return finish();
+}
+
+void Program::pointerLeft()
+{
+    PointerState& pointer = programState->pointer;
+    pointer.overView = 0;
+    pointer.hoverText.clear();
+    pointer.lastHoverText.clear();
+    hideBubble();
+}
+
+void Program::showBubble()
+{
+    if (!hooks.showBubble) {
+        return;
+    }
+    const ProgramState& s = *programState;
+    BubbleSpot spot{s.pointer.mousePosition, s.board.clientSize, {}};
+    for (const CommandIcon icon : iconsInDrawingOrder(s.module, s.commandBar.hidden)) {
+        spot.icons.push_back(iconRect(s, icon));
+    }
+    hooks.showBubble(spot, s.pointer.bubbleText);
+}
+
+void Program::hideBubble()
+{
+    programState->pointer.bubbleText.clear();
+    if (hooks.showBubble) {
+        hooks.showBubble({}, {});
+    }
 }
 
 QRegion Program::release(QPoint point)
@@ -230,8 +264,17 @@ QRegion Program::tick(int timerId)
         return finish();
     case HoverTimer: {
         const bool dialogOpen = hooks.anyDialogVisible && hooks.anyDialogVisible();
-        if (hoverTick(s.pointer, dialogOpen) && hooks.showBubble) {
-            hooks.showBubble(s.pointer.mousePosition, s.pointer.bubbleText);
+        const std::string textNow =
+            s.pointer.overView ? activeMode().hoverText(s.pointer.mousePosition) : std::string();
+        switch (hoverTick(s.pointer, textNow, dialogOpen)) {
+        case BubbleStep::Show:
+            showBubble();
+            break;
+        case BubbleStep::Hide:
+            hideBubble();
+            break;
+        case BubbleStep::Keep:
+            break;
         }
         break;
     }

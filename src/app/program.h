@@ -19,6 +19,7 @@
 #include "platform/timerhost.h"
 #include "speech/speechengine.h"
 #include "state/programstate.h"
+#include "view/bubbleplacement.h"
 #include "view/fireworkframes.h"
 #include "view/viewpictures.h"
 
@@ -44,12 +45,13 @@ struct ProgramHooks {
     // Called from the audio's thread when the voice reaches another word: the window has
     // showHeardWord() run on its own thread, soon, and repaints what it returns.
     std::function<void()> heardWordChanged;
-    // The hover bubble at client pixels `at`; an empty (Windows-1252) text hides it.
-    std::function<void(QPoint at, const std::string& text)> showBubble;
+    // The hover bubble with its Windows-1252 text near the pointer, clear of the other icons;
+    // an empty text hides it.
+    std::function<void(const BubbleSpot& spot, const std::string& text)> showBubble;
     // Resize the frame so its client area is `clientSize` (unless maximised) and report the new
     // size back through Program::resize.
     std::function<void(QSize clientSize)> fitFrame;
-    // A configuration or editing window is open: no bubble over it.
+    // A configuration or editing window, or any modal window, is open: no bubble over it.
     std::function<bool()> anyDialogVisible;
     // The colour dialog: the chosen colour, nothing when cancelled.
     std::function<std::optional<ColorRef>(ColorRef initial)> chooseColour;
@@ -112,6 +114,9 @@ public:
     QRegion move(QPoint point, int buttons);
     QRegion release(QPoint point);
     QRegion doubleClick(QPoint point, int buttons);
+    // The pointer left the view, or a modal window took the input: no bubble until it comes
+    // back and rests on an icon again.
+    void pointerLeft();
     QRegion tick(int timerId);
     QRegion command(CommandIcon icon);
     // The client area now has `clientSize`; with `reapplyText` the board text is laid out again
@@ -182,6 +187,8 @@ private:
     void repaint(const QRegion& area);
     void runDeferredStartup();
     void startIconFeedback(const std::vector<CommandIcon>& pressed);
+    void showBubble();
+    void hideBubble();
     void endIconFeedback();
 
     void quitCommand();

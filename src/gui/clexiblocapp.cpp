@@ -43,8 +43,8 @@ std::optional<int> CLexiBlocApp::InitInstance()
     setup.programFolder = folders.programFolder;
     setup.dataFolder = folders.dataFolder;
     setup.earlierFolder = folders.earlierFolder;
-    setup.showBubble = [this](QWidget* owner, int x, int y, const QString& text) {
-        showBubble(owner, x, y, text);
+    setup.showBubble = [this](QWidget* owner, const BubbleSpot& spot, const QString& text) {
+        showBubble(owner, spot, text);
     };
     mainFrame = std::make_unique<CMainFrame>(std::move(setup));
     mainFrame->show();
@@ -62,7 +62,7 @@ void CLexiBlocApp::bringFrameForward()
     mainFrame->activateWindow();
 }
 
-void CLexiBlocApp::showBubble(QWidget* owner, int x, int y, const QString& text)
+void CLexiBlocApp::showBubble(QWidget* owner, const BubbleSpot& spot, const QString& text)
 {
-    ::showBubble(bubble, owner, x, y, text);
+    ::showBubble(bubble, owner, spot, text);
 }

@@ -19,8 +19,8 @@ public:
     // data folder, which is then asked to come forward.
     std::optional<int> InitInstance();
 
-    // (x, y) in the owner's client pixels; an empty text hides the bubble.
-    void showBubble(QWidget* owner, int x, int y, const QString& text);
+    // Near the pointer of the owner's client area; an empty text hides the bubble.
+    void showBubble(QWidget* owner, const BubbleSpot& spot, const QString& text);
 
 private:
     void bringFrameForward();

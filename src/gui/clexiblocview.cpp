@@ -12,12 +12,14 @@
 #include "platform/qttimerhost.h"
 #include "platform/textencoding.h"
 #include "speech/espeakengine.h"
+#include "view/commandicons.h"
 #include "view/drawinghelpers.h"
 
 #include <algorithm>
 #include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -75,10 +77,17 @@ CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
     });
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    keepIconsApart();
+    // Every window blocked by a modal one hears of it as that one is shown, before it is drawn:
+    // the bubble, always on top, goes first (a message box, a file or colour dialog, the voice
+    // prompt, opened from the view or from a panel).
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 CLexiBlocView::~CLexiBlocView()
 {
+    // The program goes before the widget does: no blocked window may reach it in between.
+    QCoreApplication::instance()->removeEventFilter(this);
     lexiBloc.puzzlePanelChoices().attachWindow({});
 }
 
@@ -105,9 +114,9 @@ ProgramSetup CLexiBlocView::programSetup(ViewSetup& setup)
         QMetaObject::invokeMethod(
             this, [this] { update(lexiBloc.showHeardWord()); }, Qt::QueuedConnection);
     };
-    hooks.showBubble = [this](QPoint at, const std::string& text) {
+    hooks.showBubble = [this](const BubbleSpot& spot, const std::string& text) {
         if (bubbleHost) {
-            bubbleHost(this, at.x(), at.y(), platform::fromWindows1252(text));
+            bubbleHost(this, spot, platform::fromWindows1252(text));
         }
     };
     hooks.fitFrame = [this](QSize clientSize) { fitFrame(clientSize); };
@@ -171,6 +180,7 @@ void CLexiBlocView::OnCreate()
 
 void CLexiBlocView::fitFrame(QSize clientSize)
 {
+    keepIconsApart();
     QWidget* frame = window();
     if (frame == this || frame->isMaximized() || frame->isFullScreen()) {
         return;
@@ -182,9 +192,17 @@ void CLexiBlocView::fitFrame(QSize clientSize)
     update(lexiBloc.resize(size(), isVisible()));
 }
 
+// The frame is fitted after every change of zoom: the window may not become narrower than the
+// icon bar of that zoom needs.
+void CLexiBlocView::keepIconsApart()
+{
+    setMinimumSize(commandBarMinimumSize(lexiBloc.state().keyboard.iconScale));
+}
+
 bool CLexiBlocView::anyDialogVisible() const
 {
-    return std::any_of(modelessDialogs.begin(), modelessDialogs.end(),
+    return QGuiApplication::modalWindow() != nullptr ||
+           std::any_of(modelessDialogs.begin(), modelessDialogs.end(),
                        [](const QWidget* dialog) { return dialog->isVisible(); });
 }
 
@@ -279,6 +297,26 @@ void CLexiBlocView::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) {
         OnLButtonUp(event->position().toPoint());
     }
+}
+
+void CLexiBlocView::leaveEvent(QEvent* event)
+{
+    lexiBloc.pointerLeft();
+    QWidget::leaveEvent(event);
+}
+
+void CLexiBlocView::hideEvent(QHideEvent* event)
+{
+    lexiBloc.pointerLeft();
+    QWidget::hideEvent(event);
+}
+
+bool CLexiBlocView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::WindowBlocked) {
+        lexiBloc.pointerLeft();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CLexiBlocView::resizeEvent(QResizeEvent* event)

@@ -26,8 +26,9 @@ struct ViewSetup {
     std::filesystem::path dataFolder;
     std::filesystem::path earlierFolder; // see platform::ProgramFolders
     std::unique_ptr<platform::TimerHost> timers; // null: real Qt timers
-    // The application's hover bubble: (x, y) in the owner's client pixels, empty text hides it.
-    std::function<void(QWidget* owner, int x, int y, const QString& text)> showBubble;
+    // The application's hover bubble near the pointer of the owner's client area; an empty text
+    // hides it.
+    std::function<void(QWidget* owner, const BubbleSpot& spot, const QString& text)> showBubble;
     // The colour dialog: the chosen colour, nothing when cancelled. Null: the desktop's dialog.
     std::function<std::optional<QColor>(const QColor& initial)> chooseColour;
     // Ends the program with an exit status. Null: leave the application's event loop.
@@ -96,17 +97,22 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    // Watches the whole application for a modal window opening.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     ProgramSetup programSetup(ViewSetup& setup);
     // Resizes the frame so the client area gets `clientSize`, unless it is maximised.
     void fitFrame(QSize clientSize);
+    void keepIconsApart();
     bool anyDialogVisible() const;
     static void bringToFront(QDialog& dialog);
     // A teacher's window that was closed opens again beside the main window, off the board.
     void openBesideBoard(QDialog& dialog);
 
-    std::function<void(QWidget*, int, int, const QString&)> bubbleHost;
+    std::function<void(QWidget*, const BubbleSpot&, const QString&)> bubbleHost;
     std::vector<QWidget*> modelessDialogs; // shown and hidden, never destroyed before the view
     Program lexiBloc;
     // Windows of their own (no parent), created hidden with the view, edited through the program.

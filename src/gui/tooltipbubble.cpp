@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QWindow>
 
 namespace
 {
@@ -12,23 +13,40 @@ const QColor bubbleColour(255, 204, 255);
 } // namespace
 
 TooltipBubble::TooltipBubble()
-    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                           Qt::WindowTransparentForInput),
       // Liberation Sans has Arial's metrics: texts keep the width they were designed for.
       font(QStringLiteral("Liberation Sans"), 10)
 {
+    // The window flag gives the X11 window an empty input shape, so the X server hands a click
+    // at its place to the window below; the attribute makes Qt itself look through it too.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_ShowWithoutActivating);
     font.setStyleHint(QFont::SansSerif);
     resize(100, 100);
 }
 
-void TooltipBubble::setTextAndPlace(int x, int y, const QString& newText)
+void TooltipBubble::setText(const QString& newText)
 {
     text = QLatin1Char(' ') + newText + QLatin1Char(' ');
     const QSize measured =
         QFontMetrics(font).boundingRect(QRect(), Qt::TextExpandTabs, text).size();
-    setGeometry(x, y + 18, measured.width() + 30, measured.height() + 20);
+    resize(measured.width() + 30, measured.height() + 20);
     textRect = QRect(10, 10, measured.width(), measured.height());
     update();
+}
+
+void TooltipBubble::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    if (visible) {
+        // Qt 6.4's X11 plugin leaves a new bubble window taking clicks despite the flag, and
+        // the window is made anew at each show: passing the flag again gives it its empty
+        // input shape.
+        QWindow* window = windowHandle();
+        window->setFlag(Qt::WindowTransparentForInput, false);
+        window->setFlag(Qt::WindowTransparentForInput, true);
+    }
 }
 
 void TooltipBubble::paintEvent(QPaintEvent*)
@@ -41,24 +59,21 @@ void TooltipBubble::paintEvent(QPaintEvent*)
     painter.drawText(textRect, Qt::TextExpandTabs, text);
 }
 
-void TooltipBubble::mousePressEvent(QMouseEvent*)
-{
-    hide();
-}
-
-void showBubble(std::unique_ptr<TooltipBubble>& bubble, QWidget* owner, int x, int y,
+void showBubble(std::unique_ptr<TooltipBubble>& bubble, QWidget* owner, const BubbleSpot& spot,
                 const QString& text)
 {
-    const QPoint screen = owner ? owner->mapToGlobal(QPoint(x, y)) : QPoint(x, y);
+    if (text.isEmpty()) {
+        if (bubble) {
+            bubble->hide();
+        }
+        return;
+    }
     if (!bubble) {
         // Parentless, so that its owner here is the only one that deletes it.
         bubble = std::make_unique<TooltipBubble>();
-        bubble->move(screen);
     }
-    if (text.isEmpty()) {
-        bubble->hide();
-        return;
-    }
-    bubble->setTextAndPlace(screen.x(), screen.y(), text);
+    bubble->setText(text);
+    const QPoint topLeft = bubbleTopLeft(spot, bubble->size());
+    bubble->move(owner ? owner->mapToGlobal(topLeft) : topLeft);
     bubble->show();
 }

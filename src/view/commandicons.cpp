@@ -34,6 +34,37 @@ bool inList(Module module)
     return module == Module::List;
 }
 
+// Empty pixels kept between two icons of the bar, as between the bar and the window's edges.
+constexpr int IconGap = 5;
+
+// The icons that follow the right edge of the client area, from the edge leftwards. Their places
+// are fixed distances from the edge, some counting the icon's size and some not: from the second
+// zoom step on, the manual's icon would lie on the quit icon, so each is moved left of its
+// right-hand neighbour when it would come closer than the gap.
+constexpr std::array rightRow = {Quit,   Manual,   Background, Config,
+                                 Editor, Keyboard, Sound,      ListManager};
+
+bool isRightAnchored(CommandIcon icon)
+{
+    return icon == ClearAll || std::find(rightRow.begin(), rightRow.end(), icon) != rightRow.end();
+}
+
+void keepRightRowApart(CommandBar& bar)
+{
+    for (size_t index = 1; index < rightRow.size(); ++index) {
+        const QRect& neighbour = rectOf(bar, rightRow[index - 1]);
+        QRect& icon = rectOf(bar, rightRow[index]);
+        if (neighbour.left() - icon.right() - 1 < IconGap) {
+            icon.moveLeft(neighbour.left() - IconGap - icon.width());
+        }
+    }
+}
+
+bool overlapVertically(const QRect& a, const QRect& b)
+{
+    return a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
 // The texts are written here in UTF-8 and kept in Windows-1252 like every text of the program.
 std::string cp1252(const char* utf8)
 {
@@ -80,6 +111,40 @@ void layoutCommandIcons(CommandBar& bar, float iconScale, int clientRight, int c
     place(PuzzleScatter, 425, 5);
     place(PuzzleSolution, 489, 5);
     place(PuzzleModel, 554, 5);
+    keepRightRowApart(bar);
+}
+
+QSize commandBarMinimumSize(float iconScale)
+{
+    // Laid out on a client area larger than any screen, the right-anchored icons keep their
+    // distances to the edge; the narrowest client keeps each of them clear of every icon fixed on
+    // the left that it could meet, on every screen.
+    constexpr int Far = 100000;
+    CommandBar bar;
+    layoutCommandIcons(bar, iconScale, Far, Far);
+    const HiddenIcons allShown{};
+    int width = 0;
+    for (const Module module :
+         {Module::French, Module::Mathematics, Module::List, Module::Puzzle}) {
+        for (size_t a = 0; a < CommandIconCount; ++a) {
+            const auto fixed = static_cast<CommandIcon>(a);
+            if (isRightAnchored(fixed) || !isIconShown(fixed, module, allShown)) {
+                continue;
+            }
+            for (const CommandIcon anchored : rightRow) {
+                const QRect& left = rectOf(bar, fixed);
+                const QRect& right = rectOf(bar, anchored);
+                if (isIconShown(anchored, module, allShown) && overlapVertically(left, right)) {
+                    width = std::max(width, left.right() + 1 + IconGap + (Far - right.left()));
+                }
+            }
+        }
+    }
+    // Every icon inside the client area, the clear-all icon below the bar.
+    const int s = bar.iconSize;
+    const int belowModules = rectOf(bar, ModulePuzzle).bottom() + 1 + IconGap;
+    const int belowBar = 5 + s + IconGap + s + 5;
+    return {width, std::max(belowModules, belowBar)};
 }
 
 bool isIconShown(CommandIcon icon, Module module, const HiddenIcons& hidden)

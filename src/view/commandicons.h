@@ -8,6 +8,7 @@
 #include "view/iconpictures.h"
 
 #include <QPoint>
+#include <QSize>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,11 @@ struct ProgramState;
 
 // Sets `iconSize` (72 * iconScale, truncated) and every icon's rectangle. The right-anchored
 // icons follow the client area's right edge and bottom edge (client pixels).
+// An icon comes no closer than 5 px to the next one, moved left of its place if need be.
 void layoutCommandIcons(CommandBar& bar, float iconScale, int clientRight, int clientBottom);
+
+// The smallest client area in which no two icons of a screen overlap, on any screen.
+QSize commandBarMinimumSize(float iconScale);
 
 // Whether the icon belongs to the screen of a module (French, mathematics, list or puzzle).
 bool isIconShown(CommandIcon icon, Module module, const HiddenIcons& hidden);

@@ -35,13 +35,13 @@ ViewFixture::ViewFixture(ViewOptions options)
     setup.showModal = [](QDialog&) {}; // closed at once, as with "Fermer"
     setup.chooseColour = [this](const QColor&) { return colourToChoose; };
     setup.quit = [this](int status) { quitStatuses.push_back(status); };
-    setup.showBubble = [this, realBubble = options.realBubble](QWidget* owner, int x, int y,
-                                                               const QString& text) {
+    setup.showBubble = [this, realBubble = options.realBubble](
+                           QWidget* owner, const BubbleSpot& spot, const QString& text) {
         if (!text.isEmpty()) {
             bubblesShown.append(text);
         }
         if (realBubble) {
-            showBubble(bubble, owner, x, y, text);
+            showBubble(bubble, owner, spot, text);
         }
     };
     if (options.adjust) {

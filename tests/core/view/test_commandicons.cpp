@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "board/boardlayout.h"
+#include "board/keyboardchanges.h"
 #include "platform/textencoding.h"
 #include "state/programstate.h"
+#include "support/goldenimage.h"
 #include "view/commandicons.h"
+#include "view/loadedscenepictures.h"
+#include "view/scenerenderer.h"
+#include "view/viewpictures.h"
 
 #include <gtest/gtest.h>
+#include <QPainter>
 
 namespace
 {
@@ -42,19 +49,23 @@ TEST(CommandIcons, LayoutFollowsTheZoomStepAndTheClientEdges)
         float iconScale;
         int size;
         std::array<int, 4> moduleTops;
+        int manualLeft; // at R - 91 unless that is closer than 5 px to the quit icon
+        int backgroundLeft;
     };
     const Case cases[] = {
-        {0.5F, 36, {45, 90, 135, 180}},
-        {0.625F, 45, {46, 102, 158, 215}},
-        {0.67F, 48, {46, 107, 167, 227}},
+        {0.5F, 36, {45, 90, 135, 180}, 1300 - 91, 1300 - 141},
+        {0.625F, 45, {46, 102, 158, 215}, 1300 - 5 - 45 - 5 - 45, 1300 - 100 - 5 - 45},
+        {0.67F, 48, {46, 107, 167, 227}, 1300 - 5 - 48 - 5 - 48, 1300 - 106 - 5 - 48},
     };
-    for (const auto& [iconScale, size, tops] : cases) {
+    for (const auto& [iconScale, size, tops, manualLeft, backgroundLeft] : cases) {
         CommandBar bar;
         layoutCommandIcons(bar, iconScale, 1300, 900);
         const auto at = [&](CommandIcon icon) { return bar.iconRects[static_cast<size_t>(icon)]; };
         EXPECT_EQ(bar.iconSize, size) << iconScale;
         EXPECT_EQ(at(Quit), QRect(1300 - 5 - size, 5, size, size)) << iconScale;
-        EXPECT_EQ(at(Manual).topLeft(), QPoint(1300 - 91, 5)) << iconScale;
+        EXPECT_EQ(at(Manual).topLeft(), QPoint(manualLeft, 5)) << iconScale;
+        EXPECT_EQ(at(Background).topLeft(), QPoint(backgroundLeft, 5)) << iconScale;
+        EXPECT_EQ(at(Config).topLeft(), QPoint(1300 - 182 - size, 5)) << iconScale;
         EXPECT_EQ(at(Sound).topLeft(), QPoint(1300 - 361 - size, 5)) << iconScale;
         EXPECT_EQ(at(ClearAll).topLeft(), QPoint(1300 - 5 - size, 900 - 5 - size)) << iconScale;
         EXPECT_EQ(at(ListManager).topLeft(), QPoint(1300 - 441 - size, 5)) << iconScale;
@@ -63,6 +74,108 @@ TEST(CommandIcons, LayoutFollowsTheZoomStepAndTheClientEdges)
         EXPECT_EQ(at(ModuleMath).top(), tops[1]) << iconScale;
         EXPECT_EQ(at(ModuleList).top(), tops[2]) << iconScale;
         EXPECT_EQ(at(ModulePuzzle).top(), tops[3]) << iconScale;
+    }
+}
+
+// Whether two icons of one screen overlap, or one leaves the client area: what is wrong, empty
+// when nothing is.
+std::string overlaps(const ProgramState& state, QSize client)
+{
+    const std::vector<CommandIcon> shown = iconsInDrawingOrder(state.module, {});
+    std::string faults;
+    for (size_t a = 0; a < shown.size(); ++a) {
+        if (!QRect(QPoint(0, 0), client).contains(rectOf(state, shown[a]))) {
+            faults += " " + std::to_string(static_cast<int>(shown[a])) + " outside;";
+        }
+        for (size_t b = a + 1; b < shown.size(); ++b) {
+            if (rectOf(state, shown[a]).intersects(rectOf(state, shown[b]))) {
+                faults += " " + std::to_string(static_cast<int>(shown[a])) + " on " +
+                          std::to_string(static_cast<int>(shown[b])) + ";";
+            }
+        }
+    }
+    return faults;
+}
+
+constexpr Module everyModule[] = {Module::French, Module::Mathematics, Module::List,
+                                  Module::Puzzle};
+
+// The window as fitted to the board: every keyboard zoom (1, 1.25, 1.5, 1.75, 2) and board width.
+TEST(CommandIcons, NoTwoIconsOverlapInTheFittedWindow)
+{
+    for (int zoomIndex = 0; zoomIndex < 5; ++zoomIndex) {
+        for (const int cellsPerLine : {16, 22, 30, 40}) {
+            for (const Module module : everyModule) {
+                ProgramState state;
+                state.module = module;
+                state.board.cellsPerLine = cellsPerLine;
+                applyZoomScales(state, zoomIndex);
+                const QSize client = fittedClientSize(state);
+                layoutCommandIcons(state.commandBar, state.keyboard.iconScale, client.width(),
+                                   client.height());
+                EXPECT_EQ(overlaps(state, client), "")
+                    << "zoom " << zoomIndex << ", " << cellsPerLine << " cells, module "
+                    << static_cast<int>(module);
+            }
+        }
+    }
+}
+
+// Any size the window can be given by hand, down to the smallest it accepts.
+TEST(CommandIcons, NoTwoIconsOverlapInAnyWindowDownToTheSmallest)
+{
+    for (const float iconScale : {0.5F, 0.625F, 0.67F}) {
+        const QSize smallest = commandBarMinimumSize(iconScale);
+        EXPECT_LE(smallest.width(), 1200) << "the default window is too narrow at " << iconScale;
+        for (const Module module : everyModule) {
+            ProgramState state;
+            state.module = module;
+            for (int width = smallest.width(); width <= 2600; ++width) {
+                const QSize client(width, smallest.height());
+                layoutCommandIcons(state.commandBar, iconScale, width, client.height());
+                const std::string faults = overlaps(state, client);
+                ASSERT_EQ(faults, "") << width << " px wide at " << iconScale << ", module "
+                                      << static_cast<int>(module);
+            }
+        }
+    }
+}
+
+// The top bars of the four screens one under the other, drawn from the program's own pictures
+// in the window fitted to the default board: one picture per icon size (zoom 1, 1.25, and 1.5
+// to 2, which share one).
+TEST(CommandIcons, TopBarsOfEveryScreenAtEachIconSize)
+{
+    const struct {
+        int zoomIndex;
+        const char* name;
+    } zooms[] = {{0, "iconbar-zoom1"}, {1, "iconbar-zoom1.25"}, {2, "iconbar-zoom1.5"}};
+    for (const auto& [zoomIndex, name] : zooms) {
+        ProgramState state;
+        state.board.cellsPerLine = 22;
+        applyZoomScales(state, zoomIndex);
+        const QSize client = fittedClientSize(state);
+        ViewPictures pictures;
+        loadCommandIcons(pictures.commandIcons, state.commandBar, LEXIBLOC_APP_DIR,
+                         state.keyboard.iconScale);
+        layoutCommandIcons(state.commandBar, state.keyboard.iconScale, client.width(),
+                           client.height());
+        const int barHeight = 5 + state.commandBar.iconSize + 5;
+        QImage bars(client.width(), barHeight * 4, QImage::Format_RGB32);
+        bars.fill(Qt::white);
+        QPainter painter(&bars);
+        for (int index = 0; index < 4; ++index) {
+            state.module = everyModule[index];
+            QImage screen(client, QImage::Format_RGB32);
+            screen.fill(QColor(77, 228, 223));
+            QPainter onScreen(&screen);
+            drawCommandIcons(onScreen, state, LoadedScenePictures(pictures));
+            onScreen.end();
+            painter.drawImage(QPoint(0, index * barHeight), screen,
+                              QRect(0, 0, client.width(), barHeight));
+        }
+        painter.end();
+        expectGolden(bars, QStringLiteral("commandicons"), QString::fromLatin1(name));
     }
 }
 
