@@ -4,7 +4,6 @@
 #include "app/wordlistediting.h"
 #include "ui_copenlist2.h"
 
-#include <QFileDialog>
 #include <QSignalBlocker>
 
 namespace
@@ -18,12 +17,12 @@ platform::FileDialogs desktopWordListFileDialogs()
 {
     return {
         [](QWidget* parent, const QString& start) {
-            return QFileDialog::getOpenFileName(
+            return platform::askFileToOpen(
                 parent, QStringLiteral("Ouvrir un fichier de mots/phrases (*.txt )"), start,
                 ListFiles);
         },
         [](QWidget* parent, const QString& start) {
-            return QFileDialog::getSaveFileName(
+            return platform::askFileToSave(
                 parent, QStringLiteral("Enregistrer un fichier de mots/phrases (*.txt )"), start,
                 ListFiles);
         },

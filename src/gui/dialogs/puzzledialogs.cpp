@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/dialogs/puzzledialogs.h"
 
-#include <QFileDialog>
-
 namespace
 {
 
@@ -18,10 +16,10 @@ platform::FileDialogs desktopPuzzleFileDialogs()
 {
     return {
         [](QWidget* parent, const QString& start) {
-            return QFileDialog::getOpenFileName(parent, {}, start, PicturesAndPuzzles);
+            return platform::askFileToOpen(parent, {}, start, PicturesAndPuzzles);
         },
         [](QWidget* parent, const QString& start) {
-            return QFileDialog::getSaveFileName(parent, {}, start, Puzzles);
+            return platform::askFileToSave(parent, {}, start, Puzzles);
         },
     };
 }
