@@ -88,8 +88,6 @@ TEST(FileDialogs, SayFrenchSizesKindsAndDatesOnAnEnglishDesktop)
     folder.write("grand.txt", std::string(1'048'000, 'a'));
     const Row large = rowShownFor(path, QStringLiteral("grand.txt"));
     EXPECT_EQ(large.size, QStringLiteral("1\u202F023,44 Kio"));
-    std::printf("widths %d %d %d %d\n", file.sizeColumnWidth, file.sizeTextWidth,
-                large.sizeColumnWidth, large.sizeTextWidth);
     EXPECT_GE(large.sizeColumnWidth, large.sizeTextWidth) << "the size is not cut";
 
     const Row images = rowShownFor(path, QStringLiteral("Images"));
