@@ -2,7 +2,6 @@
 #include "gui/dialogs/cconfigabc.h"
 
 #include "app/settingschoices.h"
-#include "platform/textencoding.h"
 #include "settings/settingstable.h"
 #include "ui_cconfigabc.h"
 
