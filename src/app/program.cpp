@@ -59,7 +59,13 @@ Program::Program(ProgramSetup setup)
       randomGenerator(setup.randomSeed ? *setup.randomSeed : std::random_device{}()),
       programState(startState(setup.folders, loadedPictures, *messageBoxes)),
       boardVoice(*programState, *timerHost, std::move(setup.speechEngine), hooks.heardWordChanged),
-      rewardPlayback({*timerHost, *soundPlayer, [this] { return sceneImage(); },
+      // A reward's frames are made from the scene as it starts, and stand over the board: the
+      // word heard is no longer outlined from then on, neither in them nor around them.
+      rewardPlayback({*timerHost, *soundPlayer,
+                      [this] {
+                          boardVoice.hideHeardWord();
+                          return sceneImage();
+                      },
                       [this](const QRect& area) { programState->damage += area; },
                       setup.effectSources}),
       modeRewards(*programState, rewardPlayback, *soundPlayer, randomGenerator),
@@ -537,7 +543,11 @@ void Program::stopReadingCommand()
 
 QRegion Program::showHeardWord()
 {
-    boardVoice.showHeardWord();
+    if (rewardPlayback.playing()) {
+        boardVoice.hideHeardWord();
+    } else {
+        boardVoice.showHeardWord();
+    }
     return finish();
 }
 
