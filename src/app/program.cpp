@@ -269,16 +269,10 @@ void Program::runDeferredStartup()
     trace(*programState, "Init populate voice\n");
     PopulateVoices(*programState, boardVoice.speech());
     trace(*programState, "End populate voice\n");
-    // The choices of the last run are read only once the prompt is answered.
-    if (!programState->voices.frenchVoiceFound && !installation.voicePromptHidden() &&
-        hooks.showVoicePrompt) {
-        hooks.showVoicePrompt();
-    } else if (programState->voices.voiceCount() == 0) {
-        // Without the prompt, silence would look like a broken program.
-        messageBoxes->showNotice(QStringLiteral(
-            "Aucune voix de synthèse vocale n'a été trouvée sur cet ordinateur : Lexi-Bloc "
-            "fonctionne, mais ne lira rien à voix haute. Le mode d'emploi explique comment "
-            "installer une voix."));
+    // The choices of the last run are read only once the prompt is answered. Once told not
+    // to come back, nothing is said of a missing voice, whether French or any voice at all.
+    if (!programState->voices.frenchVoiceFound && !installation.voicePromptHidden()) {
+        callHook(hooks.showVoicePrompt);
     }
     if (settings.applySavedChoices()) {
         wordLists.loadWordList(programState->wordList.listPath);
