@@ -11,7 +11,7 @@
 namespace
 {
 
-const QString TextFiles = QStringLiteral("Fichiers Texte ( *.txt ) (*.txt)");
+const QString TextFiles = QStringLiteral("Fichiers texte (*.txt)");
 
 } // namespace
 

@@ -9,7 +9,7 @@
 namespace
 {
 
-const QString ListFiles = QStringLiteral("Fichiers TXT  (*.txt);;Tous les fichiers (*)");
+const QString ListFiles = QStringLiteral("Fichiers TXT (*.txt);;Tous les fichiers (*)");
 
 } // namespace
 
@@ -18,12 +18,12 @@ platform::FileDialogs desktopWordListFileDialogs()
     return {
         [](QWidget* parent, const QString& start) {
             return platform::askFileToOpen(
-                parent, QStringLiteral("Ouvrir un fichier de mots/phrases (*.txt )"), start,
+                parent, QStringLiteral("Ouvrir un fichier de mots/phrases (*.txt)"), start,
                 ListFiles);
         },
         [](QWidget* parent, const QString& start) {
             return platform::askFileToSave(
-                parent, QStringLiteral("Enregistrer un fichier de mots/phrases (*.txt )"), start,
+                parent, QStringLiteral("Enregistrer un fichier de mots/phrases (*.txt)"), start,
                 ListFiles);
         },
     };
