@@ -4,10 +4,9 @@
 namespace
 {
 
-// The description as the puzzle always showed it; PNG pictures open too.
+// The dialog shows the patterns after the words, so they are not listed twice.
 const QString PicturesAndPuzzles =
-    QStringLiteral("Images ( *.bmp, *.jpg, *.jpeg,*.gif,*.tif )    Puzzles ( *.pz ) "
-                   "(*.bmp *.jpg *.jpeg *.gif *.tif *.png *.pz)");
+    QStringLiteral("Images et puzzles (*.bmp *.jpg *.jpeg *.gif *.tif *.png *.pz)");
 const QString Puzzles = QStringLiteral("Puzzle (*.pz)");
 
 } // namespace
