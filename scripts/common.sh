@@ -9,7 +9,7 @@ build_dir="$repo_root/build"
 program_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins qt6-qpa-plugins libgl-dev
-    qt6-translations-l10n libespeak-ng-dev espeak-ng-data fonts-liberation fonts-comic-neue
+    qt6-translations-l10n libespeak-ng-dev espeak-ng-data libicu-dev fonts-liberation fonts-comic-neue
     fonts-sil-andika fonts-opendyslexic
     libgif-dev
     xvfb xauth xdotool imagemagick

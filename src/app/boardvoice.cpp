@@ -74,6 +74,11 @@ void BoardVoice::showHeardWord()
 void BoardVoice::stopSpeech()
 {
     speechWorker.StopSpeech();
+    hideHeardWord();
+}
+
+void BoardVoice::hideHeardWord()
+{
     {
         std::lock_guard guard(heardWordInbox->lock);
         heardWordInbox->latest.reset();

@@ -34,6 +34,9 @@ public:
     // The cells of the word the voice has reached become the ones outlined, damaging the old
     // and the new outline; nothing when the voice has not moved since.
     void showHeardWord();
+    // The voice goes on, but the word it has reached is no longer outlined (until it reaches
+    // another one and showHeardWord() is run again).
+    void hideHeardWord();
 
 private:
     HeardCells heardCellsReporter() const;

@@ -12,7 +12,7 @@ namespace
 {
 
 const QString NoListMessage = QStringLiteral(
-    "Ouvrez un fichier de liste de mots ou phrases avant l'utilisation de cette commande ");
+    "Ouvrez un fichier de liste de mots ou phrases avant l'utilisation de cette commande.");
 
 } // namespace
 
@@ -177,9 +177,13 @@ void ListMode::speakInstruction(const std::string& item)
     services.voice.stopSpeech();
     SpeechWorker& speech = services.voice.speech();
     if (isSentence(item)) {
-        speech.SpeakText("Ecris la phrase : %s!", spokenItem(item));
+        speech.SpeakText("\xC9"
+                         "cris la phrase : %s!",
+                         spokenItem(item));
     } else {
-        speech.SpeakText("Ecris le mot : %s!", spokenItem(item));
+        speech.SpeakText("\xC9"
+                         "cris le mot : %s!",
+                         spokenItem(item));
     }
 }
 

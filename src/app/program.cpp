@@ -63,7 +63,13 @@ Program::Program(ProgramSetup setup)
       randomGenerator(setup.randomSeed ? *setup.randomSeed : std::random_device{}()),
       programState(startState(setup.folders, loadedPictures, *messageBoxes)),
       boardVoice(*programState, *timerHost, std::move(setup.speechEngine), hooks.heardWordChanged),
-      rewardPlayback({*timerHost, *soundPlayer, [this] { return sceneImage(); },
+      // A reward's frames are made from the scene as it starts, and stand over the board: the
+      // word heard is no longer outlined from then on, neither in them nor around them.
+      rewardPlayback({*timerHost, *soundPlayer,
+                      [this] {
+                          boardVoice.hideHeardWord();
+                          return sceneImage();
+                      },
                       [this](const QRect& area) { programState->damage += area; },
                       setup.effectSources}),
       modeRewards(*programState, rewardPlayback, *soundPlayer, randomGenerator),
@@ -310,16 +316,10 @@ void Program::runDeferredStartup()
     trace(*programState, "Init populate voice\n");
     PopulateVoices(*programState, boardVoice.speech());
     trace(*programState, "End populate voice\n");
-    // The choices of the last run are read only once the prompt is answered.
-    if (!programState->voices.frenchVoiceFound && !installation.voicePromptHidden() &&
-        hooks.showVoicePrompt) {
-        hooks.showVoicePrompt();
-    } else if (programState->voices.voiceCount() == 0) {
-        // Without the prompt, silence would look like a broken program.
-        messageBoxes->showNotice(QStringLiteral(
-            "Aucune voix de synthèse vocale n'a été trouvée sur cet ordinateur : Lexi-Bloc "
-            "fonctionne, mais ne lira rien à voix haute. Le mode d'emploi explique comment "
-            "installer une voix."));
+    // The choices of the last run are read only once the prompt is answered. Once told not
+    // to come back, nothing is said of a missing voice, whether French or any voice at all.
+    if (!programState->voices.frenchVoiceFound && !installation.voicePromptHidden()) {
+        callHook(hooks.showVoicePrompt);
     }
     if (settings.applySavedChoices()) {
         wordLists.loadWordList(programState->wordList.listPath);
@@ -601,7 +601,11 @@ void Program::stopReadingCommand()
 
 QRegion Program::showHeardWord()
 {
-    boardVoice.showHeardWord();
+    if (rewardPlayback.playing()) {
+        boardVoice.hideHeardWord();
+    } else {
+        boardVoice.showHeardWord();
+    }
     return finish();
 }
 

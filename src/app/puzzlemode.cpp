@@ -16,6 +16,9 @@
 #include "view/puzzlerenderer.h"
 #include "view/soundeffects.h"
 
+#include <cmath>
+#include <QLocale>
+
 namespace
 {
 
@@ -43,6 +46,32 @@ void applyPanelValues(ProgramState& state, const PanelValues& values)
     puzzle.visualEffectsOff = values.puzzle.visualEffectsOff;
     state.display.puzzleEffectsMuted = values.soundEffectsOff;
     state.commandBar.hidden.puzzleSolution = values.solutionHidden;
+}
+
+// Says how large a picture may be, and offers the picture's own shape at that size, which is
+// what the teacher has to save it as.
+std::string tooLargeMessage(const std::string& file, const platform::OversizedPicture& picture)
+{
+    const QLocale french(QLocale::French, QLocale::France);
+    const double shrink = std::sqrt(
+        static_cast<double>(picture.largestPixelCount) /
+        (static_cast<double>(picture.size.width()) * static_cast<double>(picture.size.height())));
+    const auto side = [shrink](int length) {
+        return static_cast<int>(std::floor(length * shrink));
+    };
+    const double millions =
+        std::floor(static_cast<double>(picture.largestPixelCount) / 100'000.0) / 10.0;
+    return QStringLiteral("Impossible d'ouvrir l'image %1 : elle est trop grande (%2 × %3 "
+                          "pixels). Lexi-Bloc ouvre les images comme celle-ci jusqu'à %4 millions "
+                          "de pixels, par exemple %5 × %6 pixels : enregistrez-la plus petite "
+                          "avant de l'ouvrir.")
+        .arg(platform::shortenedForMessage(QString::fromStdString(file)))
+        .arg(picture.size.width())
+        .arg(picture.size.height())
+        .arg(french.toString(millions, 'f', 1))
+        .arg(side(picture.size.width()))
+        .arg(side(picture.size.height()))
+        .toStdString();
 }
 
 } // namespace
@@ -124,8 +153,12 @@ std::string PuzzleMode::open(const std::filesystem::path& file)
     if (dot != std::string::npos && text.substr(dot + 1) == "pz") {
         return loadPuzzleFile(file).error;
     }
-    QSize decodedSize;
-    if (!cutFromPicture(file, &decodedSize)) {
+    PictureRefusal refusal;
+    if (!cutFromPicture(file, &refusal)) {
+        const QSize decodedSize = refusal.decodedSize;
+        if (refusal.oversized) {
+            return tooLargeMessage(text, *refusal.oversized);
+        }
         if (!decodedSize.isEmpty()) {
             // Fitted into the puzzle's box, one side comes to less than a pixel, or to more
             // pieces along the other than a puzzle holds.
@@ -170,12 +203,13 @@ void PuzzleMode::sayKeptPuzzleOutOfReach(const PuzzleLoad& load)
             .arg(QString::fromStdString(load.error)));
 }
 
-bool PuzzleMode::cutFromPicture(const std::filesystem::path& file, QSize* decodedSize)
+bool PuzzleMode::cutFromPicture(const std::filesystem::path& file, PictureRefusal* refusal)
 {
     ProgramState& s = state();
     PuzzlePictures decoded = loadPuzzlePicture(file);
-    if (decodedSize != nullptr) {
-        *decodedSize = decoded.picture.isNull() ? QSize(0, 0) : decoded.naturalSize;
+    if (refusal != nullptr) {
+        refusal->decodedSize = decoded.picture.isNull() ? QSize(0, 0) : decoded.naturalSize;
+        refusal->oversized = decoded.oversized;
     }
     renderPuzzleBitmap(decoded, s.puzzle.puzzleZoom);
     const std::optional<PuzzleGrid> grid =

@@ -71,9 +71,13 @@ private:
     };
 
     ProgramState& state() const;
-    // `decodedSize`, when given, receives the picture's own size when it decoded (0 x 0 when
-    // it did not): a picture that decodes yet cannot be cut is too thin or too wide.
-    bool cutFromPicture(const std::filesystem::path& file, QSize* decodedSize = nullptr);
+    // Why a picture gave no puzzle. `decodedSize` is the picture's own size when it decoded
+    // (0 x 0 when it did not): a picture that decodes yet cannot be cut is too thin or too wide.
+    struct PictureRefusal {
+        QSize decodedSize;
+        std::optional<platform::OversizedPicture> oversized;
+    };
+    bool cutFromPicture(const std::filesystem::path& file, PictureRefusal* refusal = nullptr);
     // A saved puzzle back on screen; a French message when it cannot be.
     PuzzleLoad loadPuzzleFile(const std::filesystem::path& file);
     // Said once a run: the kept puzzle could not be brought back and is left as it is.

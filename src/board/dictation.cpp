@@ -35,14 +35,14 @@ QString tooLongMessage(std::string_view word)
     std::string letters;
     std::copy_if(word.begin(), word.end(), std::back_inserter(letters),
                  [](char ch) { return !isBlank(ch); });
-    return QStringLiteral("Le mot %1 est trop long. \nAugmentez le nombre de caractères/ligne "
-                          "dans le panneau de configuration")
+    return QStringLiteral("Le mot %1 est trop long.\nAugmentez le nombre de caractères/ligne "
+                          "dans le panneau de configuration.")
         .arg(platform::shortenedForMessage(platform::fromWindows1252(letters)));
 }
 
 const QString TooFewLinesMessage =
     QStringLiteral("Le nombre de lignes est insuffisant pour la phrase.\nAugmentez le nombre de "
-                   "lignes dans le panneau de configuration");
+                   "lignes dans le panneau de configuration.");
 
 // The cells of the board in play, lines outer and columns inner: the order help reads them in.
 template <typename Visit> void forEachCellInPlay(const BoardGeometry& board, Visit visit)

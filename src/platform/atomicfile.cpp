@@ -92,8 +92,9 @@ bool isReplaceable(const std::filesystem::path& path)
 #ifndef _WIN32
 
 // The system's own texts are English whatever the child's language, so the usual causes are
-// said here in French.
-std::string reasonFor(int error)
+// said here in French. `target` is the file being written: some folders that exist refuse new
+// files with the code of a missing folder (the system's own, such as /proc).
+std::string reasonFor(int error, const std::filesystem::path& target)
 {
     switch (error) {
     case EACCES:
@@ -104,8 +105,13 @@ std::string reasonFor(int error)
         return "le disque est plein";
     case EROFS:
         return "le disque est en lecture seule";
-    case ENOENT:
-        return "le dossier n'existe pas";
+    case ENOENT: {
+        std::error_code ignored;
+        const std::filesystem::path folder = target.parent_path();
+        return std::filesystem::is_directory(folder.empty() ? "." : folder, ignored)
+                   ? "on ne peut pas écrire dans ce dossier"
+                   : "le dossier n'existe pas";
+    }
     case ENOTDIR:
         return "le chemin passe par un fichier qui n'est pas un dossier";
     case EISDIR:
@@ -201,7 +207,7 @@ WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_v
     std::filesystem::path temporary;
     const int file = createTemporary(target, temporary);
     if (file < 0) {
-        return {false, cannotWrite(path, reasonFor(errno))};
+        return {false, cannotWrite(path, reasonFor(errno, target))};
     }
     // The replaced file keeps the permissions it was given.
     struct stat old = {};
@@ -218,7 +224,7 @@ WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_v
     }
     if (!done) {
         ::unlink(temporary.c_str());
-        return {false, cannotWrite(path, reasonFor(error))};
+        return {false, cannotWrite(path, reasonFor(error, target))};
     }
     return {true, {}};
 }

@@ -43,6 +43,27 @@ QImage decodePictureFile(const std::filesystem::path& path)
     return decodePicture(buffer);
 }
 
+std::optional<OversizedPicture> oversizedPicture(QImageReader& reader)
+{
+    const qint64 limitBytes = qint64{QImageReader::allocationLimit()} * 1024 * 1024;
+    // Most readers decode the whole picture before scaling it, so its whole size is what counts.
+    const QSize size = reader.size();
+    if (limitBytes <= 0 || size.isEmpty()) {
+        return std::nullopt;
+    }
+    QImage::Format format = reader.imageFormat();
+    if (format == QImage::Format_Invalid) {
+        format = QImage::Format_ARGB32; // what most readers decode into
+    }
+    const qint64 bitsPerPixel = QImage::toPixelFormat(format).bitsPerPixel();
+    // As the reader allocates it: lines padded to whole 32-bit words.
+    const qint64 bytesPerLine = (size.width() * bitsPerPixel + 31) / 32 * 4;
+    if (bitsPerPixel <= 0 || bytesPerLine * size.height() <= limitBytes) {
+        return std::nullopt;
+    }
+    return OversizedPicture{size, limitBytes * 8 / bitsPerPixel};
+}
+
 QSize pictureNaturalSize(const QImage& picture)
 {
     return picture.isNull() ? QSize(0, 0) : picture.size();

@@ -3,10 +3,12 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <QImage>
 #include <QSize>
 
 class QIODevice;
+class QImageReader;
 
 // Pictures are decoded once into QImage and rendered into opaque 32-bit bitmaps of the size the
 // screen needs; drawing later only copies those bitmaps. A null QImage stands for "no picture".
@@ -24,6 +26,18 @@ QImage decodePicture(QIODevice& file);
 // Reads and decodes a regular file (a pipe or a device is no picture); null when it cannot be
 // read or decoded.
 QImage decodePictureFile(const std::filesystem::path& path);
+
+// A picture the decoding allocation limit refuses: the size it was to be decoded at, and the
+// most pixels a picture decoded into the same pixel format may have under the limit in force.
+struct OversizedPicture {
+    QSize size;
+    qint64 largestPixelCount = 0;
+};
+
+// Whether the picture of `reader` (its header read, nothing decoded yet) needs more memory than
+// the allocation limit in force allows when decoded whole. Pictures of many bits per pixel
+// (16-bit PNG, 64 bits a pixel) reach it at fewer pixels.
+std::optional<OversizedPicture> oversizedPicture(QImageReader& reader);
 
 // The picture's own size in pixels (0 x 0 for a null picture).
 QSize pictureNaturalSize(const QImage& picture);

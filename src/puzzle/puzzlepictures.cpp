@@ -58,9 +58,12 @@ PuzzlePictures loadPuzzlePicture(const std::filesystem::path& path)
         // JPEG decodes straight at a fraction of its size, many times faster than in full.
         reader.setScaledSize(turned ? largest.transposed() : largest);
     }
+    const std::optional<platform::OversizedPicture> oversized = platform::oversizedPicture(reader);
     decoded.picture = reader.read();
     if (decoded.picture.isNull()) {
-        return {};
+        PuzzlePictures refused;
+        refused.oversized = oversized;
+        return refused;
     }
     decoded.naturalSize = natural.isValid() ? natural : decoded.picture.size();
     return decoded;

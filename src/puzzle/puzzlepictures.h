@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/picture.h"
+
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <QImage>
 #include <QSize>
 
@@ -22,12 +25,15 @@ struct PuzzlePictures {
     QSize naturalSize;   // the picture file's own size, which the fit is computed from
     QImage puzzleBitmap; // the pieces are cut from it
     QImage modelBitmap;  // the model thumbnail
+    // Set, with `picture` null, when the picture was refused for the memory it would take.
+    std::optional<platform::OversizedPicture> oversized;
 };
 
 // Opens and decodes a picture file the puzzle is to be made from (BMP, JPEG, GIF, PNG, TIFF).
 // Only a regular file of a sane size is read, and decoding has an allocation limit: a pipe, a
 // device or a picture claiming giant dimensions gives no picture. A large photograph is decoded
-// straight at the size the largest zoom needs. `picture` is null on failure.
+// straight at the size the largest zoom needs. `picture` is null on failure, with `oversized`
+// set when the decoding limit was the reason.
 PuzzlePictures loadPuzzlePicture(const std::filesystem::path& path);
 
 // The size a picture of `naturalSize` takes fitted into PuzzleBox and scaled by `zoom`:

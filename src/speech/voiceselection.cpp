@@ -2,6 +2,7 @@
 #include "speech/voiceselection.h"
 
 #include "speech/speechworker.h"
+#include "speech/voicelabels.h"
 #include "state/programstate.h"
 
 #include <algorithm>
@@ -40,6 +41,7 @@ VoiceTable buildVoiceTable(const std::vector<VoiceInfo>& voices)
     VoiceTable table;
     for (const VoiceInfo& voice : ordered) {
         table.voiceNames.push_back(voice.name);
+        table.voiceLabels.push_back(frenchVoiceLabel(voice));
         table.voiceTokenPaths.push_back(voice.identifier);
         table.voiceLanguages.push_back(voice.language);
     }
@@ -86,6 +88,7 @@ void PopulateVoices(ProgramState& state, SpeechWorker& speechWorker)
     trace(state, "start populate voice\n");
     const VoiceTable found = buildVoiceTable(speechWorker.ListVoices());
     voices.voiceNames = found.voiceNames;
+    voices.voiceLabels = found.voiceLabels;
     voices.voiceTokenPaths = found.voiceTokenPaths;
     voices.voiceLanguages = found.voiceLanguages;
     for (int index = 0; index < voices.voiceCount(); ++index) {

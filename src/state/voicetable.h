@@ -8,7 +8,8 @@ constexpr int MaxVoices = 100;
 
 // The installed voices, read once at start-up; an index is also a row of the panel's voice list.
 struct VoiceTable {
-    std::vector<std::string> voiceNames;      // for people: "French (France)"
+    std::vector<std::string> voiceNames;      // the engine's: "French (France)"
+    std::vector<std::string> voiceLabels;     // the list's, UTF-8: "Français (France)"
     std::vector<std::string> voiceTokenPaths; // the engine's identifiers: "roa/fr"
     std::vector<std::string> voiceLanguages;  // lower case: "fr-fr"
     int frenchVoiceFound = 0;

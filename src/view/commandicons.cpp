@@ -243,13 +243,13 @@ std::string hoverTextAt(const ProgramState& state, QPoint point)
     test(Config, "Configuration");
     test(Background, "Choisir la couleur du fond");
     if (!outsidePuzzle(module)) {
-        test(PuzzleSave, "Sauvegarder  le puzzle");
+        test(PuzzleSave, "Sauvegarder le puzzle");
         test(PuzzleLoad, "Charger un puzzle");
         test(PuzzleScatter, "Disperser les pièces du puzzle");
         test(PuzzleModel, display.puzzleModelShown ? "Cacher le modèle du puzzle"
                                                    : "Afficher le modèle du puzzle");
         test(PuzzleSolution, "Solution du puzzle");
-        test(ModuleList, "Module Liste ");
+        test(ModuleList, "Module Liste");
         return text;
     }
     test(ClearAll, "Effacer tout");
@@ -267,7 +267,7 @@ std::string hoverTextAt(const ProgramState& state, QPoint point)
     test(StopReading, "Stopper la lecture vocale");
     if (inList(module)) {
         test(NextWord, "Mot ou phrase suivante");
-        test(ListRepeat, "Repeter la consigne");
+        test(ListRepeat, "Répéter la consigne");
         test(ListHelp, "Aide");
         test(ListSolution, "Affiche la solution");
     }

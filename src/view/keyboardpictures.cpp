@@ -230,7 +230,7 @@ KeyboardPictures loadKeyboardSheets(const std::filesystem::path& programFolder,
         });
     };
     auto cannotOpen = [&](const char* name) {
-        messages.showMessage(QStringLiteral(" Problème d'ouverture du fichier : %1")
+        messages.showMessage(QStringLiteral("Problème d'ouverture du fichier : %1")
                                  .arg(platform::shortenedForMessage(
                                      QString::fromStdString((folder / name).string()))));
     };

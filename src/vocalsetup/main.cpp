@@ -16,6 +16,7 @@ int main(int argc, char** argv)
         return vocalsetup::printVoiceLanguages();
     }
 
+    platform::makeSystemLocaleFrench();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vocalsetup"));
     QApplication::setDesktopFileName(QStringLiteral("lexi-bloc"));

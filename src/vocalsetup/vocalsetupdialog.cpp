@@ -202,7 +202,7 @@ void VocalSetupDialog::OnInstallerEnded(const ToolEnd& end)
     setButtonsEnabled(true);
     if (services.voiceCanSpeak(finished.voice)) {
         services.messages->showMessage(
-            QStringLiteral("%1 est maintenant installée.\n( redémarrez ensuite Lexi-Bloc )")
+            QStringLiteral("%1 est maintenant installée.\n(redémarrez ensuite Lexi-Bloc)")
                 .arg(capitalised(voiceName(finished.voice))));
         return;
     }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A teacher opens a word list through the list manager's file dialog; the child enters the list
-# module, asks for the next word, hears "Ecris le mot : chat!", sees four target cells, and
+# module, asks for the next word, hears "Écris le mot : chat!", sees four target cells, and
 # drags the right letters onto them: the reward's picture plays, then the congratulation is
 # heard. The test runs its own
 # PulseAudio server with a null sink and records its monitor.
@@ -27,7 +27,7 @@ slowly click 23 153                  # "Module Liste"
 slowly click $((width - 441 - 18)) 23 # "Gestion des listes de mots"
 manager=$(window_matching '^Listes de mots$') || { echo "FAIL: no list manager"; exit 1; }
 bring_to_front "$manager"
-slowly click_in "$manager" 472 27 # "Ouvrir une liste "
+slowly click_in "$manager" 472 27 # "Ouvrir une liste"
 dialog=$(window_matching '^Ouvrir un fichier de mots') || { echo "FAIL: no file dialog"; exit 1; }
 type_into_file_dialog "$dialog" "$work/animaux.txt"
 wait_until 30 grep -q animaux.txt "$program/defaut" 2>/dev/null ||

@@ -49,7 +49,7 @@ answer_file_dialog() {
 
 start_program
 slowly click $((width - 241 - 18)) 23 # "Module d'édition"
-editor=$(window_matching '^Edition du texte') || { echo "FAIL: no editor"; exit 1; }
+editor=$(window_matching 'dition du texte') || { echo "FAIL: no editor"; exit 1; }
 xdotool windowmove --sync "$editor" 650 720
 sleep 0.5
 slowly click_in "$editor" 200 100

@@ -293,7 +293,7 @@ open_tool() {
         ;;
     exercise)
         slowly click $((width - 241 - 18)) 23
-        tool=$(window_matching '^Edition du texte') || { echo "FAIL: no editor"; exit 1; }
+        tool=$(window_matching 'dition du texte') || { echo "FAIL: no editor"; exit 1; }
         bring_to_front "$tool"
         ;;
     esac

@@ -4,7 +4,7 @@
 # folder), the start shows the prompt offering to install the voice. The parent ticks "Ne plus
 # voir ce message" and closes it; the program goes on. At the next start no prompt comes, and
 # unticking it (after removing nothing by hand) would bring it back: the marker file is the
-# box's state.
+# box's state. Nothing else is said instead of it, though no voice at all can speak.
 # Usage: e2e_voiceprompt.sh <program folder> <keypositions tool>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
@@ -36,4 +36,9 @@ if xdotool search --onlyvisible --name "$prompt_title" >/dev/null 2>&1; then
     echo "FAIL: the prompt came back although it was told not to"
     exit 1
 fi
-echo "the prompt showed without a French voice, and not again once told so"
+# Nor anything else about the missing voice: the main window is the program's only one.
+if [ "$(visible_windows 10 | wc -l)" -ne 1 ]; then
+    echo "FAIL: a notice about the missing voice came instead of the prompt"
+    exit 1
+fi
+echo "the prompt showed without a French voice, and not again once told so, nor any notice"

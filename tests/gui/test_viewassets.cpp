@@ -43,7 +43,7 @@ TEST(ViewAssets, MissingPictureFolderGivesTwelveMessagesAndTheProgramRuns)
     const QStringList& messages = *started.messages->shown;
     ASSERT_EQ(messages.size(), 12);
     for (const QString& message : messages) {
-        EXPECT_TRUE(message.startsWith(QStringLiteral(" Problème d'ouverture du fichier : ")));
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Problème d'ouverture du fichier : ")));
     }
     const ViewPictures& pictures = started.view->pictures();
     EXPECT_TRUE(pictures.commandIcons[IconPicture::Quit].isNull());

@@ -225,21 +225,21 @@ TEST(VocalSetup, AMissingVoiceIsInstalledInTheBackgroundAndReported)
          {QStringLiteral("libespeak-ng1")},
          QStringLiteral("pkcon install -y espeak-ng-data"),
          QStringLiteral("La voix française est maintenant installée.\n"
-                        "( redémarrez ensuite Lexi-Bloc )")},
+                        "(redémarrez ensuite Lexi-Bloc)")},
         // apt-get is named to pkexec by its full path, the one in the tool folder.
         {Voice::Canadian,
          {"pkexec", "apt-get"},
          {},
          QStringLiteral("pkexec %1/apt-get install -y mbrola mbrola-ca1"),
          QStringLiteral("La voix canadienne est maintenant installée.\n"
-                        "( redémarrez ensuite Lexi-Bloc )")},
+                        "(redémarrez ensuite Lexi-Bloc)")},
         // PackageKit is preferred where both are there.
         {Voice::Canadian,
          {"pkcon", "pkexec"},
          {QStringLiteral("mbrola")},
          QStringLiteral("pkcon install -y mbrola-ca1"),
          QStringLiteral("La voix canadienne est maintenant installée.\n"
-                        "( redémarrez ensuite Lexi-Bloc )")},
+                        "(redémarrez ensuite Lexi-Bloc)")},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.toolCall.toStdString());

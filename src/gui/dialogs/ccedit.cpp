@@ -5,7 +5,6 @@
 #include "platform/textencoding.h"
 #include "ui_ccedit.h"
 
-#include <QFileDialog>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTextCursor>
@@ -13,7 +12,7 @@
 namespace
 {
 
-const QString TextFiles = QStringLiteral("Fichiers Texte ( *.txt ) (*.txt)");
+const QString TextFiles = QStringLiteral("Fichiers texte (*.txt)");
 
 } // namespace
 
@@ -21,10 +20,10 @@ platform::FileDialogs desktopExerciseFileDialogs()
 {
     return {
         [](QWidget* parent, const QString& start) {
-            return QFileDialog::getOpenFileName(parent, {}, start, TextFiles);
+            return platform::askFileToOpen(parent, {}, start, TextFiles);
         },
         [](QWidget* parent, const QString& start) {
-            return QFileDialog::getSaveFileName(parent, {}, start, TextFiles);
+            return platform::askFileToSave(parent, {}, start, TextFiles);
         },
     };
 }

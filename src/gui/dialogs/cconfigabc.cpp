@@ -2,7 +2,6 @@
 #include "gui/dialogs/cconfigabc.h"
 
 #include "app/settingschoices.h"
-#include "platform/textencoding.h"
 #include "settings/settingstable.h"
 #include "ui_cconfigabc.h"
 
@@ -69,8 +68,8 @@ void CConfigABC::InitPanel()
     ui->linesCombo->setCurrentIndex(state.panel.lineCountIndex);
     ui->cellsCombo->setCurrentIndex(state.panel.cellsPerLineIndex);
     ui->voiceCombo->clear();
-    for (const std::string& name : state.voices.voiceNames) {
-        ui->voiceCombo->addItem(platform::fromWindows1252(name));
+    for (const std::string& label : state.voices.voiceLabels) {
+        ui->voiceCombo->addItem(QString::fromStdString(label));
     }
     ui->voiceCombo->setCurrentIndex(state.voices.selectedVoiceIndex);
     ui->rateSlider->setValue(state.speech.panelRate + RateSliderOffset);

@@ -4,14 +4,13 @@
 #include "app/wordlistediting.h"
 #include "ui_copenlist2.h"
 
-#include <QFileDialog>
 #include <QShortcut>
 #include <QSignalBlocker>
 
 namespace
 {
 
-const QString ListFiles = QStringLiteral("Fichiers TXT  (*.txt);;Tous les fichiers (*)");
+const QString ListFiles = QStringLiteral("Fichiers TXT (*.txt);;Tous les fichiers (*)");
 
 } // namespace
 
@@ -19,13 +18,13 @@ platform::FileDialogs desktopWordListFileDialogs()
 {
     return {
         [](QWidget* parent, const QString& start) {
-            return QFileDialog::getOpenFileName(
-                parent, QStringLiteral("Ouvrir un fichier de mots/phrases (*.txt )"), start,
+            return platform::askFileToOpen(
+                parent, QStringLiteral("Ouvrir un fichier de mots/phrases (*.txt)"), start,
                 ListFiles);
         },
         [](QWidget* parent, const QString& start) {
-            return QFileDialog::getSaveFileName(
-                parent, QStringLiteral("Enregistrer un fichier de mots/phrases (*.txt )"), start,
+            return platform::askFileToSave(
+                parent, QStringLiteral("Enregistrer un fichier de mots/phrases (*.txt)"), start,
                 ListFiles);
         },
     };

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/dialogs/puzzledialogs.h"
 
-#include <QFileDialog>
-
 namespace
 {
 
-// The description as the puzzle always showed it; PNG pictures open too.
+// The dialog shows the patterns after the words, so they are not listed twice.
 const QString PicturesAndPuzzles =
-    QStringLiteral("Images ( *.bmp, *.jpg, *.jpeg,*.gif,*.tif )    Puzzles ( *.pz ) "
-                   "(*.bmp *.jpg *.jpeg *.gif *.tif *.png *.pz)");
+    QStringLiteral("Images et puzzles (*.bmp *.jpg *.jpeg *.gif *.tif *.png *.pz)");
 const QString Puzzles = QStringLiteral("Puzzle (*.pz)");
 
 } // namespace
@@ -18,10 +15,10 @@ platform::FileDialogs desktopPuzzleFileDialogs()
 {
     return {
         [](QWidget* parent, const QString& start) {
-            return QFileDialog::getOpenFileName(parent, {}, start, PicturesAndPuzzles);
+            return platform::askFileToOpen(parent, {}, start, PicturesAndPuzzles);
         },
         [](QWidget* parent, const QString& start) {
-            return QFileDialog::getSaveFileName(parent, {}, start, Puzzles);
+            return platform::askFileToSave(parent, {}, start, Puzzles);
         },
     };
 }

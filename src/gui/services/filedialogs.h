@@ -24,4 +24,12 @@ inline QString dialogPath(const std::filesystem::path& path)
     return QString::fromStdString(path.string());
 }
 
+// The desktop's file dialogs, modal over `parent`; `filters` as Qt writes them
+// ("Texte (*.txt);;Tous (*)"). Where Qt draws the dialog itself, its columns are wide enough for
+// French sizes, kinds and dates, which Qt's own widths (made for "128.88 GB") cut.
+QString askFileToOpen(QWidget* parent, const QString& caption, const QString& start,
+                      const QString& filters);
+QString askFileToSave(QWidget* parent, const QString& caption, const QString& start,
+                      const QString& filters);
+
 } // namespace platform

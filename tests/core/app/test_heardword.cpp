@@ -4,6 +4,7 @@
 #include "support/capturingaudiosink.h"
 #include "support/tempfolder.h"
 #include "support/testprogram.h"
+#include "view/scenerenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,34 @@ TEST(HeardWord, StoppingTheVoiceSwitchingTheSoundOffOrLeavingTheBoardEndsTheOutl
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         EXPECT_TRUE(reading.program().state().heardWord.cells.empty());
+    }
+}
+
+// A reward's frames are made from the board and stand over part of it: the word heard is no
+// longer outlined once a reward starts, neither in its frames nor around them, while the voice
+// reads on.
+TEST(HeardWord, TheOutlineEndsWhenARewardStarts)
+{
+    ReadingBoard reading("le petit chat boit du lait dans la cuisine");
+    Program& program = reading.program();
+    program.command(CommandIcon::ReadAloud);
+    for (int wait = 0; wait < 5000 && program.state().heardWord.cells.empty(); ++wait) {
+        reading.sink->heard();
+        program.showHeardWord();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(program.state().heardWord.cells.empty());
+    const QRect outline = heardWordOutline(program.state());
+
+    program.rewards().fixedExerciseSolved();
+    ASSERT_TRUE(program.rewardPlayer().playing());
+    EXPECT_TRUE(program.state().heardWord.cells.empty());
+    EXPECT_TRUE(program.state().damage.contains(outline)) << "the outline is painted away";
+    for (int wait = 0; wait < 200; ++wait) {
+        reading.sink->heard(); // the voice reaches the next words meanwhile
+        program.showHeardWord();
+        ASSERT_TRUE(program.state().heardWord.cells.empty()) << "at " << wait;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }
 

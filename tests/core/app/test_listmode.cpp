@@ -109,13 +109,13 @@ protected:
 
 TEST_F(ListModeScenario, AWordIsDictatedHelpedCompletedRewardedAndTheNextComesByItself)
 {
-    program().wordListEditing().chooseAutoAdvance(1); // "après 3s"
+    program().wordListEditing().chooseAutoAdvance(1); // "après 3 s"
     EXPECT_EQ(state().module, Module::List);
     EXPECT_TRUE(state().exercise.editorText.empty());
     EXPECT_TRUE(targetCells().empty()) << "nothing is laid out before the first item";
 
     program().command(NextWord);
-    ASSERT_TRUE(heard("Ecris le mot : chat!"));
+    ASSERT_TRUE(heard("Écris le mot : chat!"));
     const std::vector<QPoint> cells = targetCells();
     ASSERT_EQ(cells.size(), 4U);
 
@@ -136,7 +136,7 @@ TEST_F(ListModeScenario, AWordIsDictatedHelpedCompletedRewardedAndTheNextComesBy
     ASSERT_TRUE(autoAdvanceStarts());
     EXPECT_EQ(test->timers->intervalOf(AutoAdvanceTimer), 3000);
     test->timers->advance(3000);
-    ASSERT_TRUE(heard("Ecris la phrase : le chat!"));
+    ASSERT_TRUE(heard("Écris la phrase : le chat!"));
     EXPECT_EQ(targetCells().size(), 6U);
     EXPECT_FALSE(test->timers->isRunning(AutoAdvanceTimer)) << "the timer is one-shot";
 }
@@ -153,7 +153,7 @@ TEST_F(ListModeScenario, TheSolutionIsSpokenAndAManualNextStopsTheAutomaticOne)
 
     program().command(NextWord); // the child goes on before the delay
     EXPECT_FALSE(test->timers->isRunning(AutoAdvanceTimer));
-    ASSERT_TRUE(heard("Ecris la phrase : le chat!"));
+    ASSERT_TRUE(heard("Écris la phrase : le chat!"));
     const size_t before = texts().size();
     test->timers->advance(5000);
     EXPECT_EQ(texts().size(), before) << "no item was skipped";
@@ -189,7 +189,7 @@ TEST_F(ListModeScenario, WithoutAListTheChildIsToldToOpenOne)
     ASSERT_EQ(test->messages->shown->size(), 1);
     EXPECT_EQ(test->messages->shown->front(),
               QStringLiteral("Ouvrez un fichier de liste de mots ou phrases avant l'utilisation "
-                             "de cette commande "));
+                             "de cette commande."));
     EXPECT_TRUE(targetCells().empty());
 }
 
@@ -248,7 +248,7 @@ TEST_F(ListModeScenario, ANextItemDuringTheRewardEndsItWithoutCongratulating)
     ASSERT_TRUE(program().rewardPlayer().playing());
     program().command(NextWord);
     EXPECT_FALSE(program().rewardPlayer().playing());
-    ASSERT_TRUE(heard("Ecris la phrase : le chat!"));
+    ASSERT_TRUE(heard("Écris la phrase : le chat!"));
     test->timers->advance(5000);
     const std::vector<std::string> spoken = texts();
     EXPECT_TRUE(std::none_of(spoken.begin(), spoken.end(), [](const std::string& text) {

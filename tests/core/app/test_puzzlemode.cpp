@@ -337,7 +337,17 @@ TEST_F(PuzzleScenario, WhatCannotBeOpenedIsSaidInFrenchAndThePuzzleStays)
         {"absent.pz", {}},
         {"20000x3.png", shape("20000x3.png", 20000, 3)},
         {"3x20000.png", shape("3x20000.png", 3, 20000)},
+        // 64 bits a pixel: 384 MiB decoded, over the 256 MiB decoding limit.
+        {"8000x6000-16-bit.png",
+         QStringLiteral("Impossible d'ouvrir l'image %1 : elle est trop grande (8000 × 6000 "
+                        "pixels). Lexi-Bloc ouvre les images comme celle-ci jusqu'à 33,5 millions "
+                        "de pixels, par exemple 6688 × 5016 pixels : enregistrez-la plus petite "
+                        "avant de l'ouvrir.")
+             .arg(QString::fromStdString((folder.path() / "8000x6000-16-bit.png").string()))},
     };
+    std::filesystem::copy_file(std::filesystem::path(LEXIBLOC_TEST_DATA_DIR) / "pictures" /
+                                   "8000x6000-16-bit.png",
+                               folder.path() / "8000x6000-16-bit.png");
     program().command(ModulePuzzle);
     program().command(PuzzleScatter);
     const ProgramState before = state();

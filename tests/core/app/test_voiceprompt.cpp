@@ -58,7 +58,8 @@ const VoiceInfo Afrikaans{"Afrikaans", "gmw/af", "af"};
 
 } // namespace
 
-// Without the prompt, a program with no voice at all still says so, once, and goes on.
+// "Ne plus voir ce message" holds whatever the cause of the silence: with no speech data at
+// all, nothing else is said at each start instead.
 TEST(VoicePrompt, ShownAtStartOnlyWithoutAFrenchVoiceAndWithoutTheMarker)
 {
     struct Case {
@@ -66,14 +67,13 @@ TEST(VoicePrompt, ShownAtStartOnlyWithoutAFrenchVoiceAndWithoutTheMarker)
         std::vector<VoiceInfo> voices;
         bool marker;
         int prompts;
-        int notices;
     };
     const Case cases[] = {
-        {"no voice at all", {}, false, 1, 0},
-        {"no French voice", {Afrikaans}, false, 1, 0},
-        {"a French voice", {Afrikaans, French}, false, 0, 0},
-        {"no voice, but told not to come back", {}, true, 0, 1},
-        {"no French voice, told not to come back", {Afrikaans}, true, 0, 0},
+        {"no voice at all", {}, false, 1},
+        {"no French voice", {Afrikaans}, false, 1},
+        {"a French voice", {Afrikaans, French}, false, 0},
+        {"no voice at all, told not to come back", {}, true, 0},
+        {"no French voice, told not to come back", {Afrikaans}, true, 0},
     };
     for (const Case& c : cases) {
         StartedWithVoices run;
@@ -82,12 +82,7 @@ TEST(VoicePrompt, ShownAtStartOnlyWithoutAFrenchVoiceAndWithoutTheMarker)
         }
         run.start(c.voices);
         EXPECT_EQ(run.prompts, c.prompts) << c.what;
-        const QStringList& notices = *run.test->messages->notices;
-        ASSERT_EQ(notices.size(), c.notices) << c.what;
-        if (c.notices) {
-            EXPECT_TRUE(notices.front().startsWith(
-                QStringLiteral("Aucune voix de synthèse vocale n'a été trouvée")));
-        }
+        EXPECT_TRUE(run.test->messages->notices->isEmpty()) << c.what;
         EXPECT_TRUE(run.test->messages->shown->isEmpty()) << c.what;
     }
 }

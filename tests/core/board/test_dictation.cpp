@@ -105,8 +105,8 @@ TEST_F(Dictation, AVeryLongWordIsQuotedShortened)
     const std::string word = std::string(40, 'a') + std::string(3'000'000, 'b') + "\xE9t\xE9";
     const std::optional<QString> message = layOut(word);
     ASSERT_TRUE(message);
-    EXPECT_EQ(*message, QStringLiteral("Le mot %1…%2été est trop long. \nAugmentez le nombre de "
-                                       "caractères/ligne dans le panneau de configuration")
+    EXPECT_EQ(*message, QStringLiteral("Le mot %1…%2été est trop long.\nAugmentez le nombre de "
+                                       "caractères/ligne dans le panneau de configuration.")
                             .arg(QString(40, QLatin1Char('a')), QString(27, QLatin1Char('b'))));
 }
 

@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "board/boardfile.h"
+#include "board/wordlist.h"
 #include "platform/atomicfile.h"
 #include "platform/messageboxes.h"
+#include "puzzle/puzzlefile.h"
+#include "settings/readingaidsfile.h"
+#include "settings/settingsfile.h"
+#include "state/programstate.h"
 #include "support/tempfolder.h"
 
 #include <functional>
@@ -41,6 +47,8 @@ TEST(AtomicFile, FailedWriteLeavesTheOldFileIntactAndSaysWhy)
         {folder.path() / "missing" / "defaut", "le dossier n'existe pas"},
         {folder.path() / "defaut" / "defautabc", "n'est pas un dossier"},
         {folder.path() / (std::string(300, 'n')), "le nom du fichier est trop long"},
+        // A folder that exists yet takes no new file, though the system says "no such file".
+        {"/proc/defaut", "on ne peut pas écrire dans ce dossier"},
     };
     for (const auto& failure : failures) {
         const auto result = platform::writeFileAtomically(failure.path, "new");
@@ -228,3 +236,24 @@ TEST(AtomicFile, OnlyARegularFileIsEverReplaced)
 }
 
 } // namespace
+
+// Every file the program saves (boards and exercises, lists, puzzles, settings, reading aids)
+// says so of a folder that exists but takes no file, never that it does not exist.
+TEST(AtomicFile, EverySaveSaysAFolderThatTakesNoFileCannotBeWritten)
+{
+    const std::filesystem::path folder = "/proc";
+    ProgramState state;
+    state.paths.settingsFilePath = folder / "defaut";
+    const std::pair<const char*, platform::WriteResult> saves[] = {
+        {"exercise", saveBoardFile(state, folder / "exercice.txt")},
+        {"list", saveList(folder / "liste.txt", QStringLiteral("chat\n"), false)},
+        {"puzzle", writePuzzleFile(folder / "essai.pz", PuzzleFile{})},
+        {"settings", SaveSettings(state)},
+        {"reading aids", writeReadingAids(folder / "aides", ReadingAids{})},
+    };
+    for (const auto& [what, result] : saves) {
+        EXPECT_FALSE(result.ok) << what;
+        EXPECT_NE(result.error.find("on ne peut pas écrire dans ce dossier"), std::string::npos)
+            << what << ": " << result.error;
+    }
+}

@@ -197,13 +197,13 @@ TEST(CommandIcons, HoverTextsOnEachScreen)
         {Screen::French, PuzzleLoad, ""}, // not on this screen: nothing
         {Screen::Math, Editor, "Module d'édition"},
         // The list module's repeat icon lies on the French one and its text wins.
-        {Screen::List, ListRepeat, "Repeter la consigne"},
+        {Screen::List, ListRepeat, "Répéter la consigne"},
         {Screen::List, ListSolution, "Affiche la solution"},
         {Screen::List, ListManager, "Gestion des listes de mots"},
         {Screen::List, Editor, "Module d'édition"},
-        {Screen::Puzzle, ModuleList, "Module Liste "},
+        {Screen::Puzzle, ModuleList, "Module Liste"},
         {Screen::Puzzle, ModuleFrench, ""},
-        {Screen::Puzzle, PuzzleSave, "Sauvegarder  le puzzle"},
+        {Screen::Puzzle, PuzzleSave, "Sauvegarder le puzzle"},
         {Screen::Puzzle, PuzzleModel, "Afficher le modèle du puzzle"},
         {Screen::Puzzle, ClearAll, ""},
         {Screen::Puzzle, Config, "Configuration"},

@@ -158,7 +158,7 @@ TEST(KeyboardSheets, MissingFolderGivesOneMessagePerLetterSheet)
     const Loaded loaded(folder.path());
     ASSERT_EQ(loaded.shown->size(), 12);
     EXPECT_EQ(loaded.shown->at(0),
-              QStringLiteral(" Problème d'ouverture du fichier : %1")
+              QStringLiteral("Problème d'ouverture du fichier : %1")
                   .arg(QString::fromStdString((folder.path() / "resb" / "Arial.bmp").string())));
     // Variants outside, colour schemes inside: the second message is the red-vowel sheet.
     EXPECT_TRUE(loaded.shown->at(1).endsWith(QStringLiteral("/resb/ArialCV.bmp")));

@@ -413,7 +413,7 @@ TEST(KeyboardTypefaces, MissingTypefaceFolderGivesOneMessageAndTheDefaultSheets)
     std::filesystem::remove(andika / "ArialMN.bmp");
     const Loaded partial(folder.path(), LetterTypeface::Andika);
     EXPECT_EQ(*partial.shown,
-              QStringList{QStringLiteral(" Problème d'ouverture du fichier : %1")
+              QStringList{QStringLiteral("Problème d'ouverture du fichier : %1")
                               .arg(QString::fromStdString((andika / "ArialMN.bmp").string()))});
     EXPECT_TRUE(partial.pictures.letterSheet(0, 2, 1).isNull());
     EXPECT_EQ(partial.pictures.letterSheet(0, 0, 0),

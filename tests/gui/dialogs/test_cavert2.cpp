@@ -49,7 +49,7 @@ TEST(VoicePromptWindow, ItsTextsAndItsBoxKeepTheMarkerInStep)
                     ->text()
                     .contains(QStringLiteral("<b>Voulez-vous installer cette voix ?</b>")));
     EXPECT_EQ(open.find<QLabel>("restartLabel")->text(),
-              QStringLiteral("( redémarrez ensuite l'application )"));
+              QStringLiteral("(redémarrez ensuite l'application)"));
     const std::filesystem::path marker = open.folder.path() / "noavertv";
     QCheckBox* box = open.find<QCheckBox>("dontShowAgainCheck");
     EXPECT_EQ(box->text(), QStringLiteral("Ne plus voir ce message"));

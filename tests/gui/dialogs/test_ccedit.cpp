@@ -39,7 +39,7 @@ TEST(ExerciseEditor, TheIconShowsItAndTypingPutsTilesOnTheBoard)
     OpenEditor open;
     ASSERT_TRUE(open.view->editor().isVisible());
     EXPECT_EQ(open.view->editor().windowTitle(),
-              QStringLiteral("Edition du texte (maximum : 8 lignes et 40 caractères  par ligne )"));
+              QStringLiteral("Édition du texte (maximum : 8 lignes et 40 caractères par ligne)"));
     QTest::keyClicks(open.textBox(), QStringLiteral("le chat"));
     EXPECT_EQ(boardLine(open.state(), 0).substr(0, 8), "le chat ");
     expectBoardInvariants(open.state());

@@ -9,6 +9,8 @@
 #include "support/testprogram.h"
 #include "support/viewfixture.h"
 
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
@@ -17,7 +19,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
-#include <functional>
 
 namespace
 {
@@ -147,7 +148,13 @@ TEST(ConfigurationPanel, VoiceRateAndVolumeReachTheSpeechWorker)
     ASSERT_GT(state.voices.voiceCount(), 1);
     QComboBox* voices = open.find<QComboBox>("voiceCombo");
     EXPECT_EQ(voices->count(), state.voices.voiceCount());
-    EXPECT_EQ(voices->itemText(0), QString::fromStdString(state.voices.voiceNames[0]));
+    // In French, in the table's order, which the saved voice index refers to.
+    EXPECT_EQ(voices->itemText(0), QStringLiteral("Français (Belgique)"));
+    const auto& identifiers = state.voices.voiceTokenPaths;
+    const auto france = std::find(identifiers.begin(), identifiers.end(), "roa/fr");
+    ASSERT_NE(france, identifiers.end());
+    EXPECT_EQ(voices->itemText(static_cast<int>(france - identifiers.begin())),
+              QStringLiteral("Français (France)"));
 
     const int other = state.voices.selectedVoiceIndex == 0 ? 1 : 0;
     voices->setCurrentIndex(other);

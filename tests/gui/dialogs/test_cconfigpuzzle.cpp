@@ -36,8 +36,8 @@ TEST(PuzzlePanel, TheConfigurationIconShowsItAndItsControlsChangeThePuzzle)
     ASSERT_TRUE(panel.isVisible());
     EXPECT_EQ(panel.windowTitle(), QStringLiteral("Configuration du puzzle"));
     EXPECT_EQ(open.control<QSpinBox>("pieceCountSpin")->value(), 25);
-    EXPECT_EQ(open.control<QComboBox>("puzzleZoomCombo")->currentText(), QStringLiteral("1.0"));
-    EXPECT_EQ(open.control<QComboBox>("modelZoomCombo")->currentText(), QStringLiteral("0.4"));
+    EXPECT_EQ(open.control<QComboBox>("puzzleZoomCombo")->currentText(), QStringLiteral("1,0"));
+    EXPECT_EQ(open.control<QComboBox>("modelZoomCombo")->currentText(), QStringLiteral("0,4"));
 
     // Typed one digit after the other: a puzzle for 3 pieces, then for 30.
     QSpinBox* pieces = open.control<QSpinBox>("pieceCountSpin");
