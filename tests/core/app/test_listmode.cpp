@@ -287,7 +287,7 @@ TEST_F(ListModeScenario, WordsWithOeAreWrittenByDraggingTheirKey)
     for (const std::string utf8Word : {"s\xC5\x93ur", "c\xC5\x93ur"}) {
         SCOPED_TRACE(utf8Word);
         program().command(NextWord);
-        ASSERT_TRUE(heard("Ecris le mot : " + utf8Word + "!"));
+        ASSERT_TRUE(heard("Écris le mot : " + utf8Word + "!"));
         const std::vector<QPoint> cells = targetCells();
         ASSERT_EQ(cells.size(), 4U);
         const std::string word = {utf8Word[0], '\x9C', 'u', 'r'};
