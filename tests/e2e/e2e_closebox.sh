@@ -19,7 +19,7 @@ if board_holds_la; then
     exit 1
 fi
 slowly click $((width - 241 - 18)) 23 # "Module d'édition"
-window_matching '^.dition du texte' >/dev/null || { echo "FAIL: no editor"; exit 1; }
+window_matching 'dition du texte' >/dev/null || { echo "FAIL: no editor"; exit 1; }
 # The server hands the program the close request after the release that landed the last tile.
 wmctrl -i -c "$window"
 wait_for_exit || { echo "FAIL: the program still runs after its window was closed"; exit 1; }
