@@ -239,6 +239,36 @@ drag() {
     xdotool mouseup 1
 }
 
+# Ticks "Supprimer les bruitages" in the configuration panel and closes it with OK: a reward
+# then plays its picture silent, so that the voice is the one sound heard.
+silence_sound_effects() {
+    local panel
+    slowly click $((width - 182 - 18)) 23 # "Configuration"
+    panel=$(window_matching '^Configuration$') || { echo "FAIL: no configuration panel"; return 1; }
+    bring_to_front "$panel"
+    slowly click_in "$panel" 30 67   # "Supprimer les bruitages"
+    slowly click_in "$panel" 710 427 # OK
+}
+
+# Goes to the list module and opens the word list $1 through the list manager's file dialog,
+# then closes the manager once the choice is kept in the settings.
+open_word_list() {
+    local manager dialog
+    slowly click 23 153                   # "Module Liste"
+    slowly click $((width - 441 - 18)) 23 # "Gestion des listes de mots"
+    manager=$(window_matching '^Listes de mots$') || { echo "FAIL: no list manager"; return 1; }
+    bring_to_front "$manager"
+    slowly click_in "$manager" 472 27 # "Ouvrir une liste"
+    dialog=$(window_matching '^Ouvrir un fichier de mots') || { echo "FAIL: no file dialog"; return 1; }
+    type_into_file_dialog "$dialog" "$1"
+    wait_until 30 grep -q "$(basename "$1")" "$program/defaut" 2>/dev/null ||
+        { echo "FAIL: the list was not kept"; return 1; }
+    manager=$(window_matching '^Listes de mots$') ||
+        { echo "FAIL: the list manager did not come back"; return 1; }
+    bring_to_front "$manager"
+    slowly click_in "$manager" 572 403 # "Fermer"
+}
+
 # Writes the client positions of the keys and cells for the window's size into
 # `$work/positions`, with the keypositions tool `$keypositions`.
 find_key_positions() {

@@ -17,24 +17,8 @@ find_key_positions
 cells=$(awk '$1 == "cell" && $3 == 0' "$work/positions" | wc -l)
 
 # The reward's sound off, so that only speech is heard: the picture plays silent.
-slowly click $((width - 182 - 18)) 23 # "Configuration"
-panel=$(window_matching '^Configuration$') || { echo "FAIL: no configuration panel"; exit 1; }
-bring_to_front "$panel"
-slowly click_in "$panel" 30 67  # "Supprimer les bruitages"
-slowly click_in "$panel" 710 427 # OK
-
-slowly click 23 153                  # "Module Liste"
-slowly click $((width - 441 - 18)) 23 # "Gestion des listes de mots"
-manager=$(window_matching '^Listes de mots$') || { echo "FAIL: no list manager"; exit 1; }
-bring_to_front "$manager"
-slowly click_in "$manager" 472 27 # "Ouvrir une liste"
-dialog=$(window_matching '^Ouvrir un fichier de mots') || { echo "FAIL: no file dialog"; exit 1; }
-type_into_file_dialog "$dialog" "$work/animaux.txt"
-wait_until 30 grep -q animaux.txt "$program/defaut" 2>/dev/null ||
-    { echo "FAIL: the list was not kept"; exit 1; }
-manager=$(window_matching '^Listes de mots$') || { echo "FAIL: the list manager did not come back"; exit 1; }
-bring_to_front "$manager"
-slowly click_in "$manager" 572 403 # "Fermer"
+silence_sound_effects
+open_word_list "$work/animaux.txt"
 
 start_recording "$work/instruction.raw"
 sleep 0.3
