@@ -7,13 +7,10 @@
 #include "wiktionaryipa.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <iostream>
-#include <set>
 
 namespace
 {
@@ -38,30 +35,12 @@ std::string joined(const std::vector<std::string>& ipas)
     return out;
 }
 
-// Every word of the shipped lists, sentences split into words, once each.
-std::vector<std::string> shippedWords(const QString& folder)
-{
-    std::set<std::string> words;
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
-        QFile file(dir.filePath(name));
-        if (!file.open(QIODevice::ReadOnly)) {
-            continue;
-        }
-        static const QRegularExpression nonLetters(QStringLiteral("[^\\w'’-]+"));
-        for (const QString& word :
-             QString::fromUtf8(file.readAll()).split(nonLetters, Qt::SkipEmptyParts)) {
-            words.insert(word.toLower().toStdString());
-        }
-    }
-    return {words.begin(), words.end()};
-}
-
 struct WiktionaryScore {
     int found = 0;
     int loose = 0;
     int strict = 0;
     std::vector<std::string> differences;
+    std::vector<std::string> looseOnly; // agreeing only through the merged pairs
     std::vector<std::string> switches;
     int count = 0;
 
@@ -81,9 +60,14 @@ struct WiktionaryScore {
             return std::any_of(known->second.begin(), known->second.end(),
                                [&](const std::string& w) { return ipaAgrees(ipa, w, comparison); });
         };
-        strict += agrees(IpaComparison::Strict) ? 1 : 0;
+        const bool strictly = agrees(IpaComparison::Strict);
+        strict += strictly ? 1 : 0;
         if (agrees(IpaComparison::Loose)) {
             ++loose;
+            if (!strictly) {
+                looseOnly.push_back(text + "\tespeak-ng /" + ipa + "/\tWiktionary " +
+                                    joined(known->second));
+            }
         } else {
             differences.push_back(text + "\tespeak-ng /" + ipa + "/\tWiktionary " +
                                   joined(known->second));
@@ -104,6 +88,9 @@ struct WiktionaryScore {
         }
         for (const std::string& line : differences) {
             std::cout << "  differs\t" << line << "\n";
+        }
+        for (const std::string& line : looseOnly) {
+            std::cout << "  loosely\t" << line << "\n";
         }
     }
 };
@@ -186,9 +173,20 @@ int main(int argc, char** argv)
     }
     onList.print("list, espeak-ng against Wiktionary");
     WiktionaryScore shipped;
-    for (const std::string& word : shippedWords(arguments[1])) {
+    int shippedAsListed = 0;
+    for (const std::string& word : wordsOfWordLists(arguments[1].toStdString())) {
         shipped.add(word, *voice, wiktionary);
+        const auto entry =
+            std::find_if(list.entries.begin(), list.entries.end(),
+                         [&](const PronunciationEntry& e) { return lowered(e.text) == word; });
+        if (entry == list.entries.end()) {
+            std::cout << "  not on the list\t" << word << "\n";
+        } else if (phonemesAgree(entry->phonemes, voice->of(word), entry->comparison)) {
+            ++shippedAsListed;
+        }
     }
     shipped.print("words of the shipped lists, espeak-ng against Wiktionary");
+    std::cout << "shipped lists' words spoken as listed: " << shippedAsListed << "/"
+              << shipped.count << "\n";
     return list.errors.empty() ? 0 : 1;
 }

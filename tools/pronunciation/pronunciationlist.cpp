@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pronunciationlist.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QString>
+
 #include <array>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 
 namespace
@@ -120,4 +126,23 @@ bool switchesLanguage(std::string_view phonemes)
 {
     static const std::regex marker(R"(\([a-z]{2,3}(-[a-z0-9]+)?\))");
     return std::regex_search(phonemes.begin(), phonemes.end(), marker);
+}
+
+std::vector<std::string> wordsOfWordLists(const std::string& folder)
+{
+    std::set<std::string> words;
+    const QDir dir(QString::fromStdString(folder));
+    for (const QString& name : dir.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        static const QRegularExpression nonLetters(QStringLiteral("[^\\w'’-]+"),
+                                                   QRegularExpression::UseUnicodePropertiesOption);
+        for (const QString& word :
+             QString::fromUtf8(file.readAll()).split(nonLetters, Qt::SkipEmptyParts)) {
+            words.insert(word.toLower().toStdString());
+        }
+    }
+    return {words.begin(), words.end()};
 }

@@ -34,3 +34,7 @@ bool phonemesAgree(std::string_view expected, std::string_view spoken, Compariso
 
 // espeak-ng marks a switch to another language's rules with its name in brackets: "(en)".
 bool switchesLanguage(std::string_view phonemes);
+
+// Every word of the word lists in `folder` (*.txt), sentences split into words, in lower case,
+// once each: the words the list must hold.
+std::vector<std::string> wordsOfWordLists(const std::string& folder);

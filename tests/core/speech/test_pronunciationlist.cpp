@@ -5,6 +5,8 @@
 #include "pronunciationlist.h"
 
 #include <gtest/gtest.h>
+#include <QString>
+#include <set>
 
 namespace
 {
@@ -20,6 +22,25 @@ TEST(PronunciationList, IsWellFormedAndLargeEnough)
     }
     EXPECT_TRUE(list.errors.empty()) << errors;
     EXPECT_GE(list.entries.size(), 500U);
+}
+
+// A word added to a shipped list must be added here too, or nobody checks how it is heard.
+TEST(PronunciationList, HoldsEveryWordOfTheShippedLists)
+{
+    std::set<std::string> listed;
+    for (const PronunciationEntry& entry : readPronunciationList(listPath).entries) {
+        listed.insert(QString::fromStdString(entry.text).toLower().toStdString());
+    }
+    const std::vector<std::string> shipped =
+        wordsOfWordLists(LEXIBLOC_TEST_DATA_DIR "/../../resources/wordlists");
+    ASSERT_FALSE(shipped.empty());
+    std::string missing;
+    for (const std::string& word : shipped) {
+        if (!listed.contains(word)) {
+            missing += word + "\n";
+        }
+    }
+    EXPECT_TRUE(missing.empty()) << missing;
 }
 
 TEST(PronunciationList, ReadsFieldsModesAndMarks)
