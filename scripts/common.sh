@@ -18,6 +18,8 @@ program_packages=(
 test_packages=(
     "${program_packages[@]}"
     libgtest-dev libgmock-dev libbenchmark-dev
+    # The pronunciation tool reads Wiktionary's gzip'd dictionaries.
+    zlib1g-dev
     x11-utils wmctrl openbox pulseaudio pulseaudio-utils sox poppler-utils
     clang-14 libclang-rt-14-dev
     dpkg-dev lintian appstream desktop-file-utils file
