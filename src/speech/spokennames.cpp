@@ -19,7 +19,8 @@ struct WholeTextName {
 
 constexpr std::array<WholeTextName, 5> namesBeforeReplacing = {{
     {"che", "cheu"},
-    {"i", "'y"},
+    // espeak-ng reads a lone "'y" as "i grec": the letter i is spoken as itself.
+    {"i", "i"},
     {"r", "aire"},
     {"v", "v\xE9"},
     {"x", "ixe"},

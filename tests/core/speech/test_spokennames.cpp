@@ -18,7 +18,7 @@ const SpokenCase spokenCases[] = {
     {"r", SpokenNamesFor::Board, false, "aire"},
     {"   r    ", SpokenNamesFor::Board, false, "aire"}, // a board of spaces round one letter
     {"R", SpokenNamesFor::Word, false, "R"},
-    {"i", SpokenNamesFor::Word, false, "'y"},
+    {"i", SpokenNamesFor::Word, false, "i"},
     {"che", SpokenNamesFor::Word, false, "cheu"},
     {"3.5", SpokenNamesFor::Word, false, "3 point5"},
     {"6-2", SpokenNamesFor::Word, false, "6-2"},
