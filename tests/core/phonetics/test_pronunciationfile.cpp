@@ -55,10 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "[[S[a]]\nchat = <bip>\nchat =\n",
                  {{"fils", "fisse"}},
                  {2, 3, 4, 5, 6, 7, 8}},
-        FileCase{"TheLastOfTwoLinesForAWordWins",
-                 "dos = do\nDos = dau\n",
-                 {{"dos", "dau"}},
-                 {}},
+        FileCase{"TheLastOfTwoLinesForAWordWins", "dos = do\nDos = dau\n", {{"dos", "dau"}}, {}},
         FileCase{"ApostropheAndHyphenWordsAreWholeWords",
                  "l'\xc3\xa9"
                  "cole = l\xc3\xa9"
@@ -69,14 +66,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "cole"},
                   {"arc-en-ciel", "arc en ciel"}},
                  {}},
-        FileCase{"CrLfLineEnds", "fils = fisse\r\n# note\r\ndos = dau\r\nfaux\r\n",
+        FileCase{"CrLfLineEnds",
+                 "fils = fisse\r\n# note\r\ndos = dau\r\nfaux\r\n",
                  {{"fils", "fisse"}, {"dos", "dau"}},
                  {4}},
-        FileCase{"Utf8", "\xc3\xa9t\xc3\xa9 = \xc3\xa9t\xc3\xa9\n",
+        FileCase{"Utf8",
+                 "\xc3\xa9t\xc3\xa9 = \xc3\xa9t\xc3\xa9\n",
                  {{"\xc3\xa9t\xc3\xa9", "\xc3\xa9t\xc3\xa9"}},
                  {}},
-        FileCase{"Windows1252", "\xe9t\xe9 = \xe9t\xe9\n\x9c"
-                                "uf = euf\n",
+        FileCase{"Windows1252",
+                 "\xe9t\xe9 = \xe9t\xe9\n\x9c"
+                 "uf = euf\n",
                  {{"\xc3\xa9t\xc3\xa9", "\xc3\xa9t\xc3\xa9"}, {"\xc5\x93uf", "euf"}},
                  {}}),
     [](const testing::TestParamInfo<FileCase>& info) { return info.param.name; });
