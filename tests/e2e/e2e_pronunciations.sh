@@ -37,7 +37,7 @@ as_read=$(heard_reading "$work/plain.raw")
 printf 'chat = chatouillement\r\n' >"$program/prononciations"
 slowly click $((width - 182 - 18)) 23 # the configuration panel
 panel=$(window_matching "^Configuration$") || { echo "FAIL: no configuration panel"; exit 1; }
-slowly click_in "$panel" 190 427 # "Recharger les prononciations"
+slowly click_in "$panel" 190 418 # "Recharger les prononciations"
 slowly click_in "$panel" 710 427 # OK
 corrected=$(heard_reading "$work/corrected.raw")
 
