@@ -321,6 +321,7 @@ void Program::runDeferredStartup()
     if (!programState->voices.frenchVoiceFound && !installation.voicePromptHidden()) {
         callHook(hooks.showVoicePrompt);
     }
+    settings.reloadPronunciations();
     if (settings.applySavedChoices()) {
         wordLists.loadWordList(programState->wordList.listPath);
     }

@@ -4,6 +4,8 @@
 #include "board/boardlayout.h"
 #include "board/boardtext.h"
 #include "board/keyboardchanges.h"
+#include "phonetics/builtinpronunciations.h"
+#include "phonetics/pronunciationfile.h"
 #include "settings/settingsfile.h"
 #include "settings/settingstable.h"
 #include "speech/voiceselection.h"
@@ -12,6 +14,29 @@
 #include "view/keyboardpictures.h"
 
 #include <utility>
+
+void SettingsChoices::reloadPronunciations()
+{
+    const PronunciationFile file =
+        readPronunciationFile(services.state.paths.pronunciationsFilePath);
+    PronunciationTable table = builtInPronunciations();
+    table.setAll(file.table);
+    services.speech.SetPronunciations(std::move(table));
+    if (file.unreadable) {
+        services.messages.showMessage(
+            QStringLiteral(u"Le fichier «\u00a0prononciations\u00a0» n'a pas pu être lu\u00a0: ce "
+                           u"n'est pas un fichier texte ordinaire."));
+    } else if (!file.badLines.empty()) {
+        QStringList numbers;
+        for (const int line : file.badLines) {
+            numbers.append(QString::number(line));
+        }
+        services.messages.showMessage(
+            QStringLiteral(u"Dans le fichier «\u00a0prononciations\u00a0», ces lignes n'ont pas "
+                           u"été comprises et sont ignorées\u00a0: %1.")
+                .arg(numbers.join(QStringLiteral(u", "))));
+    }
+}
 
 bool SettingsChoices::applySavedChoices()
 {

@@ -51,6 +51,10 @@ public:
     // Starts the voice installer that lies beside the program; see VoiceInstallation.
     bool installVoices() { return services.installation.installVoices(); }
 
+    // The teacher's pronunciations' file read again and laid over the program's own corrections;
+    // its bad lines are reported in one message. Also part of the deferred start-up.
+    void reloadPronunciations();
+
     // The deferred start-up applies the choices of the last run, without writing them back.
     // Returns false on a first run (no file): every choice keeps its start-up value.
     bool applySavedChoices();

@@ -177,6 +177,16 @@ void EspeakEngine::speak(std::string_view utf8Text)
 
 void EspeakEngine::speakFollowed(std::string_view utf8Text, WordHeard onWord)
 {
+    synthesise(utf8Text, std::move(onWord), 0);
+}
+
+void EspeakEngine::speakPhonemes(std::string_view utf8Text, WordHeard onWord)
+{
+    synthesise(utf8Text, std::move(onWord), espeakPHONEMES);
+}
+
+void EspeakEngine::synthesise(std::string_view utf8Text, WordHeard onWord, unsigned int flags)
+{
     std::unique_lock guard(lock);
     SynthesisRun run{this, generation, {}, onWord ? &onWord : nullptr};
     const Settings runSettings = settings;
@@ -187,8 +197,8 @@ void EspeakEngine::speakFollowed(std::string_view utf8Text, WordHeard onWord)
         std::lock_guard libraryGuard(library.lock);
         applySettings(library, runSettings);
         const std::string text(utf8Text); // the library reads up to a NUL
-        espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
-                     &run);
+        espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8 | flags,
+                     nullptr, &run);
     }
     if (onWord) {
         deliverSamples({}, run.generation, [onWord] { onWord(-1); });

@@ -31,6 +31,13 @@ public:
         static_cast<void>(onWord);
         speak(utf8Text);
     }
+    // As speakFollowed, reading what stands between "[[" and "]]" as the engine's phonemes. Only
+    // the pronunciation table's own corrections may come here: a child's text never holds "[[".
+    // An engine without phoneme input speaks the text as it stands.
+    virtual void speakPhonemes(std::string_view utf8Text, WordHeard onWord)
+    {
+        speakFollowed(utf8Text, std::move(onWord));
+    }
     // Silences the voice: the text being spoken and everything queued, buffered audio included.
     // Once it returns, nothing handed over before it is heard any more.
     virtual void purge() = 0;

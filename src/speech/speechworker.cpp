@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "speech/speechworker.h"
 
+#include "phonetics/builtinpronunciations.h"
 #include "platform/textencoding.h"
 
 #include <algorithm>
 
 SpeechWorker::SpeechWorker(std::unique_ptr<SpeechEngine> engine)
-    : voice(std::move(engine)), workerThread([this] { WorkerLoop(); })
+    : voice(std::move(engine)),
+      pronunciations(std::make_shared<const PronunciationTable>(builtInPronunciations())),
+      workerThread([this] { WorkerLoop(); })
 {
+}
+
+void SpeechWorker::SetPronunciations(PronunciationTable table)
+{
+    pronunciations.store(std::make_shared<const PronunciationTable>(std::move(table)));
 }
 
 SpeechWorker::~SpeechWorker()
@@ -82,18 +90,38 @@ void SpeechWorker::WorkerLoop()
             heardMark.store(entry.mark);
             continue;
         }
-        const std::string& text = entry.text;
-        if (text.empty()) {
-            continue;
-        }
-        // Windows-1252 decoded properly: the euro sign and the curly quotes of 0x80..0x9F are
-        // letters, not control codes. Each byte becomes one character, so a character's index
-        // in the spoken text is its byte's index in `text`.
-        if (entry.onWord) {
-            voice->speakFollowed(platform::windows1252ToUtf8(text), std::move(entry.onWord));
-        } else {
-            voice->speak(platform::windows1252ToUtf8(text));
-        }
+        speakEntry(std::move(entry));
+    }
+}
+
+void SpeechWorker::speakEntry(Entry entry)
+{
+    if (entry.text.empty()) {
+        return;
+    }
+    // Windows-1252 decoded properly: the euro sign and the curly quotes of 0x80..0x9F are
+    // letters, not control codes. Each byte becomes one character, so a character's index in
+    // the decoded text is its byte's index in `entry.text`.
+    PronouncedText pronounced =
+        pronunciations.load()->apply(platform::windows1252ToUtf8(entry.text));
+    SpeechEngine::WordHeard onWord;
+    if (entry.onWord) {
+        // The engine tells where it is in the corrected text; the caller knows its own.
+        onWord = [heard = std::move(entry.onWord),
+                  sources = std::move(pronounced.sources)](int character) {
+            if (character < 0) {
+                heard(-1);
+            } else if (static_cast<std::size_t>(character) < sources.size()) {
+                heard(sources[static_cast<std::size_t>(character)]);
+            }
+        };
+    }
+    if (pronounced.hasPhonemes) {
+        voice->speakPhonemes(pronounced.text, std::move(onWord));
+    } else if (onWord) {
+        voice->speakFollowed(pronounced.text, std::move(onWord));
+    } else {
+        voice->speak(pronounced.text);
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "phonetics/pronunciationtable.h"
 #include "speech/speechengine.h"
 #include "speech/speechformat.h"
 
@@ -45,6 +46,10 @@ public:
     // still to come.
     int SpeakFollowed(std::string text, SpeechEngine::WordHeard onWord);
 
+    // The corrections every text gets before the engine, from the next text on; the worker
+    // starts with the program's own. Any thread.
+    void SetPronunciations(PronunciationTable table);
+
     // Silences the voice, audio already on its way to the device included. Texts still
     // waiting in this worker's own queue are spoken afterwards.
     void StopSpeech();
@@ -72,6 +77,7 @@ private:
 
     void queueEntry(Entry entry);
     void WorkerLoop();
+    void speakEntry(Entry entry);
 
     std::unique_ptr<SpeechEngine> voice;
     std::deque<Entry> pending;
@@ -80,5 +86,7 @@ private:
     bool stopping = false;
     int lastMark = 0;              // GUI thread only
     std::atomic<int> heardMark{0}; // written by the worker thread
+    // Replaced whole, so the worker's text in progress keeps the table it started with.
+    std::atomic<std::shared_ptr<const PronunciationTable>> pronunciations;
     std::thread workerThread;      // last: started once everything above exists
 };

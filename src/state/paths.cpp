@@ -14,5 +14,6 @@ Paths makePaths(const std::filesystem::path& programFolder, const std::filesyste
     paths.puzzleImagePath = programFolder / "Puzzles" / "plumeto.jpg";
     paths.voicePromptMarkerPath = dataFolder / "noavertv";
     paths.readingAidsFilePath = dataFolder / "aides";
+    paths.pronunciationsFilePath = dataFolder / "prononciations";
     return paths;
 }

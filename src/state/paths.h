@@ -17,6 +17,8 @@ struct Paths {
     // While this file exists, a missing French voice is not announced at start.
     std::filesystem::path voicePromptMarkerPath;
     std::filesystem::path readingAidsFilePath;
+    // The teacher's corrections of the voice's French.
+    std::filesystem::path pronunciationsFilePath;
 
     bool operator==(const Paths&) const = default;
 };

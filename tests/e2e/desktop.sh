@@ -114,6 +114,22 @@ voiced_windows() {
         END { print voiced + 0 }'
 }
 
+# The samples of a recording (22050 Hz, mono, signed 16 bits) from its first sample louder than
+# 500 to its last, then the samples after that last one: how long the speech lasted, and how long
+# the silence behind it has lasted. "0 0" when nothing was heard.
+speech_span() {
+    od -An -v -t d2 -w2 "$1" | awk '
+        { level = $1 < 0 ? -$1 : $1; if (level > 500) { if (!first) first = NR; last = NR } }
+        END { if (first) print last - first + 1, NR - last; else print 0, 0 }'
+}
+
+# True once the recording $1 holds speech followed by half a second of silence.
+speech_has_ended() {
+    local span after
+    read -r span after < <(speech_span "$1")
+    [ "$span" -gt 0 ] && [ "$after" -gt 11025 ]
+}
+
 # Starts a private PulseAudio server whose only output is a null sink named $2 (kept in
 # `sound_sink` for start_recording), its socket and
 # runtime files in the scratch folder $1, and points every client started afterwards (the

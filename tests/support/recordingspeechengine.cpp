@@ -13,16 +13,30 @@ void RecordingSpeechEngine::speak(std::string_view utf8Text)
     speakFollowed(utf8Text, {});
 }
 
+void RecordingSpeechEngine::record(std::string_view utf8Text, bool phonemes)
+{
+    std::unique_lock guard(log->lock);
+    log->handed.emplace_back(utf8Text);
+    if (phonemes) {
+        log->handedWithPhonemes.emplace_back(utf8Text);
+    }
+    log->changed.notify_all();
+    log->changed.wait(guard, [&] { return utf8Text != log->heldText; });
+}
+
 void RecordingSpeechEngine::speakFollowed(std::string_view utf8Text, WordHeard onWord)
 {
-    {
-        std::unique_lock guard(log->lock);
-        log->handed.emplace_back(utf8Text);
-        log->changed.notify_all();
-        log->changed.wait(guard, [&] { return utf8Text != log->heldText; });
-    }
+    record(utf8Text, false);
     if (real) {
         real->speakFollowed(utf8Text, std::move(onWord));
+    }
+}
+
+void RecordingSpeechEngine::speakPhonemes(std::string_view utf8Text, WordHeard onWord)
+{
+    record(utf8Text, true);
+    if (real) {
+        real->speakPhonemes(utf8Text, std::move(onWord));
     }
 }
 

@@ -17,6 +17,7 @@ public:
 
     void speak(std::string_view utf8Text) override;
     void speakFollowed(std::string_view utf8Text, WordHeard onWord) override;
+    void speakPhonemes(std::string_view utf8Text, WordHeard onWord) override;
     void purge() override;
     void waitUntilDone() override;
     std::vector<VoiceInfo> voices() const override;
@@ -35,6 +36,7 @@ public:
         std::mutex lock;
         std::condition_variable changed;
         std::vector<std::string> handed;
+        std::vector<std::string> handedWithPhonemes; // those of `handed` read with phoneme input
         std::optional<std::string> heldText;
     };
     std::shared_ptr<Log> log = std::make_shared<Log>();
@@ -44,5 +46,7 @@ public:
     int volume = 100;
 
 private:
+    void record(std::string_view utf8Text, bool phonemes);
+
     std::unique_ptr<SpeechEngine> real;
 };

@@ -41,6 +41,8 @@ CConfigABC::CConfigABC(SettingsChoices& choices, QWidget* parent)
         }
     });
     connect(ui->installButton, &QPushButton::clicked, this, &CConfigABC::OnInstallVoices);
+    connect(ui->reloadPronunciationsButton, &QPushButton::clicked, this,
+            &CConfigABC::OnReloadPronunciations);
     connect(ui->letterEchoCombo, &QComboBox::currentIndexChanged, this,
             &CConfigABC::OnLetterEchoChanged);
     connect(ui->typefaceCombo, &QComboBox::currentIndexChanged, this,
@@ -137,6 +139,11 @@ void CConfigABC::OnInstallVoices()
 {
     hide();
     choices.installVoices();
+}
+
+void CConfigABC::OnReloadPronunciations()
+{
+    choices.reloadPronunciations();
 }
 
 void CConfigABC::OnLetterEchoChanged(int index)

@@ -33,6 +33,7 @@ public:
     void OnRateReleased();
     void OnVolumeReleased();
     void OnInstallVoices();
+    void OnReloadPronunciations();
     void OnLetterEchoChanged(int index);
     void OnTypefaceChanged(int index);
 

@@ -135,6 +135,37 @@ TEST(SpeechWorker, TextsReachTheEngineDecodedFromWindows1252AndWhole)
     EXPECT_EQ(handed[1], huge + " !");
 }
 
+// The table's phonemes are read as phonemes; brackets typed by a child stay text.
+TEST(SpeechWorker, CorrectsWordsAndOnlyTheTableOpensPhonemes)
+{
+    WorkerWithVoice speech(false);
+    speech.worker->SpeakText("%s", "Mon fils");
+    speech.worker->SpeakText("%s", "[[h'@lo]] nuit");
+    speech.engine->waitForTexts(2);
+    PronunciationTable teacher;
+    teacher.set("fils", "fil");
+    speech.worker->SetPronunciations(teacher);
+    speech.worker->SpeakText("%s", "Mon fils");
+    EXPECT_EQ(speech.engine->waitForTexts(3),
+              (std::vector<std::string>{"Mon fisse", "[ [ h'@lo]] [[nw'i]]", "Mon fil"}));
+    std::lock_guard guard(speech.engine->log->lock);
+    EXPECT_EQ(speech.engine->log->handedWithPhonemes,
+              std::vector<std::string>{"[ [ h'@lo]] [[nw'i]]"});
+}
+
+// A word corrected with phonemes sounds as those phonemes, not as the word the voice would read.
+TEST(SpeechWorker, ACorrectedWordIsHeardAsItsCorrection)
+{
+    WorkerWithVoice speech;
+    const std::size_t respelled = lengthOf("aujourdoui");
+    speech.worker->SpeakText("%s", "aujourd'hui");
+    ASSERT_TRUE(speech.sink->waitUntilHeard(respelled * 9 / 10));
+    speech.worker->WaitUntilSpoken();
+    const std::size_t corrected = speech.sink->received().size();
+    EXPECT_NE(corrected, lengthOf("aujourd'hui"));
+    EXPECT_TRUE(aboutAsLong(corrected, respelled));
+}
+
 TEST(SpeechWorker, ShutdownDiscardsPendingTextsAndReturns)
 {
     auto speech = std::make_unique<WorkerWithVoice>(false);
