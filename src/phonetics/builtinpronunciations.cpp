@@ -6,8 +6,9 @@
 namespace
 {
 
-// Checked against espeak-ng 1.51's phonemes (espeak-ng -v fr -x). The library has no [ɥ]: its
-// [w] is the only rounded glide it has, and it keeps "nuit" one syllable instead of "nu-i".
+// Checked against espeak-ng 1.51's phonemes (espeak-ng -v fr -x). The [ɥ] of "nuit" or "lui" is
+// not among them: the voice has no such phoneme, and its nearest glide [w] would make "lui" say
+// "Louis", a wrong word rather than a syllable too many.
 constexpr std::string_view Corrections = R"(
 # Read with English rules otherwise.
 dos = [[d'o]]
@@ -17,14 +18,6 @@ authentique = autentique
 fils = fisse
 # The final syllable is otherwise lost.
 testament = testamant
-# [ɥ] as one syllable.
-nuit = [[nw'i]]
-huit = [[w'it]]
-lui = [[lw'i]]
-fruit = [[frw'i]]
-pluie = [[plw'i]]
-cuisine = [[kwiz'in]]
-aujourd'hui = [[oZurdw'i]]
 )";
 
 } // namespace

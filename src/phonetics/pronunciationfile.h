@@ -10,7 +10,7 @@
 // The pronunciations' file ("prononciations", in the data folder), which the teacher writes:
 // one "mot = prononciation" line per word, the pronunciation a respelling in letters, spaces,
 // apostrophes and hyphens ("fils = fisse") or espeak-ng phonemes between "[[" and "]]"
-// ("nuit = [[nw'i]]"). The word is one word, possibly joined by apostrophes or hyphens. A line
+// ("oignon = [[On^'O~]]"). The word is one word, possibly joined by apostrophes or hyphens. A line
 // starting with "#" is a comment; blank lines are skipped; CR LF or LF ends a line. A word given
 // twice takes its last line. UTF-8 or Windows-1252, at most 1 MiB.
 struct PronunciationFile {

@@ -81,7 +81,7 @@ TEST(HeardWord, TheOutlineFollowsTheVoiceWordByWordAndEndsWithIt)
         {"\xE9t\xE9 \xE0 la mer", {word(0, 0, 2), word(0, 4, 4), word(0, 6, 7), word(0, 9, 11), {}}},
         {"l'arbre vert", {word(0, 0, 6), word(0, 8, 11), {}}},
         // Corrected words, one read as phonemes and one respelled, outline the word as written.
-        {"la nuit a lu", {word(0, 0, 1), word(0, 3, 6), word(0, 8, 8), word(0, 10, 11), {}}},
+        {"le dos a lu", {word(0, 0, 1), word(0, 3, 5), word(0, 7, 7), word(0, 9, 10), {}}},
         {"mon fils a lu", {word(0, 0, 2), word(0, 4, 7), word(0, 9, 9), word(0, 11, 12), {}}},
     };
     for (const auto& row : cases) {

@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, PronunciationFileCases,
     testing::Values(
         FileCase{"GoodLinesCommentsAndBlanks",
-                 "# mes corrections\n\nfils = fisse\n   \ndos=dau\nnuit = [[nw'i]]\n",
-                 {{"fils", "fisse"}, {"dos", "dau"}, {"nuit", "[[nw'i]]"}},
+                 "# mes corrections\n\nfils = fisse\n   \ndos=dau\noignon = [[On^'O~]]\n",
+                 {{"fils", "fisse"}, {"dos", "dau"}, {"oignon", "[[On^'O~]]"}},
                  {}},
         FileCase{"UnknownSyntaxIsSkippedWithItsLineNumber",
                  "fils = fisse\nfils fisse\n = do\ndeux mots = do\nchat = [[S'a]\nchat = "
@@ -140,8 +140,7 @@ TEST(PronunciationTable, AChildsBracketsCannotOpenPhonemes)
 TEST(BuiltInPronunciations, CoverTheWordsTheVoiceGetsWrongAndYieldToTheTeacher)
 {
     PronunciationTable table = builtInPronunciations();
-    for (const char* word : {"dos", "fils", "mythe", "authentique", "testament", "nuit", "huit",
-                             "lui", "fruit", "pluie", "cuisine", "aujourd'hui"}) {
+    for (const char* word : {"dos", "fils", "mythe", "authentique", "testament"}) {
         EXPECT_NE(table.find(word), nullptr) << word;
     }
     PronunciationTable teacher;

@@ -140,29 +140,29 @@ TEST(SpeechWorker, CorrectsWordsAndOnlyTheTableOpensPhonemes)
 {
     WorkerWithVoice speech(false);
     speech.worker->SpeakText("%s", "Mon fils");
-    speech.worker->SpeakText("%s", "[[h'@lo]] nuit");
+    speech.worker->SpeakText("%s", "[[h'@lo]] dos");
     speech.engine->waitForTexts(2);
     PronunciationTable teacher;
     teacher.set("fils", "fil");
     speech.worker->SetPronunciations(teacher);
     speech.worker->SpeakText("%s", "Mon fils");
     EXPECT_EQ(speech.engine->waitForTexts(3),
-              (std::vector<std::string>{"Mon fisse", "[ [ h'@lo]] [[nw'i]]", "Mon fil"}));
+              (std::vector<std::string>{"Mon fisse", "[ [ h'@lo]] [[d'o]]", "Mon fil"}));
     std::lock_guard guard(speech.engine->log->lock);
     EXPECT_EQ(speech.engine->log->handedWithPhonemes,
-              std::vector<std::string>{"[ [ h'@lo]] [[nw'i]]"});
+              std::vector<std::string>{"[ [ h'@lo]] [[d'o]]"});
 }
 
 // A word corrected with phonemes sounds as those phonemes, not as the word the voice would read.
 TEST(SpeechWorker, ACorrectedWordIsHeardAsItsCorrection)
 {
     WorkerWithVoice speech;
-    const std::size_t respelled = lengthOf("aujourdoui");
-    speech.worker->SpeakText("%s", "aujourd'hui");
+    const std::size_t respelled = lengthOf("dau");
+    speech.worker->SpeakText("%s", "dos");
     ASSERT_TRUE(speech.sink->waitUntilHeard(respelled * 9 / 10));
     speech.worker->WaitUntilSpoken();
     const std::size_t corrected = speech.sink->received().size();
-    EXPECT_NE(corrected, lengthOf("aujourd'hui"));
+    EXPECT_NE(corrected, lengthOf("dos"));
     EXPECT_TRUE(aboutAsLong(corrected, respelled));
 }
 
