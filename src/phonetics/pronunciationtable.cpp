@@ -91,7 +91,12 @@ void PronunciationTable::setAll(const PronunciationTable& over)
 
 const std::string* PronunciationTable::find(std::string_view word) const
 {
-    const auto found = pronunciations.find(folded(toUcs4(word)));
+    return lookUp(toUcs4(word));
+}
+
+const std::string* PronunciationTable::lookUp(std::u32string_view word) const
+{
+    const auto found = pronunciations.find(folded(word));
     return found == pronunciations.end() ? nullptr : &found->second;
 }
 
@@ -99,10 +104,6 @@ PronouncedText PronunciationTable::apply(std::string_view utf8Text) const
 {
     const std::u32string text = toUcs4(utf8Text);
     PronouncedBuilder built;
-    const auto correctionOf = [this](std::u32string_view word) -> const std::string* {
-        const auto found = pronunciations.find(folded(word));
-        return found == pronunciations.end() ? nullptr : &found->second;
-    };
     std::size_t at = 0;
     while (at < text.size()) {
         if (!isLetter(text[at])) {
@@ -117,7 +118,7 @@ PronouncedText PronunciationTable::apply(std::string_view utf8Text) const
             ++end;
         }
         const std::u32string_view word(text.data() + at, end - at);
-        if (const std::string* whole = correctionOf(word)) {
+        if (const std::string* whole = lookUp(word)) {
             built.corrected(*whole, static_cast<int>(at));
             at = end;
             continue;
@@ -129,7 +130,7 @@ PronouncedText PronunciationTable::apply(std::string_view utf8Text) const
                 ++pieceEnd;
             }
             const std::u32string_view piece(text.data() + at, pieceEnd - at);
-            if (const std::string* correction = correctionOf(piece)) {
+            if (const std::string* correction = lookUp(piece)) {
                 built.corrected(*correction, static_cast<int>(at));
             } else {
                 for (std::size_t letter = at; letter < pieceEnd; ++letter) {

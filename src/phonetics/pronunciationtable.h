@@ -36,5 +36,7 @@ public:
     PronouncedText apply(std::string_view utf8Text) const;
 
 private:
+    const std::string* lookUp(std::u32string_view word) const;
+
     std::unordered_map<std::u32string, std::string> pronunciations; // keyed by folded word
 };
