@@ -5,6 +5,7 @@
 #include "phonetics/wordanalysis.h"
 #include "support/boardfixture.h"
 #include "support/tempfolder.h"
+#include "support/testprogram.h"
 
 #include <gtest/gtest.h>
 #include <QString>
@@ -176,6 +177,68 @@ TEST(WordReadings, WithTheColoursOffNothingIsRead)
     followBoardReadings(*board.state);
     EXPECT_FALSE(board.at(3, 0).has_value());
     EXPECT_TRUE(board.state->readings.arcs.empty());
+}
+
+} // namespace
+
+namespace
+{
+
+// The teacher's pronunciations reach the colours as they reach the voice: once "chat" is to be
+// read "chatte", its "t" is heard and no longer grey, on the board at once.
+TEST(WordReadings, TheColoursFollowTheReloadedPronunciations)
+{
+    TempFolder data;
+    data.write("defautabc", "$1\r\n$X10\r\n$Y5\r\n#0\r\nle chat\r\n");
+    data.write("aides", "couleurs=1\n");
+    TestProgram test(data.path());
+    test.program->start();
+    test.timers->advance(600);
+    const ProgramState& state = test.program->state();
+    ASSERT_TRUE(state.readings.letters[0][6].has_value());
+    EXPECT_TRUE(state.readings.letters[0][6]->silent);
+
+    data.write("prononciations", "chat = chatte\n");
+    test.program->settingsChoices().reloadPronunciations();
+    ASSERT_TRUE(state.readings.letters[0][6].has_value());
+    EXPECT_FALSE(state.readings.letters[0][6]->silent);
+    EXPECT_TRUE(state.readings.corrections->find("chat"));
+}
+
+// A tile is coloured in the frame it lands in: the release's own repaint holds its word's new
+// colours; the same when it leaves the board again.
+TEST(WordReadings, ATileIsColouredInTheFrameItLandsInAndLeaves)
+{
+    TempFolder data;
+    data.write("defautabc", "$1\r\n$X10\r\n$Y5\r\n#0\r\ncha\r\n");
+    data.write("aides", "couleurs=1\n");
+    TestProgram test(data.path());
+    test.program->start();
+    test.timers->advance(600);
+    const ProgramState& state = test.program->state();
+    EXPECT_FALSE(state.readings.letters[0][3].has_value());
+    const Tile* keyT = nullptr;
+    for (int k = 0; k < state.tileSet.keyCount; ++k) {
+        if (state.tileSet.tiles[static_cast<size_t>(k)].ch == 't') {
+            keyT = &state.tileSet.tiles[static_cast<size_t>(k)];
+        }
+    }
+    ASSERT_NE(keyT, nullptr);
+    const QPoint onKey(keyT->x + keyT->width / 2, keyT->y + keyT->height / 2);
+    const QPoint onCell = cellRect(state.board, 3, 0).center();
+    test.program->press(onKey, Qt::LeftButton);
+    test.program->move(onCell, Qt::LeftButton);
+    const QRegion landed = test.program->release(onCell);
+    ASSERT_TRUE(state.readings.letters[0][3].has_value());
+    EXPECT_TRUE(state.readings.letters[0][3]->silent);         // the "t" of "chat"
+    EXPECT_TRUE(landed.contains(cellRect(state.board, 0, 0))); // "c" is repainted with it
+
+    test.program->press(onCell, Qt::LeftButton);
+    test.program->move(onKey, Qt::LeftButton);
+    test.program->release(onKey);
+    EXPECT_EQ(state.cells.cellText[0][3], ' ');
+    EXPECT_FALSE(state.readings.letters[0][3].has_value());
+    EXPECT_TRUE(state.readings.letters[0][2].has_value());
 }
 
 } // namespace
