@@ -84,7 +84,7 @@ constexpr Rule Rules[] = {
     {U"eu", U"", U"Ce$", "œ"},
     {U"eu", U"", U"tre$", "ø"}, // feutre
     {U"eu", U"", U"OLe$", "œ"}, // peuple
-    {U"eu", U"", U"CV", "ø"}, // jeudi
+    {U"eu", U"", U"CV", "ø"},   // jeudi
     {U"eu", U"", U"", "œ"},
     {U"eû", U"", U"", "ø"},
     {U"ein", U"", U"K", "ɛ̃"},

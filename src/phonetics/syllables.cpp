@@ -80,7 +80,8 @@ std::vector<Unit> writtenUnits(std::u32string_view word, const std::vector<Lette
         } else if (isDoubledConsonant(word, group)) {
             const char32_t letter = letters[0];
             const bool liquid = letter == U'l' || letter == U'r';
-            units.push_back({group.first, Kind::Consonant, false, liquid, isObstruentLetter(letter)});
+            units.push_back(
+                {group.first, Kind::Consonant, false, liquid, isObstruentLetter(letter)});
             units.push_back(
                 {group.first + 1, Kind::Consonant, false, liquid, isObstruentLetter(letter)});
         } else {

@@ -95,9 +95,8 @@ std::optional<LetterGroup> elidedConsonant(std::u32string_view piece)
         char32_t letter;
         std::string_view sound;
     };
-    constexpr Elision Elisions[] = {{U'c', "s"}, {U'ç', "s"}, {U'd', "d"}, {U'j', "ʒ"},
-                                    {U'l', "l"}, {U'm', "m"}, {U'n', "n"}, {U's', "s"},
-                                    {U't', "t"}};
+    constexpr Elision Elisions[] = {{U'c', "s"}, {U'ç', "s"}, {U'd', "d"}, {U'j', "ʒ"}, {U'l', "l"},
+                                    {U'm', "m"}, {U'n', "n"}, {U's', "s"}, {U't', "t"}};
     if (piece.size() == 1) {
         for (const Elision& elision : Elisions) {
             if (elision.letter == piece[0]) {
