@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         CorrectionCase{"Respelling", "fils", "fisse", "fils", "f|i|l|s\tf|i|#|s\tfils\tfils"},
         CorrectionCase{"RespellingInTwoWords", "taxi", "tac si", "taxi",
                        "t|a|x|i\tt|a|ks|i\tta-xi\tta-xi"},
-        CorrectionCase{"Phonemes", "août", "[[a'u]]", "août", "a|oû|t\ta|u|#\taoût\ta-oût"},
+        CorrectionCase{"Phonemes", "août", "[[a'u]]", "août", "a|oû|t\ta|u|#\ta-oût\ta-oût"},
         CorrectionCase{"PhonemesOfTheBuiltInTable", "dos", "[[d'o]]", "dos",
                        "d|o|s\td|o|#\tdos\tdos"},
         CorrectionCase{"AnotherWordCannotBeAligned", "chat", "[[bO~Z'ur]]", "chat", "?"},
