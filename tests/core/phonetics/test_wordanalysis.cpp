@@ -104,6 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
         CorrectionCase{"Phonemes", "août", "[[a'u]]", "août", "a|oû|t\ta|u|#\ta-oût\ta-oût"},
         CorrectionCase{"PhonemesOfTheBuiltInTable", "dos", "[[d'o]]", "dos",
                        "d|o|s\td|o|#\tdos\tdos"},
+        // How the manual tells a teacher to have "ils content" read as a verb.
+        CorrectionCase{"VerbReadingOfAnAmbiguousWord", "content", "conte", "content",
+                       "c|on|t|en|t\tk|ɔ̃|t|#|#\tcon-tent\tcontent"},
         CorrectionCase{"AnotherWordCannotBeAligned", "chat", "[[bO~Z'ur]]", "chat", "?"},
         CorrectionCase{"ALetterCannotSayAnotherConsonant", "chat", "[[p'a]]", "chat", "?"},
         CorrectionCase{"EnglishSwitchIsNoFrenchPhoneme", "chat", "[[(en)k'at]]", "chat", "?"},
