@@ -46,6 +46,11 @@ bool samePhonemes(const std::vector<std::string>& heard, std::size_t from,
     return true;
 }
 
+bool isGlide(std::string_view phoneme)
+{
+    return phoneme == "j" || phoneme == "w" || phoneme == "ɥ";
+}
+
 bool anyVowel(const std::vector<std::string>& heard, std::size_t from, std::size_t count)
 {
     for (std::size_t i = from; i < from + count; ++i) {
@@ -54,6 +59,18 @@ bool anyVowel(const std::vector<std::string>& heard, std::size_t from, std::size
         }
     }
     return false;
+}
+
+// What vowel letters can say: one vowel, with a glide before or after it ("wa", "jɛ̃", "ij").
+bool isVowelSound(const std::vector<std::string>& heard, std::size_t from, std::size_t count)
+{
+    std::size_t vowels = 0;
+    std::size_t glides = 0;
+    for (std::size_t i = from; i < from + count; ++i) {
+        vowels += hasVowelSound(heard[i]) ? 1 : 0;
+        glides += isGlide(heard[i]) ? 1 : 0;
+    }
+    return vowels == 1 && glides + 1 == count && glides <= 1;
 }
 
 std::string joined(const std::vector<std::string>& heard, std::size_t from, std::size_t count)
@@ -126,6 +143,7 @@ std::optional<std::vector<LetterGroup>> alignToHeard(std::u32string_view word,
                                                      const std::vector<std::string>& heard)
 {
     constexpr std::size_t LongestTakenSound = 3;
+    constexpr int MostChanges = 2;
     const std::size_t groupCount = written.size();
     const std::size_t heardCount = heard.size();
     // cost[g][h]: fewest changes giving the first g groups the first h heard phonemes.
@@ -157,16 +175,16 @@ std::optional<std::vector<LetterGroup>> alignToHeard(std::u32string_view word,
             }
             for (std::size_t count = 1; count <= LongestTakenSound && h + count <= heardCount;
                  ++count) {
-                const bool heardVowel = anyVowel(heard, h, count);
-                if (vowelLetters ? heardVowel
-                                 : !heardVowel && canSound(letters, joined(heard, h, count))) {
+                if (vowelLetters ? isVowelSound(heard, h, count)
+                                 : !anyVowel(heard, h, count) &&
+                                       canSound(letters, joined(heard, h, count))) {
                     offer(count, 1);
                 }
             }
         }
     }
     const int changes = cost[groupCount][heardCount];
-    if (changes > 2 || static_cast<std::size_t>(changes) * 2 > groupCount) {
+    if (changes > MostChanges) {
         return std::nullopt;
     }
     std::vector<LetterGroup> aligned = written;
