@@ -99,8 +99,9 @@ void drawSoundArcs(const QTextEdit& textBox, QPainter& painter)
             }
             const double from = (line.cursorToX(first) + line.cursorToX(first + 1)) / 2.0;
             const double to = (line.cursorToX(last) + line.cursorToX(last + 1)) / 2.0;
-            const double top = line.y() + line.ascent() + line.descent() * 0.6;
-            const double depth = std::max(3.0, line.descent() * 0.9);
+            // Within the line's descent, so that the next line's letters are not crossed.
+            const double top = line.y() + line.ascent() + line.descent() * 0.25;
+            const double depth = std::max(3.0, line.descent() * 0.6);
             QPainterPath path(origin + QPointF(from, top));
             path.cubicTo(origin + QPointF(from, top + depth * 4 / 3),
                          origin + QPointF(to, top + depth * 4 / 3), origin + QPointF(to, top));
