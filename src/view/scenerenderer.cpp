@@ -162,7 +162,7 @@ private:
             copyFromSheet(tile);
             return;
         }
-        QImage image = ink ? inkedLetter(pictures.glyph(*ref), *ink) : pictures.glyph(*ref);
+        QImage image = ink ? pictures.inkedGlyph(*ref, *ink) : pictures.glyph(*ref);
         for (int turn = 0; turn < ref->quarterTurns; ++turn) {
             image = rotateBitmapQuarter(image);
         }
@@ -193,8 +193,11 @@ void drawSoundArcs(QPainter& target, const ProgramState& state)
     const BoardGeometry& board = state.board;
     const double depth = std::clamp(board.lineGap * 0.45, 4.0, 14.0);
     const double width = std::max(2.0, board.cellSize.width() / 16.0);
+    const QPen halo(letterink::SoundArcHalo, width + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QPen ink(letterink::SoundArc, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     target.save();
     target.setRenderHint(QPainter::Antialiasing);
+    target.setBrush(Qt::NoBrush);
     for (const SoundArc& arc : state.readings.arcs) {
         if (!isBoardCell(arc.firstCol, arc.line) || !isBoardCell(arc.lastCol, arc.line)) {
             continue;
@@ -206,10 +209,10 @@ void drawSoundArcs(QPainter& target, const ProgramState& state)
         const QPointF to(last.left() + last.width() / 2.0, top);
         QPainterPath path(from);
         path.cubicTo(from + QPointF(0, depth * 4 / 3), to + QPointF(0, depth * 4 / 3), to);
-        target.strokePath(path, QPen(letterink::SoundArcHalo, width + 2, Qt::SolidLine,
-                                     Qt::RoundCap, Qt::RoundJoin));
-        target.strokePath(
-            path, QPen(letterink::SoundArc, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        target.setPen(halo);
+        target.drawPath(path);
+        target.setPen(ink);
+        target.drawPath(path);
     }
     target.restore();
 }
