@@ -24,10 +24,11 @@ constexpr Mnemonic Mnemonics[] = {
     {"r", "ʁ"},  {"R", "ʁ"},  {"j", "j"},  {"w", "w"},  {"H", "ɥ"},
 };
 
-// Marks that change how a phoneme is said, not which one it is.
+// Marks that change how a phoneme is said, not which one it is: stress, length, pauses, and the
+// variants espeak-ng writes after a phoneme ("z2" of a liaison, "i;", "w/").
 bool isProsody(char c)
 {
-    return c == '\'' || c == ',' || c == ':' || c == '_' || c == '|' || c == ' ' || c == '-';
+    return std::string_view("',:_| -!2;/").find(c) != std::string_view::npos;
 }
 
 constexpr int Impossible = std::numeric_limits<int>::max() / 2;
@@ -131,6 +132,12 @@ std::optional<std::vector<std::string>> phonemesOfMnemonics(std::string_view mne
         }
         phonemes.emplace_back(matched->ipa);
         at += matched->espeak.size();
+    }
+    // The voice has no [ɥ]: it writes y and makes it a glide before i and ɛ̃ ("[[dizy'it]]").
+    for (std::size_t i = 0; i + 1 < phonemes.size(); ++i) {
+        if (phonemes[i] == "y" && (phonemes[i + 1] == "i" || phonemes[i + 1] == "ɛ̃")) {
+            phonemes[i] = "ɥ";
+        }
     }
     if (phonemes.empty()) {
         return std::nullopt;

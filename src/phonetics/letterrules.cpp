@@ -156,6 +156,7 @@ constexpr Rule Rules[] = {
     {U"in", U"", U"K", "ɛ̃"},
     {U"in", U"", U"$", "ɛ̃"},
     {U"i", U"", U"e$", "i"},   // vie, amie
+    {U"i", U"OL", U"y", "i"},  // the y is the glide: "févriyé"
     {U"i", U"OL", U"V", "ij"}, // crier, ouvrier
     {U"i", U"", U"V", "j"},    // piano, lion
     {U"i", U"", U"", "i"},
@@ -175,6 +176,8 @@ constexpr Rule Rules[] = {
     {U"nn", U"", U"", "n"},
     {U"n", U"", U"", "n"},
     // o
+    {U"o", U"", U"oin", ""}, // shampooing
+    {U"oo", U"", U"", "o"},  // zoo, igloo
     {U"oin", U"", U"K", "wɛ̃"},
     {U"oin", U"", U"$", "wɛ̃"},
     {U"oi", U"", U"", "wa"},
@@ -266,8 +269,9 @@ constexpr Rule Rules[] = {
     {U"v", U"", U"", "v"},
     {U"w", U"", U"", "w"},
     // x
-    {U"x", U"#e", U"V", "ɡz"}, // exemple
-    {U"x", U"", U"#", ""},     // deux, prix
+    {U"x", U"#e", U"V", "ɡz"},  // exemple
+    {U"x", U"i", U"ième", "z"}, // deuxième, dixième
+    {U"x", U"", U"#", ""},      // deux, prix
     {U"x", U"", U"", "ks"},
     // y
     {U"y", U"V", U"V", "j"}, // crayon, tuyau

@@ -69,10 +69,11 @@ std::vector<Unit> writtenUnits(std::u32string_view word, const std::vector<Lette
             } else if (isGlide(group.sound)) {
                 units.push_back({group.first, Kind::Consonant, true});
             } else {
-                // A mute vowel makes its own written syllable after a consonant ("ta-ble",
-                // "lon-gue"), none after a vowel ("joue", "fée").
+                // A mute e makes its own written syllable after a consonant ("ta-ble",
+                // "lon-gue"), none after a vowel ("joue", "fée"); another silent vowel never
+                // does ("shampooing", "août").
                 const bool afterConsonant =
-                    previous != nullptr &&
+                    letters[0] == U'e' && previous != nullptr &&
                     (hasConsonantSound(previous->sound) || isGlide(previous->sound) ||
                      frenchletters::isConsonant(word[previous->first + previous->count - 1]));
                 units.push_back({group.first, afterConsonant ? Kind::Vowel : Kind::Attached});

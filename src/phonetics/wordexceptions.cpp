@@ -103,7 +103,7 @@ const Exception Exceptions[] = {
     {"automne", {"au|t|o|m|n|e", "o|t|ɔ|#|n|#", "au-tom-ne", "au-tomne"}},
     {"wagon", {"w|a|g|on", "v|a|ɡ|ɔ̃", "wa-gon", "wa-gon"}},
     {"yaourt", {"y|a|ou|r|t", "j|a|u|ʁ|t", "ya-ourt", "ya-ourt"}},
-    {"xylophone", {"x|y|l|o|ph|o|n|e", "ks|i|l|ɔ|f|ɔ|n|#", "xy-lo-pho-ne", "xy-lo-phone"}},
+    {"xylophone", {"x|y|l|o|ph|o|n|e", "ks|i|l|o|f|ɔ|n|#", "xy-lo-pho-ne", "xy-lo-phone"}},
     {"deuxième", {"d|eu|x|i|è|m|e", "d|ø|z|j|ɛ|m|#", "deu-xiè-me", "deu-xième"}},
     {"sixième", {"s|i|x|i|è|m|e", "s|i|z|j|ɛ|m|#", "si-xiè-me", "si-xième"}},
     {"dixième", {"d|i|x|i|è|m|e", "d|i|z|j|ɛ|m|#", "di-xiè-me", "di-xième"}},

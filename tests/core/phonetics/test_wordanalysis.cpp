@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace
 {
 
@@ -128,6 +130,25 @@ TEST(Mnemonics, ReadAsTheFrenchVoiceWritesThem)
     EXPECT_EQ(phonemesOfMnemonics("k'a:t"), (std::vector<std::string>{"k", "a", "t"}));
     EXPECT_EQ(phonemesOfMnemonics(""), std::nullopt);
     EXPECT_EQ(phonemesOfMnemonics("k'a#"), std::nullopt);
+}
+
+// What a teacher copies into a correction is what espeak-ng writes: every entry of the
+// pronunciation list, words and sentences, converts.
+TEST(Mnemonics, EveryEntryOfThePronunciationListConverts)
+{
+    std::ifstream list(LEXIBLOC_TEST_DATA_DIR "/pronunciation/liste.tsv");
+    std::string line;
+    int entries = 0;
+    while (std::getline(list, line)) {
+        if (line.empty() || line.starts_with('#')) {
+            continue;
+        }
+        const std::size_t tab = line.find('\t');
+        const std::string phonemes = line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1);
+        EXPECT_TRUE(phonemesOfMnemonics(phonemes)) << line;
+        ++entries;
+    }
+    EXPECT_GT(entries, 500);
 }
 
 TEST(AnalysisColumns, RejectColumnsThatDoNotSpellTheWord)
