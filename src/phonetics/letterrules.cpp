@@ -176,6 +176,11 @@ constexpr Rule Rules[] = {
     {U"nn", U"", U"", "n"},
     {U"n", U"", U"", "n"},
     // o
+    // "oe" for "œ", as a keyboard without the ligature writes it: "coeur", "oeil".
+    {U"oeu", U"", U"$", "ø"},
+    {U"oeu", U"", U"d$", "ø"},
+    {U"oeu", U"", U"", "œ"},
+    {U"oe", U"", U"il", "œ"},
     {U"o", U"", U"oin", ""}, // shampooing
     {U"oo", U"", U"", "o"},  // zoo, igloo
     {U"oin", U"", U"K", "wɛ̃"},
