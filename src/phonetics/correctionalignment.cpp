@@ -47,11 +47,6 @@ bool samePhonemes(const std::vector<std::string>& heard, std::size_t from,
     return true;
 }
 
-bool isGlide(std::string_view phoneme)
-{
-    return phoneme == "j" || phoneme == "w" || phoneme == "ɥ";
-}
-
 bool anyVowel(const std::vector<std::string>& heard, std::size_t from, std::size_t count)
 {
     for (std::size_t i = from; i < from + count; ++i) {
@@ -69,7 +64,7 @@ bool isVowelSound(const std::vector<std::string>& heard, std::size_t from, std::
     std::size_t glides = 0;
     for (std::size_t i = from; i < from + count; ++i) {
         vowels += hasVowelSound(heard[i]) ? 1 : 0;
-        glides += isGlide(heard[i]) ? 1 : 0;
+        glides += isGlideSound(heard[i]) ? 1 : 0;
     }
     return vowels == 1 && glides + 1 == count && glides <= 1;
 }
@@ -84,21 +79,6 @@ std::string joined(const std::vector<std::string>& heard, std::size_t from, std:
 }
 
 } // namespace
-
-std::vector<std::string> phonemesOfSound(std::string_view ipa)
-{
-    std::vector<std::string> phonemes;
-    const std::u32string decoded = frenchletters::decodeUtf8(ipa).value_or(U"");
-    for (const char32_t c : decoded) {
-        // The nasal tilde belongs to the vowel before it.
-        if (c == U'\u0303' && !phonemes.empty()) {
-            phonemes.back() += frenchletters::encodeUtf8(std::u32string(1, c));
-        } else {
-            phonemes.push_back(frenchletters::encodeUtf8(std::u32string(1, c)));
-        }
-    }
-    return phonemes;
-}
 
 std::vector<std::string> phonemesOfGroups(const std::vector<LetterGroup>& groups)
 {

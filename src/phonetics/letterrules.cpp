@@ -380,11 +380,6 @@ bool leftMatches(std::u32string_view word, std::size_t at, std::u32string_view c
     return true;
 }
 
-bool isGlideSound(std::string_view sound)
-{
-    return sound == "j" || sound == "w" || sound == "ɥ";
-}
-
 // A glide counts: "jouer" and "pied" have a vowel before their last e.
 bool anyVowelSound(const std::vector<LetterGroup>& groups)
 {
@@ -445,7 +440,7 @@ void dropUnsaidMuteE(std::vector<LetterGroup>& groups)
                 vowelBefore = true;
                 break;
             }
-            consonantsBefore += groups[j].sound.size() > 2 || groups[j].sound == "ks" ? 2 : 1;
+            consonantsBefore += phonemesOfSound(groups[j].sound).size();
         }
         bool vowelAfter = false;
         for (std::size_t j = i + 1; j < groups.size() && !vowelAfter; ++j) {
@@ -490,6 +485,25 @@ bool hasVowelSound(std::string_view sound)
 {
     const std::optional<std::u32string> decoded = frenchletters::decodeUtf8(sound);
     return decoded && decoded->find_first_of(U"aeiouyɛɔøœəɑ") != std::u32string::npos;
+}
+
+bool isGlideSound(std::string_view sound)
+{
+    return sound == "j" || sound == "w" || sound == "ɥ";
+}
+
+std::vector<std::string> phonemesOfSound(std::string_view sound)
+{
+    std::vector<std::string> phonemes;
+    for (const char32_t c : frenchletters::decodeUtf8(sound).value_or(U"")) {
+        // The nasal tilde belongs to the vowel before it.
+        if (c == U'\u0303' && !phonemes.empty()) {
+            phonemes.back() += frenchletters::encodeUtf8(std::u32string(1, c));
+        } else {
+            phonemes.push_back(frenchletters::encodeUtf8(std::u32string(1, c)));
+        }
+    }
+    return phonemes;
 }
 
 std::vector<LetterGroup> groupsByRules(std::u32string_view piece)
