@@ -8,8 +8,7 @@
 #include <string_view>
 #include <vector>
 
-// The phonemes, one IPA string each ("ʃ", "ɑ̃"), of a sound or of groups' sounds in order.
-std::vector<std::string> phonemesOfSound(std::string_view ipa);
+// The phonemes, one IPA string each ("ʃ", "ɑ̃"), of groups' sounds in order.
 std::vector<std::string> phonemesOfGroups(const std::vector<LetterGroup>& groups);
 
 // espeak-ng's French phoneme mnemonics as a pronunciation correction writes them between "[["

@@ -47,6 +47,11 @@ mapfile -t lines <<<"$actual"
 [ "${lines[4]}" = "ÉLÉPHANT${tab}É|L|É|PH|AN|T${tab}e|l|e|f|ɑ̃|#${tab}É-LÉ-PHANT${tab}É-LÉ-PHANT" ] ||
     fail "capitals: ${lines[4]}"
 
+# A tab or a line break inside an argument keeps the word on its line.
+actual=$("$program" "le${tab}chat" $'la\nmer')
+[ "$actual" = "le chat${tab}?${tab}?${tab}?${tab}?"$'\n'"la mer${tab}?${tab}?${tab}?${tab}?" ] ||
+    fail "tab or line break in an argument: $actual"
+
 # A bad invocation: a French usage line on the error output, nothing on the output, status 2.
 for option in --inconnue -x; do
     out=$("$program" "$option" chat 2>/tmp/syllabes-usage.$$)

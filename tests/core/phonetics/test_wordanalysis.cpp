@@ -7,6 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
+#include <algorithm>
+#include <fstream>
+#include <random>
+
 namespace
 {
 
@@ -74,6 +80,54 @@ TEST(WordAnalysis, PositionsCountLettersNotBytes)
     EXPECT_EQ(analysis->writtenSyllableStarts, (std::vector<std::size_t>{0, 1, 3}));
 }
 
+bool increasingFromZero(const std::vector<std::size_t>& starts, std::size_t letters)
+{
+    if (starts.empty() || starts[0] != 0) {
+        return false;
+    }
+    for (std::size_t i = 1; i < starts.size(); ++i) {
+        if (starts[i] <= starts[i - 1] || starts[i] >= letters) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whatever letters a child puts side by side: every letter in one group, in order, and
+// syllables that start on letters of the word, the oral ones on a group's first letter.
+TEST(WordAnalysis, AnyRowOfFrenchLettersIsCutWhole)
+{
+    const std::u32string letters = U"abcdefghijklmnopqrstuvwxyzàâäçéèêëîïôöùûüÿæœ";
+    std::mt19937 random(30);
+    for (int round = 0; round < 5000; ++round) {
+        std::u32string word(std::uniform_int_distribution<std::size_t>(1, 40)(random), U'a');
+        for (char32_t& letter : word) {
+            letter =
+                letters[std::uniform_int_distribution<std::size_t>(0, letters.size() - 1)(random)];
+        }
+        const std::string utf8 = QString::fromUcs4(word.data(), static_cast<qsizetype>(word.size()))
+                                     .toUtf8()
+                                     .toStdString();
+        const std::optional<WordAnalysis> analysis = analyseWord(utf8);
+        ASSERT_TRUE(analysis) << utf8;
+        std::size_t next = 0;
+        std::vector<std::size_t> groupStarts;
+        for (const LetterGroup& group : analysis->groups) {
+            ASSERT_EQ(group.first, next) << utf8;
+            ASSERT_GT(group.count, 0u) << utf8;
+            groupStarts.push_back(group.first);
+            next += group.count;
+        }
+        ASSERT_EQ(next, word.size()) << utf8;
+        EXPECT_TRUE(increasingFromZero(analysis->writtenSyllableStarts, word.size())) << utf8;
+        EXPECT_TRUE(increasingFromZero(analysis->oralSyllableStarts, word.size())) << utf8;
+        for (const std::size_t start : analysis->oralSyllableStarts) {
+            EXPECT_NE(std::find(groupStarts.begin(), groupStarts.end(), start), groupStarts.end())
+                << utf8;
+        }
+    }
+}
+
 struct CorrectionCase {
     const char* name;
     const char* correctedWord;
@@ -128,6 +182,25 @@ TEST(Mnemonics, ReadAsTheFrenchVoiceWritesThem)
     EXPECT_EQ(phonemesOfMnemonics("k'a:t"), (std::vector<std::string>{"k", "a", "t"}));
     EXPECT_EQ(phonemesOfMnemonics(""), std::nullopt);
     EXPECT_EQ(phonemesOfMnemonics("k'a#"), std::nullopt);
+}
+
+// What a teacher copies into a correction is what espeak-ng writes: every entry of the
+// pronunciation list, words and sentences, converts.
+TEST(Mnemonics, EveryEntryOfThePronunciationListConverts)
+{
+    std::ifstream list(LEXIBLOC_TEST_DATA_DIR "/pronunciation/liste.tsv");
+    std::string line;
+    int entries = 0;
+    while (std::getline(list, line)) {
+        if (line.empty() || line.starts_with('#')) {
+            continue;
+        }
+        const std::size_t tab = line.find('\t');
+        const std::string phonemes = line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1);
+        EXPECT_TRUE(phonemesOfMnemonics(phonemes)) << line;
+        ++entries;
+    }
+    EXPECT_GT(entries, 500);
 }
 
 TEST(AnalysisColumns, RejectColumnsThatDoNotSpellTheWord)
