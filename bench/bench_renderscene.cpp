@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One full paint of the French screen (1200 x 850) with a full board of 8 x 40 tiles, drawn from
-// the generated keyboard sheets, glyph table and command icons as the program draws it.
+// the generated keyboard sheets, glyph table and command icons as the program draws it. The
+// argument is the reading aids' colours (0 none, 1 syllables, 3 sounds).
 #include "app/startstate.h"
 #include "board/boardtext.h"
 #include "board/moduleswitch.h"
+#include "board/wordreadings.h"
 #include "silentservices.h"
 #include "view/draworder.h"
 #include "view/loadedscenepictures.h"
@@ -34,6 +36,8 @@ void renderFullFrenchScreen(benchmark::State& run)
         text += "lesenfantsjouentdanslejardinavecunballon\n"; // 40 letters
     }
     applyText(*state, text);
+    state->readingAids.colours = static_cast<LetterColours>(run.range(0));
+    followBoardReadings(*state);
     if (state->tileSet.tileCount != 41 + 320) {
         run.SkipWithError("the board is not full");
         return;
@@ -46,7 +50,7 @@ void renderFullFrenchScreen(benchmark::State& run)
         benchmark::DoNotOptimize(backBuffer.constBits());
     }
 }
-BENCHMARK(renderFullFrenchScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(renderFullFrenchScreen)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

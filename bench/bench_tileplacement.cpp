@@ -3,14 +3,16 @@
 // flying, and one press on a key through to the repainted window. Run from the build tree:
 // build/bench/bench_tileplacement
 #include "app/startstate.h"
+#include "board/boardoperations.h"
 #include "board/tileplacement.h"
-#include "silentservices.h"
 #include "gui/clexiblocview.h"
+#include "silentservices.h"
 
-#include <QApplication>
-#include <QWindow>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWindow>
 
 namespace {
 
@@ -77,6 +79,65 @@ void pressToRepaint(benchmark::State& run)
     }
 }
 BENCHMARK(pressToRepaint)->Unit(benchmark::kMillisecond);
+
+// A tile dragged from the "s" key onto the cell after a twelve-letter word, painted, then thrown
+// back onto the keyboard: the word is read again as the tile lands and as it leaves. The
+// argument is the reading aids' colours (0 none, 1 syllables, 3 sounds), so that the figures
+// with colours sit beside the figure without.
+void dropBesideAWordToRepaint(benchmark::State& run)
+{
+    QTemporaryDir data;
+    const std::string board = "$1\r\n$X10\r\n$Y5\r\n#0\r\nle papillonnant\r\n";
+    {
+        QFile file(data.filePath(QStringLiteral("defautabc")));
+        file.open(QIODevice::WriteOnly);
+        file.write(board.data(), static_cast<qint64>(board.size()));
+        QFile aids(data.filePath(QStringLiteral("aides")));
+        aids.open(QIODevice::WriteOnly);
+        aids.write(QByteArray("couleurs=") + QByteArray::number(run.range(0)) + '\n');
+    }
+    ViewSetup setup;
+    setup.programFolder = LEXIBLOC_APP_DIR;
+    setup.dataFolder = data.path().toStdString();
+    setup.timers = std::make_unique<IdleTimers>();
+    setup.messages = std::make_unique<SilentMessages>();
+    setup.sounds = std::make_unique<SilentSounds>();
+    setup.speechEngine = std::make_unique<SilentSpeech>();
+    CLexiBlocView view(std::move(setup));
+    view.resize(1200, 850);
+    view.show();
+    for (int i = 0; i < 20 && !view.windowHandle()->isExposed(); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    if (!view.windowHandle()->isExposed()) {
+        run.SkipWithError("the window was never shown");
+        return;
+    }
+    view.repaint();
+    const TileSet& tiles = view.state().tileSet;
+    const Tile& keyS = tiles.tiles[12]; // "s", second row of the first page
+    const QPoint onKey(keyS.x + keyS.width / 2, keyS.y + keyS.height / 2);
+    const QPoint onCell = cellRect(view.state().board, 15, 0).center();
+    const int tilesBefore = tiles.tileCount;
+    for (auto _ : run) {
+        view.OnLButtonDown(onKey);
+        view.OnMouseMove(onCell);
+        view.OnLButtonUp(onCell);
+        view.repaint();
+        view.OnLButtonDown(onCell);
+        view.OnMouseMove(onKey);
+        view.OnLButtonUp(onKey);
+        view.repaint();
+    }
+    if (tiles.tileCount != tilesBefore || view.state().cells.cellText[0][15] != ' ' ||
+        keyS.ch != 's') {
+        run.SkipWithError("the dropped tile was not thrown away");
+    }
+    if (run.range(0) != 0 && !view.state().readings.letters[0][3]) {
+        run.SkipWithError("the word was not read");
+    }
+}
+BENCHMARK(dropBesideAWordToRepaint)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -28,6 +28,13 @@ void ExerciseEditing::typefaceChanged()
     }
 }
 
+void ExerciseEditing::readingsChanged()
+{
+    if (editorWindow.readingsChanged) {
+        editorWindow.readingsChanged();
+    }
+}
+
 size_t ExerciseEditing::textRoom() const
 {
     return boardTextRoom(state);

@@ -20,6 +20,9 @@ public:
         std::function<void()> exerciseChanged;
         // The letters' typeface changed: the editor's text follows it.
         std::function<void()> typefaceChanged;
+        // The colours of the letters or the corrections they follow changed: the text is coloured
+        // again.
+        std::function<void()> readingsChanged;
     };
 
     ExerciseEditing(ProgramState& state, platform::MessageBoxes& messages, FrameRequests& frame,
@@ -31,6 +34,9 @@ public:
     void attachWindow(Window window) { editorWindow = std::move(window); }
     const ExerciseState& exercise() const { return state.exercise; }
     LetterTypeface typeface() const { return state.readingAids.typeface; }
+    LetterColours letterColours() const { return state.readingAids.colours; }
+    // The corrections the voice reads with, which the colours follow; null before the first.
+    const PronunciationTable* corrections() const { return state.readings.corrections.get(); }
 
     // The text box changed: the board follows it, and while the exercise is fixed it is fixed
     // again on the new text. A text longer than textRoom() keeps its beginning.
@@ -57,6 +63,7 @@ public:
     // After every input: the editor hears of the changes to the text it did not make.
     void mirrorBoardChanges();
     void typefaceChanged();
+    void readingsChanged();
 
 private:
     ProgramState& state;

@@ -6,6 +6,7 @@
 #include "board/boardfile.h"
 #include "board/boardlayout.h"
 #include "board/moduleswitch.h"
+#include "board/wordreadings.h"
 #include "state/timerid.h"
 #include "view/commandicons.h"
 #include "view/draworder.h"
@@ -141,6 +142,9 @@ void LetterBoardMode::prepareFrame()
     TileSet& tileSet = state().tileSet;
     updateDrawOrder(tileSet, false,
                     tileSet.grabbedTile >= 0 ? tileSet.grabbedTile : tileSet.tileCount - 1);
+    // Whatever this input did to the letters (a tile landed, moved or left, a text applied), the
+    // colours of their words follow before the frame is drawn: a tile lands already coloured.
+    followBoardReadings(state());
 }
 
 void LetterBoardMode::drawFrame(QPainter& target, const ScenePictures& pictures,

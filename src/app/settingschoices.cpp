@@ -21,7 +21,12 @@ void SettingsChoices::reloadPronunciations()
         readPronunciationFile(services.state.paths.pronunciationsFilePath);
     PronunciationTable table = builtInPronunciations();
     table.setAll(file.table);
+    ProgramState& s = services.state;
+    s.readings.corrections = std::make_shared<const PronunciationTable>(table);
+    s.readings.current = false;
     services.speech.SetPronunciations(std::move(table));
+    services.editor.readingsChanged();
+    services.frame.repaintChanges();
     if (file.unreadable) {
         services.messages.showMessage(
             QStringLiteral(u"Le fichier «\u00a0prononciations\u00a0» n'a pas pu être lu\u00a0: ce "
@@ -88,6 +93,20 @@ void SettingsChoices::chooseTypeface(LetterTypeface typeface)
         loadKeyboardSheets(s.paths.programFolder, services.messages, typeface);
     services.kept.saveReadingAids();
     services.editor.typefaceChanged();
+    s.damage += wholeClient(s.board);
+    services.frame.repaintChanges();
+}
+
+void SettingsChoices::chooseLetterColours(LetterColours colours)
+{
+    ProgramState& s = services.state;
+    if (s.readingAids.colours == colours) {
+        return;
+    }
+    s.readingAids.colours = colours;
+    s.readings.current = false;
+    services.kept.saveReadingAids();
+    services.editor.readingsChanged();
     s.damage += wholeClient(s.board);
     services.frame.repaintChanges();
 }

@@ -26,7 +26,7 @@ public:
         SaveReports& saves;
         KeptChoices& kept;
         VoiceInstallation& installation;
-        ExerciseEditing& editor; // hears of a new typeface
+        ExerciseEditing& editor; // hears of a new typeface, new colours or corrections
     };
 
     explicit SettingsChoices(Services services) : services(services) {}
@@ -48,11 +48,14 @@ public:
     void chooseLetterEcho(LetterEcho echo);
     // Keys and tiles are drawn from the typeface's sheets at once; the editor's text follows.
     void chooseTypeface(LetterTypeface typeface);
+    // The board's words and the editor's text are coloured after their reading at once.
+    void chooseLetterColours(LetterColours colours);
     // Starts the voice installer that lies beside the program; see VoiceInstallation.
     bool installVoices() { return services.installation.installVoices(); }
 
     // The teacher's pronunciations' file read again and laid over the program's own corrections;
-    // its bad lines are reported in one message. Also part of the deferred start-up.
+    // its bad lines are reported in one message. Also part of the deferred start-up. The colours
+    // of the words follow the new corrections, as the voice does.
     void reloadPronunciations();
 
     // The deferred start-up applies the choices of the last run, without writing them back.

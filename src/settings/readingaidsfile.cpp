@@ -32,9 +32,10 @@ template <auto Field> constexpr ReadingAidRow enumRow(std::string_view name, int
 }
 
 // In file order.
-constexpr std::array<ReadingAidRow, 2> ReadingAidsTable = {
+constexpr std::array<ReadingAidRow, 3> ReadingAidsTable = {
     enumRow<&ReadingAids::letterEcho>("echo", LetterEchoCount),
     enumRow<&ReadingAids::typeface>("police", LetterTypefaceCount),
+    enumRow<&ReadingAids::colours>("couleurs", LetterColoursCount),
 };
 
 // A whole number within the range, nothing else (no sign, no blank, no trailing text).

@@ -3,6 +3,7 @@
 
 #include "state/boardcells.h"
 #include "state/boardgeometry.h"
+#include "state/boardreadings.h"
 #include "state/celebrationstate.h"
 #include "state/colour.h"
 #include "state/commandbar.h"
@@ -57,6 +58,7 @@ struct ProgramState {
     WordList words;
     ReadingAids readingAids;
     HeardWord heardWord;
+    BoardReadings readings; // of the board's words, for the reading aids' colours
 
     bool operator==(const ProgramState&) const = default;
 };

@@ -21,9 +21,20 @@ enum class LetterEcho : int {
 };
 constexpr int LetterEchoCount = 3;
 
+// How the letters of each word on the board and in the editor are coloured after its reading.
+// The numbers are stored.
+enum class LetterColours : int {
+    None = 0,
+    WrittenSyllables = 1, // the school book's syllables, in two alternating colours
+    OralSyllables = 2,    // the syllables heard, in the same two colours
+    Sounds = 3,           // the letters of one sound joined by an arc under their tiles
+};
+constexpr int LetterColoursCount = 4;
+
 struct ReadingAids {
     LetterEcho letterEcho = LetterEcho::None;
     LetterTypeface typeface = LetterTypeface::LiberationSans;
+    LetterColours colours = LetterColours::None;
 
     bool operator==(const ReadingAids&) const = default;
 };

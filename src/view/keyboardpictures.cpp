@@ -4,6 +4,7 @@
 #include "platform/messageboxes.h"
 #include "platform/picture.h"
 #include "platform/regularfile.h"
+#include "view/letterinks.h"
 
 #include <future>
 #include <optional>
@@ -93,6 +94,24 @@ int KeyboardPictures::glyphHandle(int zoomIndex, int colourScheme, int variant, 
 const QImage& KeyboardPictures::glyph(int handle) const
 {
     return inRange(handle - 1, GlyphCount) ? glyphs[handle - 1] : nullImage();
+}
+
+const QImage& KeyboardPictures::inkedGlyph(int handle, const QColor& ink) const
+{
+    if (!inRange(handle - 1, GlyphCount)) {
+        return nullImage();
+    }
+    // Three inks of the letters of two pages at one zoom and colour scheme, with room to spare.
+    constexpr std::size_t MostKept = 1024;
+    const std::uint64_t key = (static_cast<std::uint64_t>(handle) << 32) | ink.rgb();
+    if (const auto found = inkedGlyphs.find(key); found != inkedGlyphs.end()) {
+        return found->second;
+    }
+    if (inkedGlyphs.size() >= MostKept) {
+        inkedGlyphs.clear();
+    }
+    return inkedGlyphs.emplace(key, inkedLetter(glyphs[static_cast<std::size_t>(handle - 1)], ink))
+        .first->second;
 }
 
 void KeyboardPictures::cutGlyphs()

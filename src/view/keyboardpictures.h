@@ -5,8 +5,11 @@
 #include "view/keyboardsheetgrid.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
+#include <QColor>
 #include <QImage>
+#include <unordered_map>
 #include <vector>
 
 namespace platform
@@ -44,6 +47,9 @@ public:
     const QImage& keypadSheet(int zoomIndex, int colourScheme) const;
     int glyphHandle(int zoomIndex, int colourScheme, int variant, int key) const;
     const QImage& glyph(int handle) const;
+    // The glyph with its letter in `ink` (see inkedLetter), made at its first use and kept: the
+    // reading aids' colours would otherwise recolour every tile at every paint.
+    const QImage& inkedGlyph(int handle, const QColor& ink) const;
 
     // The file names of the sheets, the same in every typeface's folder.
     static const char* letterSheetFileName(int colourScheme, int variant);
@@ -59,6 +65,9 @@ private:
     std::array<std::array<PerZoom, Variants>, ColourSchemes> letterSheets; // [scheme][variant]
     std::array<PerZoom, ColourSchemes> keypadSheets;                       // [scheme]
     std::vector<QImage> glyphs; // by handle - 1; views into letterSheets
+    // A memo, not a change of the pictures: keyed by handle and ink, emptied when it grows past
+    // what a board can show at once.
+    mutable std::unordered_map<std::uint64_t, QImage> inkedGlyphs;
 };
 
 // Where a typeface's sheets are, relative to the program folder: "resb" for Liberation Sans (the

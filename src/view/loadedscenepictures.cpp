@@ -20,6 +20,13 @@ QImage LoadedScenePictures::glyph(const GlyphRef& ref) const
         keyboard.glyphHandle(ref.zoomIndex, ref.colourScheme, ref.variant, ref.key));
 }
 
+QImage LoadedScenePictures::inkedGlyph(const GlyphRef& ref, const QColor& ink) const
+{
+    const KeyboardPictures& keyboard = loaded.keyboard;
+    return keyboard.inkedGlyph(
+        keyboard.glyphHandle(ref.zoomIndex, ref.colourScheme, ref.variant, ref.key), ink);
+}
+
 QImage LoadedScenePictures::commandIcon(IconPicture icon) const
 {
     return loaded.commandIcons[icon];

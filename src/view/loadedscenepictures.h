@@ -13,6 +13,7 @@ public:
 
     const QImage* keyboardSheet(const KeyboardPictureChoice& choice) const override;
     QImage glyph(const GlyphRef& ref) const override;
+    QImage inkedGlyph(const GlyphRef& ref, const QColor& ink) const override;
     QImage commandIcon(IconPicture icon) const override;
 
 private:

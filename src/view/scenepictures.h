@@ -20,6 +20,8 @@ public:
 
     // One key image of the glyph table (`quarterTurns` is ignored); null when missing.
     virtual QImage glyph(const GlyphRef& ref) const = 0;
+    // The same with its letter in `ink` (see inkedLetter); null when missing.
+    virtual QImage inkedGlyph(const GlyphRef& ref, const QColor& ink) const = 0;
 
     // A command icon's picture at the icon size; null when missing.
     virtual QImage commandIcon(IconPicture icon) const = 0;

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/scenerenderer.h"
 
-#include "state/programstate.h"
 #include "board/boardoperations.h"
 #include "board/glyphhandle.h"
 #include "board/keyboard.h"
+#include "state/programstate.h"
 #include "view/commandicons.h"
 #include "view/drawinghelpers.h"
+#include "view/letterinks.h"
 #include "view/scenepictures.h"
 
 #include <algorithm>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace
 {
@@ -139,17 +141,28 @@ private:
         const std::vector<int>& group = tileSet.dragGroup;
         const bool dragged =
             group.size() >= 2 && std::find(group.begin(), group.end(), index) != group.end();
-        drawGlyphOrCopy(tile, dragged || grabbed ? tile.glyphPressed : tile.glyph);
+        drawGlyphOrCopy(tile, dragged || grabbed ? tile.glyphPressed : tile.glyph, inkOf(tile));
     }
 
-    void drawGlyphOrCopy(const Tile& tile, int glyph)
+    // The reading aids' colour of a placed tile's letter, from the reading of its cell.
+    std::optional<QColor> inkOf(const Tile& tile) const
+    {
+        if (!isBoardCell(tile.col, tile.line)) {
+            return std::nullopt;
+        }
+        const std::optional<LetterReading>& reading =
+            state.readings.letters[at(tile.line)][at(tile.col)];
+        return reading ? letterInk(state.readingAids.colours, *reading) : std::nullopt;
+    }
+
+    void drawGlyphOrCopy(const Tile& tile, int glyph, std::optional<QColor> ink = std::nullopt)
     {
         const std::optional<GlyphRef> ref = decodeGlyph(glyph);
         if (!ref) {
             copyFromSheet(tile);
             return;
         }
-        QImage image = pictures.glyph(*ref);
+        QImage image = ink ? pictures.inkedGlyph(*ref, *ink) : pictures.glyph(*ref);
         for (int turn = 0; turn < ref->quarterTurns; ++turn) {
             image = rotateBitmapQuarter(image);
         }
@@ -169,6 +182,40 @@ private:
     const ScenePictures& pictures;
     const QImage* sheet;
 };
+
+// Each sound of two letters or more joined by an arc under its cells, in the gap between lines:
+// from the middle of its first letter to the middle of its last.
+void drawSoundArcs(QPainter& target, const ProgramState& state)
+{
+    if (state.readingAids.colours != LetterColours::Sounds || state.readings.arcs.empty()) {
+        return;
+    }
+    const BoardGeometry& board = state.board;
+    const double depth = std::clamp(board.lineGap * 0.45, 4.0, 14.0);
+    const double width = std::max(2.0, board.cellSize.width() / 16.0);
+    const QPen halo(letterink::SoundArcHalo, width + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QPen ink(letterink::SoundArc, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    target.save();
+    target.setRenderHint(QPainter::Antialiasing);
+    target.setBrush(Qt::NoBrush);
+    for (const SoundArc& arc : state.readings.arcs) {
+        if (!isBoardCell(arc.firstCol, arc.line) || !isBoardCell(arc.lastCol, arc.line)) {
+            continue;
+        }
+        const QRect first = cellRect(board, arc.firstCol, arc.line);
+        const QRect last = cellRect(board, arc.lastCol, arc.line);
+        const double top = first.bottom() + 1 + width;
+        const QPointF from(first.left() + first.width() / 2.0, top);
+        const QPointF to(last.left() + last.width() / 2.0, top);
+        QPainterPath path(from);
+        path.cubicTo(from + QPointF(0, depth * 4 / 3), to + QPointF(0, depth * 4 / 3), to);
+        target.setPen(halo);
+        target.drawPath(path);
+        target.setPen(ink);
+        target.drawPath(path);
+    }
+    target.restore();
+}
 
 void drawDragGroupFrame(QPainter& target, const ProgramState& state)
 {
@@ -225,6 +272,7 @@ void renderScene(QPainter& target, const ProgramState& state, const ScenePicture
     if (state.display.keyboardShown) {
         drawKeyboardPanel(target, state);
     }
+    drawSoundArcs(target, state);
     TilePainter(target, state, pictures).drawAll();
     drawDragGroupFrame(target, state);
     if (const QRect outline = heardWordOutline(state); !outline.isEmpty()) {

@@ -11,6 +11,7 @@
 #include "board/boardtext.h"
 #include "board/dictation.h"
 #include "board/keyboard.h"
+#include "board/wordreadings.h"
 #include "gui/dialogs/cavert2.h"
 #include "gui/dialogs/ccedit.h"
 #include "gui/dialogs/cconfigabc.h"
@@ -18,6 +19,7 @@
 #include "gui/dialogs/copenlist2.h"
 #include "gui/services/deviceaudiosink.h"
 #include "gui/services/qtsoundplayer.h"
+#include "phonetics/builtinpronunciations.h"
 #include "platform/qttimerhost.h"
 #include "speech/espeakengine.h"
 #include "state/timerid.h"
@@ -63,6 +65,7 @@ enum class Part {
     Whole,
     Keyboard,    // the keyboard panel alone
     IconsAndTop, // the command bar above the board's first line, without the module column
+    Words,       // the first twelve cells of the board's first two lines, and the gaps under them
 };
 
 struct Screen {
@@ -77,6 +80,8 @@ struct Screen {
 };
 
 constexpr const char* letterBoard = "$1\r\n$X10\r\n$Y5\r\n#0\r\nle chat boit\r\n";
+// "table" is two syllables written and one heard; "chapeau" holds two sounds of several letters.
+constexpr const char* colouredBoard = "$1\r\n$X10\r\n$Y5\r\n#0\r\nle chapeau\r\nla table\r\n";
 
 // The screens the manual shows, drawn as the program draws them at start with a saved board.
 const std::map<QString, Screen> screens = {
@@ -102,6 +107,21 @@ const std::map<QString, Screen> screens = {
       .savedBoard = "",
       .readingAids = "police=2\n",
       .part = Part::Keyboard}},
+    {QStringLiteral("colours-syllables"),
+     {.module = Module::French,
+      .savedBoard = colouredBoard,
+      .readingAids = "couleurs=1\n",
+      .part = Part::Words}},
+    {QStringLiteral("colours-oral"),
+     {.module = Module::French,
+      .savedBoard = colouredBoard,
+      .readingAids = "couleurs=2\n",
+      .part = Part::Words}},
+    {QStringLiteral("colours-sounds"),
+     {.module = Module::French,
+      .savedBoard = colouredBoard,
+      .readingAids = "couleurs=3\n",
+      .part = Part::Words}},
     // "chat" (cells 3 to 6) heard while "le chat boit" is read aloud.
     {QStringLiteral("heard-word"),
      {.module = Module::French,
@@ -152,6 +172,12 @@ QRect shownPart(const ProgramState& state, Part part)
         return QRect(left, 0, state.board.clientSize.width() - left,
                      firstCell.bottom() + state.board.lineGap);
     }
+    case Part::Words: {
+        const QRect first = cellRect(state.board, 0, 0);
+        const QRect last = cellRect(state.board, 11, 1);
+        return QRect(first.topLeft() - QPoint(6, 6),
+                     last.bottomRight() + QPoint(6, state.board.lineGap - 4));
+    }
     }
     return QRect(QPoint(0, 0), state.board.clientSize);
 }
@@ -179,6 +205,10 @@ std::optional<QImage> drawScreen(const std::filesystem::path& programFolder, con
         turnToSecondPage(*state);
     }
     state->heardWord.cells = screen.heardCells;
+    // The colours follow the voice's own corrections, as in the program once it has started.
+    state->readings.corrections =
+        std::make_shared<const PronunciationTable>(builtInPronunciations());
+    followBoardReadings(*state);
     updateDrawOrder(state->tileSet, false, state->tileSet.tileCount - 1);
     QImage image(state->board.clientSize, QImage::Format_RGB32);
     QPainter painter(&image);
@@ -226,7 +256,7 @@ std::optional<QImage> drawWindow(const std::filesystem::path& programFolder, con
     std::ofstream(dataFolder / "defautabc", std::ios::binary)
         << "$1\r\n$X10\r\n$Y5\r\n#0\r\n\"Trouve le mot.\"\r\nle [chat] (bo)it\r\n";
     if (name == QStringLiteral("readingaids")) {
-        std::ofstream(dataFolder / "aides", std::ios::binary) << "echo=1\npolice=1\n";
+        std::ofstream(dataFolder / "aides", std::ios::binary) << "echo=1\npolice=1\ncouleurs=1\n";
     }
     auto messages = std::make_unique<FailingMessages>();
     const FailingMessages& told = *messages;
@@ -249,8 +279,9 @@ std::optional<QImage> drawWindow(const std::filesystem::path& programFolder, con
     if (name == QStringLiteral("readingaids")) {
         CConfigABC panel(program.settingsChoices());
         panel.InitPanel();
-        const QImage aids = controlsOf(
-            panel, {"letterEchoLabel", "letterEchoCombo", "typefaceLabel", "typefaceCombo"});
+        const QImage aids =
+            controlsOf(panel, {"letterEchoLabel", "letterEchoCombo", "typefaceLabel",
+                               "typefaceCombo", "letterColoursLabel", "letterColoursCombo"});
         return aids.isNull() ? std::nullopt : std::optional(aids);
     }
     if (name == QStringLiteral("voiceprompt")) {

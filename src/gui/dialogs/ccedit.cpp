@@ -2,6 +2,7 @@
 #include "gui/dialogs/ccedit.h"
 
 #include "app/exerciseediting.h"
+#include "gui/dialogs/lettercolourhighlighter.h"
 #include "platform/textencoding.h"
 #include "ui_ccedit.h"
 
@@ -55,8 +56,13 @@ CCEdit::CCEdit(ExerciseEditing& editing, platform::FileDialogs dialogs, QWidget*
             [this] { mark(unmarkSelection, Mark::Hidden); });
     connect(ui->unlinkButton, &QPushButton::clicked, this,
             [this] { mark(unmarkSelection, Mark::Linked); });
+    highlighter = new LetterColourHighlighter(ui->textBox->document(), [this] {
+        return LetterColourHighlighter::Choice{this->editing.letterColours(),
+                                               this->editing.corrections()};
+    });
     showExercise();
-    editing.attachWindow({[this] { showExercise(); }, [this] { showTypeface(); }});
+    editing.attachWindow(
+        {[this] { showExercise(); }, [this] { showTypeface(); }, [this] { showLetterColours(); }});
 }
 
 CCEdit::~CCEdit()
@@ -72,6 +78,15 @@ void CCEdit::showTypeface()
         QStringLiteral("Comic Neue"), QStringLiteral("Andika"), QStringLiteral("OpenDyslexic")};
     const auto typeface = static_cast<int>(editing.typeface());
     ui->textBox->setFont(QFont(families[typeface], 14));
+}
+
+void CCEdit::showLetterColours()
+{
+    // Colouring changes how the text looks, not the text: the board must not hear of it as an
+    // edit.
+    const QSignalBlocker quiet(ui->textBox);
+    highlighter->rehighlight();
+    ui->textBox->viewport()->update();
 }
 
 void CCEdit::showExercise()

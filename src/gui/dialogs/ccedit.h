@@ -10,6 +10,7 @@
 #include <memory>
 
 class ExerciseEditing;
+class LetterColourHighlighter;
 
 namespace Ui
 {
@@ -33,6 +34,8 @@ public:
     void showExercise();
     // The text box in the letters' typeface.
     void showTypeface();
+    // The text's letters coloured after the reading aids' choice and the voice's corrections.
+    void showLetterColours();
 
     void OnTextChanged();
     void OnFix();
@@ -48,4 +51,5 @@ private:
     ExerciseEditing& editing;
     platform::FileDialogs dialogs;
     std::unique_ptr<Ui::CCEdit> ui;
+    LetterColourHighlighter* highlighter = nullptr; // owned by the text's document
 };

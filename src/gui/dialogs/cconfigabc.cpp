@@ -47,6 +47,8 @@ CConfigABC::CConfigABC(SettingsChoices& choices, QWidget* parent)
             &CConfigABC::OnLetterEchoChanged);
     connect(ui->typefaceCombo, &QComboBox::currentIndexChanged, this,
             &CConfigABC::OnTypefaceChanged);
+    connect(ui->letterColoursCombo, &QComboBox::currentIndexChanged, this,
+            &CConfigABC::OnLetterColoursChanged);
     InitPanel();
 }
 
@@ -61,7 +63,8 @@ void CConfigABC::InitPanel()
         QSignalBlocker(ui->zoomCombo),          QSignalBlocker(ui->linesCombo),
         QSignalBlocker(ui->cellsCombo),         QSignalBlocker(ui->voiceCombo),
         QSignalBlocker(ui->rateSlider),         QSignalBlocker(ui->volumeSlider),
-        QSignalBlocker(ui->letterEchoCombo),    QSignalBlocker(ui->typefaceCombo)};
+        QSignalBlocker(ui->letterEchoCombo),    QSignalBlocker(ui->typefaceCombo),
+        QSignalBlocker(ui->letterColoursCombo)};
     ui->autoPlacementCheck->setChecked(state.panel.autoPlacement != 0);
     ui->soundEffectsCheck->setChecked(state.display.effectsMuted != 0);
     ui->visualEffectsCheck->setChecked(state.display.visualEffectsMuted != 0);
@@ -78,6 +81,7 @@ void CConfigABC::InitPanel()
     ui->volumeSlider->setValue(state.speech.panelVolume);
     ui->letterEchoCombo->setCurrentIndex(static_cast<int>(state.readingAids.letterEcho));
     ui->typefaceCombo->setCurrentIndex(static_cast<int>(state.readingAids.typeface));
+    ui->letterColoursCombo->setCurrentIndex(static_cast<int>(state.readingAids.colours));
 }
 
 void CConfigABC::showEvent(QShowEvent* event)
@@ -150,6 +154,14 @@ void CConfigABC::OnLetterEchoChanged(int index)
 {
     if (index >= 0 && index < LetterEchoCount) {
         choices.chooseLetterEcho(static_cast<LetterEcho>(index));
+    }
+}
+
+void CConfigABC::OnLetterColoursChanged(int index)
+{
+    if (index >= 0 && index < LetterColoursCount) {
+        choices.chooseLetterColours(static_cast<LetterColours>(index));
+        raise();
     }
 }
 

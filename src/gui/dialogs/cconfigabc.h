@@ -36,6 +36,7 @@ public:
     void OnReloadPronunciations();
     void OnLetterEchoChanged(int index);
     void OnTypefaceChanged(int index);
+    void OnLetterColoursChanged(int index);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/dialogs/exercisetextbox.h"
 
+#include "gui/dialogs/lettercolourhighlighter.h"
+
 #include <QMimeData>
+#include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -38,4 +41,11 @@ void ExerciseTextBox::insertFromMimeData(const QMimeData* source)
     if (cut && refused) {
         refused();
     }
+}
+
+void ExerciseTextBox::paintEvent(QPaintEvent* event)
+{
+    QTextEdit::paintEvent(event);
+    QPainter painter(viewport());
+    drawSoundArcs(*this, painter);
 }

@@ -18,6 +18,8 @@ public:
 
 protected:
     void insertFromMimeData(const QMimeData* source) override;
+    // The text, then the arcs joining the letters of one sound when the colours show sounds.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::function<int()> room; // empty: no limit

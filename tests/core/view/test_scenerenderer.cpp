@@ -7,6 +7,7 @@
 #include "support/tempfolder.h"
 #include "view/drawinghelpers.h"
 #include "view/draworder.h"
+#include "view/letterinks.h"
 #include "view/scenepictures.h"
 #include "view/scenerenderer.h"
 
@@ -46,6 +47,11 @@ public:
             image.setPixel(0, y, qRgb(255, 255, 0));
         }
         return image;
+    }
+
+    QImage inkedGlyph(const GlyphRef& ref, const QColor& ink) const override
+    {
+        return inkedLetter(glyph(ref), ink);
     }
 
     QImage commandIcon(IconPicture) const override

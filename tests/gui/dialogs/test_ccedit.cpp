@@ -1,24 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/boardoperations.h"
+#include "board/wordreadings.h"
 #include "gui/dialogs/ccedit.h"
+#include "gui/dialogs/cconfigabc.h"
 #include "support/boardfixture.h"
 #include "support/viewfixture.h"
+#include "view/letterinks.h"
 
 #include <gtest/gtest.h>
+#include <map>
+#include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 
 namespace
 {
 
 // The program in its window with the editor; its file dialogs answer with `chosenFile`.
 struct OpenEditor : ViewFixture {
-    OpenEditor() : ViewFixture({.inFrame = true}) { click(CommandIcon::Editor); }
+    explicit OpenEditor(std::vector<std::pair<std::string, std::string>> files = {})
+        : ViewFixture({.files = std::move(files), .inFrame = true})
+    {
+        click(CommandIcon::Editor);
+    }
 
     QTextEdit* textBox() { return view->editor().findChild<QTextEdit*>(QStringLiteral("textBox")); }
     QPushButton* button(const char* name)
@@ -204,6 +216,60 @@ TEST(ExerciseEditor, APasteBringsWhatTheExerciseHasRoomFor)
     open.click(CommandIcon::ModuleFrench);
     EXPECT_EQ(open.textBox()->toPlainText(), shown);
     EXPECT_EQ(open.messages->notices->size(), 2);
+}
+
+} // namespace
+
+namespace
+{
+
+// The colours the highlighter gave to the characters of the text box's first line.
+std::map<int, QColor> lineColours(QTextEdit* textBox)
+{
+    std::map<int, QColor> colours;
+    const QTextBlock block = textBox->document()->firstBlock();
+    for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+        for (int k = range.start; k < range.start + range.length; ++k) {
+            colours[k] = range.format.foreground().color();
+        }
+    }
+    return colours;
+}
+
+// The editor's text takes the board's colours, and loses them with "aucune", without the change
+// reaching the board as an edit.
+TEST(ExerciseEditor, TheTextTakesTheLettersColours)
+{
+    OpenEditor open({std::pair<std::string, std::string>("aides", "couleurs=1\n")});
+    QTest::keyClicks(open.textBox(), QStringLiteral("le [ch]at 12"));
+    const std::u32string line = U"le [ch]at 12";
+    const TextReadings readings = readEditorLine(line, open.state().readings.corrections.get());
+    const std::map<int, QColor> coloured = lineColours(open.textBox());
+    for (std::size_t k = 0; k < line.size(); ++k) {
+        const auto found = coloured.find(static_cast<int>(k));
+        const std::optional<QColor> ink =
+            readings.letters[k] ? letterInk(LetterColours::WrittenSyllables, *readings.letters[k])
+                                : std::nullopt;
+        EXPECT_EQ(found == coloured.end() ? std::nullopt : std::optional(found->second), ink) << k;
+    }
+    EXPECT_TRUE(coloured.contains(0));   // "l"
+    EXPECT_FALSE(coloured.contains(3));  // "["
+    EXPECT_FALSE(coloured.contains(10)); // "1"
+
+    CConfigABC* panel = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* found = dynamic_cast<CConfigABC*>(window)) {
+            panel = found;
+        }
+    }
+    ASSERT_NE(panel, nullptr);
+    int edits = 0;
+    QObject::connect(open.textBox(), &QTextEdit::textChanged, [&edits] { ++edits; });
+    panel->findChild<QComboBox*>(QStringLiteral("letterColoursCombo"))->setCurrentIndex(0);
+    EXPECT_TRUE(lineColours(open.textBox()).empty());
+    panel->findChild<QComboBox*>(QStringLiteral("letterColoursCombo"))->setCurrentIndex(3);
+    EXPECT_FALSE(lineColours(open.textBox()).empty()); // the silent "t"
+    EXPECT_EQ(edits, 0);
 }
 
 } // namespace

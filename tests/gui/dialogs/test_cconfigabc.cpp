@@ -239,7 +239,7 @@ TEST(ConfigurationPanel, TheReadingAidsAreChosenInThePanelAndKept)
     }
     open.find<QComboBox>("typefaceCombo")->setCurrentIndex(2);
     const QImage chosen = paint(*open.test->program);
-    EXPECT_EQ(open.folder.read("aides"), "echo=2\npolice=2\n");
+    EXPECT_EQ(open.folder.read("aides"), "echo=2\npolice=2\ncouleurs=0\n");
 
     open.panel.reset();
     open.test = std::make_unique<TestProgram>(open.folder.path());
@@ -248,6 +248,44 @@ TEST(ConfigurationPanel, TheReadingAidsAreChosenInThePanelAndKept)
     CConfigABC again(open.test->program->settingsChoices());
     EXPECT_EQ(again.findChild<QComboBox*>(QStringLiteral("typefaceCombo"))->currentIndex(), 2);
     EXPECT_EQ(again.findChild<QComboBox*>(QStringLiteral("letterEchoCombo"))->currentIndex(), 2);
+}
+
+// "Couleurs": the letters of "le chat" take colours at once, the sounds are joined under the
+// tiles, "aucune" gives the board back as it was, and the choice comes back at the next start.
+TEST(ConfigurationPanel, TheLetterColoursAreChosenInThePanelAndKept)
+{
+    OpenPanel open;
+    auto* colours = open.find<QComboBox>("letterColoursCombo");
+    QStringList items;
+    for (int k = 0; k < colours->count(); ++k) {
+        items.append(colours->itemText(k));
+    }
+    EXPECT_EQ(items, (QStringList{QStringLiteral("aucune"), QStringLiteral("syllabes"),
+                                  QStringLiteral("syllabes orales"), QStringLiteral("sons")}));
+    EXPECT_EQ(colours->currentIndex(), 0);
+    const BoardGeometry& board = open.state().board;
+    const QRect word = cellRect(board, 3, 0) | cellRect(board, 6, 0);
+    const QRect under(word.bottomLeft() + QPoint(0, 1), QSize(word.width(), board.lineGap));
+    const QImage before = paint(*open.test->program);
+
+    colours->setCurrentIndex(1);
+    EXPECT_EQ(open.state().readingAids.colours, LetterColours::WrittenSyllables);
+    const QImage syllables = paint(*open.test->program);
+    EXPECT_NE(syllables.copy(word), before.copy(word));
+    EXPECT_EQ(syllables.copy(under), before.copy(under));
+    colours->setCurrentIndex(3);
+    const QImage sounds = paint(*open.test->program);
+    EXPECT_NE(sounds.copy(under), before.copy(under)); // the arc under "ch"
+    EXPECT_EQ(open.folder.read("aides"), "echo=0\npolice=0\ncouleurs=3\n");
+    colours->setCurrentIndex(0);
+    EXPECT_TRUE(paint(*open.test->program) == before);
+    colours->setCurrentIndex(2);
+
+    open.panel.reset();
+    open.test = std::make_unique<TestProgram>(open.folder.path());
+    EXPECT_EQ(open.state().readingAids.colours, LetterColours::OralSyllables);
+    CConfigABC again(open.test->program->settingsChoices());
+    EXPECT_EQ(again.findChild<QComboBox*>(QStringLiteral("letterColoursCombo"))->currentIndex(), 2);
 }
 
 } // namespace
