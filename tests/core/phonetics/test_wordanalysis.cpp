@@ -145,7 +145,7 @@ TEST(WordAnalysis, AnyRowOfFrenchLettersIsCutWhole)
 struct CorrectionCase {
     const char* name;
     const char* correctedWord;
-    const char* pronunciation;
+    std::string pronunciation;
     const char* word;
     const char* expected; // the four columns, or "?"
 };
@@ -177,6 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "c|on|t|en|t\tk|ɔ̃|t|#|#\tcon-tent\tcontent"},
         CorrectionCase{"AnotherWordCannotBeAligned", "chat", "[[bO~Z'ur]]", "chat", "?"},
         CorrectionCase{"ALetterCannotSayAnotherConsonant", "chat", "[[p'a]]", "chat", "?"},
+        CorrectionCase{"LongerThanTheLettersCanSay", "chat", std::string(100000, 'a'), "chat", "?"},
         CorrectionCase{"EnglishSwitchIsNoFrenchPhoneme", "chat", "[[(en)k'at]]", "chat", "?"},
         CorrectionCase{"PieceOfAJoinedWord", "os", "[['Os]]", "l'os",
                        "l|'|o|s\tl|#|ɔ|s\tl'os\tl'os"}),
