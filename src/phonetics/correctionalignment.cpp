@@ -133,6 +133,10 @@ std::optional<std::vector<LetterGroup>> alignToHeard(std::u32string_view word,
     constexpr int MostChanges = 2;
     const std::size_t groupCount = written.size();
     const std::size_t heardCount = heard.size();
+    // More than the groups can take, however long a teacher's line.
+    if (heardCount > LongestTakenSound * groupCount) {
+        return std::nullopt;
+    }
     // cost[g][h]: fewest changes giving the first g groups the first h heard phonemes.
     std::vector<std::vector<int>> cost(groupCount + 1,
                                        std::vector<int>(heardCount + 1, Impossible));

@@ -52,8 +52,18 @@ INSTANTIATE_TEST_SUITE_P(
                     UnreadableCase{"LeadingApostrophe", "'chat"},
                     UnreadableCase{"TrailingHyphen", "chat-"},
                     UnreadableCase{"DoubledHyphen", "arc--ciel"},
-                    UnreadableCase{"FortyOneLetters", std::string(41, 'a')}),
+                    UnreadableCase{"FortyOneLetters", std::string(41, 'a')},
+                    // The voice says these by the letters' names.
+                    UnreadableCase{"ConsonantAlone", "t"}, UnreadableCase{"NoVowel", "pff"},
+                    UnreadableCase{"NoVowelInAPiece", "ch-chat"}),
     [](const auto& info) { return info.param.name; });
+
+TEST(WordAnalysis, ElidedAndEuphonicConsonantsSound)
+{
+    EXPECT_EQ(columnsOf("a-t-il"), "a|-|t|-|i|l\ta|#|t|#|i|l\ta--t--il\ta--t--il");
+    EXPECT_EQ(columnsOf("qu'il"), "qu|'|i|l\tk|#|i|l\tqu'il\tqu'il");
+    EXPECT_EQ(columnsOf("s'il"), "s|'|i|l\ts|#|i|l\ts'il\ts'il");
+}
 
 TEST(WordAnalysis, FortyLettersAreStillAWord)
 {
@@ -93,7 +103,7 @@ bool increasingFromZero(const std::vector<std::size_t>& starts, std::size_t lett
     return true;
 }
 
-// Whatever letters a child puts side by side: every letter in one group, in order, and
+// Whatever letters with a vowel a child puts side by side: every letter in one group, in order, and
 // syllables that start on letters of the word, the oral ones on a group's first letter.
 TEST(WordAnalysis, AnyRowOfFrenchLettersIsCutWhole)
 {
@@ -109,6 +119,10 @@ TEST(WordAnalysis, AnyRowOfFrenchLettersIsCutWhole)
                                      .toUtf8()
                                      .toStdString();
         const std::optional<WordAnalysis> analysis = analyseWord(utf8);
+        if (word.find_first_of(U"aeiouyàâäéèêëîïôöùûüÿæœ") == std::u32string::npos) {
+            EXPECT_FALSE(analysis) << utf8 << ": spelt by the voice";
+            continue;
+        }
         ASSERT_TRUE(analysis) << utf8;
         std::size_t next = 0;
         std::vector<std::size_t> groupStarts;
@@ -131,7 +145,7 @@ TEST(WordAnalysis, AnyRowOfFrenchLettersIsCutWhole)
 struct CorrectionCase {
     const char* name;
     const char* correctedWord;
-    const char* pronunciation;
+    std::string pronunciation;
     const char* word;
     const char* expected; // the four columns, or "?"
 };
@@ -163,6 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "c|on|t|en|t\tk|ɔ̃|t|#|#\tcon-tent\tcontent"},
         CorrectionCase{"AnotherWordCannotBeAligned", "chat", "[[bO~Z'ur]]", "chat", "?"},
         CorrectionCase{"ALetterCannotSayAnotherConsonant", "chat", "[[p'a]]", "chat", "?"},
+        CorrectionCase{"LongerThanTheLettersCanSay", "chat", std::string(100000, 'a'), "chat", "?"},
         CorrectionCase{"EnglishSwitchIsNoFrenchPhoneme", "chat", "[[(en)k'at]]", "chat", "?"},
         CorrectionCase{"PieceOfAJoinedWord", "os", "[['Os]]", "l'os",
                        "l|'|o|s\tl|#|ɔ|s\tl'os\tl'os"}),
