@@ -58,7 +58,7 @@ BENCHMARK(pressAKeyAndRepaint)
 class FollowedSpeech final : public SilentSpeech
 {
 public:
-    void speakFollowed(std::string_view, WordHeard heard) override
+    void speakFollowed(std::string_view, WordHeard heard, PhonemeHeard) override
     {
         std::lock_guard guard(lock);
         onWord = std::move(heard);
