@@ -54,6 +54,8 @@ public:
     // The teacher's pronunciations' file read again and laid over the program's own corrections;
     // its bad lines are reported in one message. Also part of the deferred start-up.
     void reloadPronunciations();
+    // From the next word built on.
+    void chooseSyllableReading(bool on);
 
     // The deferred start-up applies the choices of the last run, without writing them back.
     // Returns false on a first run (no file): every choice keeps its start-up value.

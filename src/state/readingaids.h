@@ -24,6 +24,8 @@ constexpr int LetterEchoCount = 3;
 struct ReadingAids {
     LetterEcho letterEcho = LetterEcho::None;
     LetterTypeface typeface = LetterTypeface::LiberationSans;
+    // A word built on the board is read one oral syllable at a time, with a short pause.
+    bool syllableReading = false;
 
     bool operator==(const ReadingAids&) const = default;
 };

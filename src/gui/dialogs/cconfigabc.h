@@ -36,6 +36,7 @@ public:
     void OnReloadPronunciations();
     void OnLetterEchoChanged(int index);
     void OnTypefaceChanged(int index);
+    void OnSyllableReadingToggled(bool on);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -29,6 +29,10 @@ TEST(ReadingAidsFile, EachChoiceIsReadOnlyWhenItIsInRange)
         {"# a later program's line\ncouleur=4\necho=1\n", {NameThenWord, LiberationSans}},
         {"echo=1\necho=0\n", {None, LiberationSans}}, // the last line holds
         {"\xff=\n=\n==1\n", {}},
+        {"syllabes=1\n", {.syllableReading = true}},
+        {"echo=2\nsyllabes=1\n", {.letterEcho = NameOnly, .syllableReading = true}},
+        {"syllabes=2\n", {}},
+        {"syllabes=oui\n", {}},
     };
     for (const auto& row : cases) {
         EXPECT_EQ(decodeReadingAids(row.text), row.expected) << row.text;
@@ -41,11 +45,11 @@ TEST(ReadingAidsFile, WhatIsWrittenIsReadBackAndAnythingButAFileGivesTheDefaults
     const std::filesystem::path file = folder.path() / "aides";
     EXPECT_EQ(readReadingAids(file), ReadingAids{});
     for (const ReadingAids aids : {ReadingAids{NameOnly, Andika}, ReadingAids{None, OpenDyslexic},
-                                   ReadingAids{}}) {
+                                   ReadingAids{.syllableReading = true}, ReadingAids{}}) {
         ASSERT_TRUE(writeReadingAids(file, aids).ok);
         EXPECT_EQ(readReadingAids(file), aids);
     }
-    EXPECT_EQ(folder.read("aides"), "echo=0\npolice=0\n");
+    EXPECT_EQ(folder.read("aides"), "echo=0\npolice=0\nsyllabes=0\n");
 
     std::filesystem::remove(file);
     ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
@@ -62,12 +66,15 @@ TEST(ReadingAidsFile, TheChoicesAreKeptAndComeBackAtTheNextStart)
         TestProgram test(folder.path());
         test.program->settingsChoices().chooseLetterEcho(NameThenWord);
         test.program->settingsChoices().chooseTypeface(Andika);
+        test.program->settingsChoices().chooseSyllableReading(true);
         EXPECT_TRUE(test.messages->notices->isEmpty());
     }
-    EXPECT_EQ(folder.read("aides"), "echo=1\npolice=1\n");
+    EXPECT_EQ(folder.read("aides"), "echo=1\npolice=1\nsyllabes=1\n");
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "defaut"));
     TestProgram again(folder.path());
-    EXPECT_EQ(again.program->state().readingAids, (ReadingAids{NameThenWord, Andika}));
+    EXPECT_EQ(
+        again.program->state().readingAids,
+        (ReadingAids{.letterEcho = NameThenWord, .typeface = Andika, .syllableReading = true}));
 }
 
 // A file that cannot be written is said once, as a notice, until a write works again.
@@ -83,7 +90,7 @@ TEST(ReadingAidsFile, AFailedWriteIsSaidOnceUntilAWriteWorks)
     EXPECT_TRUE(test.messages->shown->isEmpty());
     std::filesystem::remove(folder.path() / "aides");
     test.program->settingsChoices().chooseLetterEcho(NameOnly);
-    EXPECT_EQ(folder.read("aides"), "echo=2\npolice=0\n");
+    EXPECT_EQ(folder.read("aides"), "echo=2\npolice=0\nsyllabes=0\n");
     std::filesystem::remove(folder.path() / "aides");
     std::filesystem::create_directory(folder.path() / "aides");
     test.program->settingsChoices().chooseLetterEcho(None);
