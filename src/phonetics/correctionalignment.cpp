@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "phonetics/correctionalignment.h"
+
+#include "phonetics/frenchletters.h"
+#include "phonetics/letterrules.h"
+
+#include <limits>
+
+namespace
+{
+
+struct Mnemonic {
+    std::string_view espeak;
+    std::string_view ipa;
+};
+
+// Longest first where one mnemonic begins another ("A~" before "A").
+constexpr Mnemonic Mnemonics[] = {
+    {"A~", "ɑ̃"}, {"a~", "ɑ̃"}, {"E~", "ɛ̃"}, {"O~", "ɔ̃"}, {"W~", "œ̃"}, {"n^", "ɲ"}, {"@-", "ə"},
+    {"a", "a"},  {"A", "a"},  {"e", "e"},  {"E", "ɛ"},  {"i", "i"},  {"o", "o"},  {"O", "ɔ"},
+    {"u", "u"},  {"y", "y"},  {"Y", "ø"},  {"W", "œ"},  {"@", "ə"},  {"p", "p"},  {"b", "b"},
+    {"t", "t"},  {"d", "d"},  {"k", "k"},  {"g", "ɡ"},  {"f", "f"},  {"v", "v"},  {"s", "s"},
+    {"z", "z"},  {"S", "ʃ"},  {"Z", "ʒ"},  {"m", "m"},  {"n", "n"},  {"N", "ŋ"},  {"l", "l"},
+    {"r", "ʁ"},  {"R", "ʁ"},  {"j", "j"},  {"w", "w"},  {"H", "ɥ"},
+};
+
+// Marks that change how a phoneme is said, not which one it is.
+bool isProsody(char c)
+{
+    return c == '\'' || c == ',' || c == ':' || c == '_' || c == '|' || c == ' ' || c == '-';
+}
+
+constexpr int Impossible = std::numeric_limits<int>::max() / 2;
+
+bool samePhonemes(const std::vector<std::string>& heard, std::size_t from,
+                  const std::vector<std::string>& sound)
+{
+    if (from + sound.size() > heard.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < sound.size(); ++i) {
+        if (heard[from + i] != sound[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool anyVowel(const std::vector<std::string>& heard, std::size_t from, std::size_t count)
+{
+    for (std::size_t i = from; i < from + count; ++i) {
+        if (hasVowelSound(heard[i])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string joined(const std::vector<std::string>& heard, std::size_t from, std::size_t count)
+{
+    std::string sound;
+    for (std::size_t i = from; i < from + count; ++i) {
+        sound += heard[i];
+    }
+    return sound;
+}
+
+} // namespace
+
+std::vector<std::string> phonemesOfSound(std::string_view ipa)
+{
+    std::vector<std::string> phonemes;
+    const std::u32string decoded = frenchletters::decodeUtf8(ipa).value_or(U"");
+    for (const char32_t c : decoded) {
+        // The nasal tilde belongs to the vowel before it.
+        if (c == U'\u0303' && !phonemes.empty()) {
+            phonemes.back() += frenchletters::encodeUtf8(std::u32string(1, c));
+        } else {
+            phonemes.push_back(frenchletters::encodeUtf8(std::u32string(1, c)));
+        }
+    }
+    return phonemes;
+}
+
+std::vector<std::string> phonemesOfGroups(const std::vector<LetterGroup>& groups)
+{
+    std::vector<std::string> phonemes;
+    for (const LetterGroup& group : groups) {
+        for (std::string& phoneme : phonemesOfSound(group.sound)) {
+            phonemes.push_back(std::move(phoneme));
+        }
+    }
+    return phonemes;
+}
+
+std::optional<std::vector<std::string>> phonemesOfMnemonics(std::string_view mnemonics)
+{
+    std::vector<std::string> phonemes;
+    std::size_t at = 0;
+    while (at < mnemonics.size()) {
+        if (isProsody(mnemonics[at])) {
+            ++at;
+            continue;
+        }
+        const Mnemonic* matched = nullptr;
+        for (const Mnemonic& mnemonic : Mnemonics) {
+            if (mnemonics.substr(at).starts_with(mnemonic.espeak)) {
+                matched = &mnemonic;
+                break;
+            }
+        }
+        if (matched == nullptr) {
+            return std::nullopt;
+        }
+        phonemes.emplace_back(matched->ipa);
+        at += matched->espeak.size();
+    }
+    if (phonemes.empty()) {
+        return std::nullopt;
+    }
+    return phonemes;
+}
+
+std::optional<std::vector<LetterGroup>> alignToHeard(std::u32string_view word,
+                                                     const std::vector<LetterGroup>& written,
+                                                     const std::vector<std::string>& heard)
+{
+    constexpr std::size_t LongestTakenSound = 3;
+    const std::size_t groupCount = written.size();
+    const std::size_t heardCount = heard.size();
+    // cost[g][h]: fewest changes giving the first g groups the first h heard phonemes.
+    std::vector<std::vector<int>> cost(groupCount + 1,
+                                       std::vector<int>(heardCount + 1, Impossible));
+    std::vector<std::vector<std::size_t>> taken(groupCount + 1,
+                                                std::vector<std::size_t>(heardCount + 1, 0));
+    cost[0][0] = 0;
+    for (std::size_t g = 0; g < groupCount; ++g) {
+        const std::vector<std::string> sound = phonemesOfSound(written[g].sound);
+        const std::u32string_view letters = word.substr(written[g].first, written[g].count);
+        const bool vowelLetters = hasVowelSound(written[g].sound) ||
+                                  (written[g].sound.empty() && frenchletters::isVowel(letters[0]));
+        for (std::size_t h = 0; h <= heardCount; ++h) {
+            if (cost[g][h] >= Impossible) {
+                continue;
+            }
+            const auto offer = [&](std::size_t count, int change) {
+                if (cost[g][h] + change < cost[g + 1][h + count]) {
+                    cost[g + 1][h + count] = cost[g][h] + change;
+                    taken[g + 1][h + count] = count;
+                }
+            };
+            if (samePhonemes(heard, h, sound)) {
+                offer(sound.size(), 0);
+            }
+            if (!sound.empty()) {
+                offer(0, 1);
+            }
+            for (std::size_t count = 1; count <= LongestTakenSound && h + count <= heardCount;
+                 ++count) {
+                const bool heardVowel = anyVowel(heard, h, count);
+                if (vowelLetters ? heardVowel
+                                 : !heardVowel && canSound(letters, joined(heard, h, count))) {
+                    offer(count, 1);
+                }
+            }
+        }
+    }
+    const int changes = cost[groupCount][heardCount];
+    if (changes > 2 || static_cast<std::size_t>(changes) * 2 > groupCount) {
+        return std::nullopt;
+    }
+    std::vector<LetterGroup> aligned = written;
+    std::size_t h = heardCount;
+    for (std::size_t g = groupCount; g > 0; --g) {
+        const std::size_t count = taken[g][h];
+        aligned[g - 1].sound = joined(heard, h - count, count);
+        h -= count;
+    }
+    return aligned;
+}

@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "phonetics/syllables.h"
+
+#include "phonetics/frenchletters.h"
+#include "phonetics/letterrules.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace
+{
+
+enum class Kind { Vowel, Consonant, Attached };
+
+// One place in the word that counts for cutting syllables: a vowel, a consonant, or letters
+// that simply stay with what is before them.
+struct Unit {
+    std::size_t first;
+    Kind kind;
+    bool glide = false;
+    bool liquid = false;    // l, r
+    bool obstruent = false; // what l or r may follow at the start of a syllable
+    bool apostrophe = false;
+};
+
+bool isGlide(std::string_view sound)
+{
+    return sound == "j" || sound == "w" || sound == "ɥ";
+}
+
+// "ge", "gu", "qu": vowel letters that only change how the consonant sounds.
+bool hasConsonantSound(std::string_view sound)
+{
+    return !sound.empty() && !hasVowelSound(sound) && !isGlide(sound);
+}
+
+bool isDoubledConsonant(std::u32string_view word, const LetterGroup& group)
+{
+    return group.count == 2 && word[group.first] == word[group.first + 1] &&
+           frenchletters::isConsonant(word[group.first]) && group.sound != "j";
+}
+
+bool containsVowelLetter(std::u32string_view letters)
+{
+    for (const char32_t c : letters) {
+        if (frenchletters::isVowel(c)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<Unit> writtenUnits(std::u32string_view word, const std::vector<LetterGroup>& groups)
+{
+    std::vector<Unit> units;
+    for (const LetterGroup& group : groups) {
+        const std::u32string_view letters = word.substr(group.first, group.count);
+        if (frenchletters::isJoiner(letters[0])) {
+            units.push_back({group.first, Kind::Attached, false, false, false, letters[0] != U'-'});
+        } else if (containsVowelLetter(letters) && !hasConsonantSound(group.sound)) {
+            if (hasVowelSound(group.sound)) {
+                units.push_back({group.first, Kind::Vowel});
+            } else if (isGlide(group.sound)) {
+                units.push_back({group.first, Kind::Consonant, true});
+            } else {
+                // A mute vowel makes its own written syllable after a consonant ("ta-ble"),
+                // none after a vowel ("jou-e" is read "joue").
+                const bool afterConsonant =
+                    group.first > 0 && frenchletters::isConsonant(word[group.first - 1]);
+                units.push_back({group.first, afterConsonant ? Kind::Vowel : Kind::Attached});
+            }
+        } else if (isDoubledConsonant(word, group)) {
+            units.push_back({group.first, Kind::Consonant});
+            units.push_back({group.first + 1, Kind::Consonant});
+        } else {
+            const char32_t last = letters.back();
+            const char32_t first = letters.front();
+            const bool liquid = letters.size() == 1 && (first == U'l' || first == U'r');
+            const bool obstruent =
+                std::u32string_view(U"bcdfgkptv").find(first) != std::u32string_view::npos &&
+                (letters.size() == 1 || last == U'h');
+            units.push_back({group.first, Kind::Consonant, false, liquid, obstruent});
+        }
+    }
+    return units;
+}
+
+std::vector<std::string> phonemesOf(std::string_view sound)
+{
+    std::vector<std::string> phonemes;
+    const std::optional<std::u32string> decoded = frenchletters::decodeUtf8(sound);
+    if (!decoded) {
+        return phonemes;
+    }
+    for (const char32_t c : *decoded) {
+        if (c == U'\u0303' && !phonemes.empty()) {
+            phonemes.back() += frenchletters::encodeUtf8(std::u32string(1, c));
+        } else {
+            phonemes.push_back(frenchletters::encodeUtf8(std::u32string(1, c)));
+        }
+    }
+    return phonemes;
+}
+
+bool isObstruentSound(std::string_view phoneme)
+{
+    for (const std::string_view obstruent : {"p", "b", "t", "d", "k", "ɡ", "f", "v"}) {
+        if (phoneme == obstruent) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<Unit> oralUnits(std::u32string_view word, const std::vector<LetterGroup>& groups)
+{
+    std::vector<Unit> units;
+    for (const LetterGroup& group : groups) {
+        if (frenchletters::isJoiner(word[group.first])) {
+            units.push_back(
+                {group.first, Kind::Attached, false, false, false, word[group.first] != U'-'});
+            continue;
+        }
+        if (group.silent()) {
+            continue;
+        }
+        if (hasVowelSound(group.sound)) {
+            units.push_back({group.first, Kind::Vowel});
+            continue;
+        }
+        const std::vector<std::string> phonemes = phonemesOf(group.sound);
+        const bool liquid = phonemes.front() == "l" || phonemes.front() == "ʁ";
+        units.push_back({group.first, Kind::Consonant, isGlide(group.sound), liquid,
+                         isObstruentSound(phonemes.back())});
+    }
+    return units;
+}
+
+// Where the syllable of the vowel after `consonants` starts: the longest onset French allows,
+// a consonant, an l or r after a consonant that allows it, a glide after either.
+std::size_t onsetStart(const std::vector<const Unit*>& consonants)
+{
+    std::size_t start = consonants.size() - 1;
+    if (consonants[start]->glide && start > 0 && !consonants[start - 1]->glide) {
+        --start;
+    }
+    if (start > 0 && consonants[start]->liquid && consonants[start - 1]->obstruent) {
+        --start;
+    }
+    return start;
+}
+
+std::vector<std::size_t> startsOf(const std::vector<Unit>& units, std::size_t segmentStart)
+{
+    std::vector<std::size_t> starts{segmentStart};
+    bool vowelSeen = false;
+    std::vector<const Unit*> consonants;
+    // The consonant an apostrophe follows is read with the next vowel: "jus-qu'i-ci".
+    constexpr std::size_t NotElided = std::numeric_limits<std::size_t>::max();
+    std::size_t elided = NotElided;
+    for (const Unit& unit : units) {
+        if (unit.kind == Kind::Consonant) {
+            consonants.push_back(&unit);
+        } else if (unit.apostrophe && !consonants.empty()) {
+            elided = consonants.size() - 1;
+        } else if (unit.kind == Kind::Vowel) {
+            if (vowelSeen) {
+                std::size_t onset = consonants.empty() ? 0 : onsetStart(consonants);
+                onset = std::min(onset, elided);
+                starts.push_back(consonants.empty() ? unit.first : consonants[onset]->first);
+            }
+            vowelSeen = true;
+            consonants.clear();
+            elided = NotElided;
+        }
+    }
+    return starts;
+}
+
+// Cuts each hyphen-separated part on its own: "arc-en-ciel" has a syllable boundary after
+// each hyphen whatever the letters around it.
+template <typename UnitsOf>
+std::vector<std::size_t> startsByPart(std::u32string_view word,
+                                      const std::vector<LetterGroup>& groups, UnitsOf unitsOf)
+{
+    std::vector<std::size_t> starts;
+    std::vector<LetterGroup> part;
+    std::size_t partStart = 0;
+    const auto finishPart = [&] {
+        if (part.empty()) {
+            return;
+        }
+        const std::vector<std::size_t> partStarts = startsOf(unitsOf(word, part), partStart);
+        starts.insert(starts.end(), partStarts.begin(), partStarts.end());
+    };
+    for (const LetterGroup& group : groups) {
+        part.push_back(group);
+        if (word[group.first] == U'-') {
+            finishPart();
+            part.clear();
+            partStart = group.first + 1;
+        }
+    }
+    finishPart();
+    return starts;
+}
+
+} // namespace
+
+std::vector<std::size_t> writtenSyllableStarts(std::u32string_view word,
+                                               const std::vector<LetterGroup>& groups)
+{
+    return startsByPart(word, groups, writtenUnits);
+}
+
+std::vector<std::size_t> oralSyllableStarts(std::u32string_view word,
+                                            const std::vector<LetterGroup>& groups)
+{
+    return startsByPart(word, groups, oralUnits);
+}
