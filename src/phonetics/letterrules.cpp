@@ -60,6 +60,7 @@ constexpr Rule Rules[] = {
     {U"b", U"", U"", "b"},
     // c
     {U"ch", U"", U"L", "k"}, // chrétien, chlore
+    {U"ch", U"", U"n", "k"}, // technique
     {U"ch", U"", U"", "ʃ"},
     {U"cc", U"", U"F", "ks"},
     {U"cc", U"", U"", "k"},
@@ -81,7 +82,8 @@ constexpr Rule Rules[] = {
     {U"eu", U"", U"[sz]V", "ø"},
     {U"eu", U"", U"C$", "œ"},
     {U"eu", U"", U"Ce$", "œ"},
-    {U"eu", U"", U"OLe$", "œ"},
+    {U"eu", U"", U"tre$", "ø"}, // feutre
+    {U"eu", U"", U"OLe$", "œ"}, // peuple
     {U"eu", U"", U"CV", "ø"}, // jeudi
     {U"eu", U"", U"", "œ"},
     {U"eû", U"", U"", "ø"},
@@ -107,7 +109,7 @@ constexpr Rule Rules[] = {
     {U"e", U"", U"$", ""},                             // table, tables
     {U"e", U"V", U"ment", ""},                         // remerciement
     {U"e", U"#r", U"ss", "ə"},                         // ressembler
-    {U"e", U"#d", U"ss", "e"},                         // dessin
+    {U"e", U"#", U"ss", "e"},                          // essai
     {U"e", U"", U"x", "ɛ"},
     {U"e", U"", U"OL", "ə"}, // secret, reprendre
     {U"e", U"", U"chV", "ə"},
@@ -127,6 +129,7 @@ constexpr Rule Rules[] = {
     {U"ff", U"", U"", "f"},
     {U"f", U"", U"", "f"},
     // g
+    {U"g", U"", U"ueil", "ɡ"}, // orgueil
     {U"gn", U"", U"", "ɲ"},
     {U"gu", U"", U"F", "ɡ"},
     {U"ge", U"", U"[aoâôu]", "ʒ"}, // pigeon, mangeons
@@ -190,9 +193,24 @@ constexpr Rule Rules[] = {
     {U"on", U"", U"K", "ɔ̃"},
     {U"on", U"", U"$", "ɔ̃"},
     {U"o", U"", U"$", "o"},
-    {U"o", U"", U"sV", "o"}, // rose
+    {U"o", U"", U"[tp]$", "o"}, // mot, trop
+    {U"o", U"", U"sV", "o"},    // rose
     {U"o", U"", U"z", "o"},
-    {U"o", U"", U"tion", "o"},
+    {U"o", U"", U"sse$", "o"}, // grosse
+    // Closed by a consonant and a mute e: "école", "poche"; open before a consonant and a
+    // sounded vowel: "moto", "cochon", as the voice says them.
+    {U"o", U"", U"Ce$", "ɔ"},
+    {U"o", U"", U"che$", "ɔ"},
+    {U"o", U"", U"gne$", "ɔ"},
+    {U"o", U"", U"que$", "ɔ"},
+    {U"o", U"", U"phe$", "ɔ"},
+    {U"o", U"", U"CV", "o"},
+    {U"o", U"", U"chV", "o"},
+    {U"o", U"", U"phV", "o"},
+    {U"o", U"", U"gnV", "o"},
+    {U"o", U"", U"quV", "o"},
+    {U"o", U"", U"guV", "o"},
+    {U"o", U"", U"thV", "o"},
     {U"o", U"", U"", "ɔ"},
     {U"ô", U"", U"", "o"},
     {U"ö", U"", U"", "o"},

@@ -50,9 +50,15 @@ bool containsVowelLetter(std::u32string_view letters)
     return false;
 }
 
+bool isObstruentLetter(char32_t letter)
+{
+    return std::u32string_view(U"bcdfgkptv").find(letter) != std::u32string_view::npos;
+}
+
 std::vector<Unit> writtenUnits(std::u32string_view word, const std::vector<LetterGroup>& groups)
 {
     std::vector<Unit> units;
+    const LetterGroup* previous = nullptr;
     for (const LetterGroup& group : groups) {
         const std::u32string_view letters = word.substr(group.first, group.count);
         if (frenchletters::isJoiner(letters[0])) {
@@ -63,24 +69,28 @@ std::vector<Unit> writtenUnits(std::u32string_view word, const std::vector<Lette
             } else if (isGlide(group.sound)) {
                 units.push_back({group.first, Kind::Consonant, true});
             } else {
-                // A mute vowel makes its own written syllable after a consonant ("ta-ble"),
-                // none after a vowel ("jou-e" is read "joue").
+                // A mute vowel makes its own written syllable after a consonant ("ta-ble",
+                // "lon-gue"), none after a vowel ("joue", "fée").
                 const bool afterConsonant =
-                    group.first > 0 && frenchletters::isConsonant(word[group.first - 1]);
+                    previous != nullptr &&
+                    (hasConsonantSound(previous->sound) || isGlide(previous->sound) ||
+                     frenchletters::isConsonant(word[previous->first + previous->count - 1]));
                 units.push_back({group.first, afterConsonant ? Kind::Vowel : Kind::Attached});
             }
         } else if (isDoubledConsonant(word, group)) {
-            units.push_back({group.first, Kind::Consonant});
-            units.push_back({group.first + 1, Kind::Consonant});
+            const char32_t letter = letters[0];
+            const bool liquid = letter == U'l' || letter == U'r';
+            units.push_back({group.first, Kind::Consonant, false, liquid, isObstruentLetter(letter)});
+            units.push_back(
+                {group.first + 1, Kind::Consonant, false, liquid, isObstruentLetter(letter)});
         } else {
-            const char32_t last = letters.back();
             const char32_t first = letters.front();
             const bool liquid = letters.size() == 1 && (first == U'l' || first == U'r');
             const bool obstruent =
-                std::u32string_view(U"bcdfgkptv").find(first) != std::u32string_view::npos &&
-                (letters.size() == 1 || last == U'h');
+                isObstruentLetter(first) && (letters.size() == 1 || letters.back() == U'h');
             units.push_back({group.first, Kind::Consonant, false, liquid, obstruent});
         }
+        previous = &group;
     }
     return units;
 }

@@ -87,9 +87,35 @@ std::optional<std::vector<LetterGroup>> correctedGroups(std::u32string_view word
     return alignToHeard(word, *written, *heard);
 }
 
-std::optional<std::vector<LetterGroup>> correctedPiece(std::u32string_view piece,
+// A consonant alone before an apostrophe is said with the next word: the d of "d'abord" and
+// the c of "c'est" sound, as no letter rule at a word's end would have them.
+std::optional<LetterGroup> elidedConsonant(std::u32string_view piece)
+{
+    struct Elision {
+        char32_t letter;
+        std::string_view sound;
+    };
+    constexpr Elision Elisions[] = {{U'c', "s"}, {U'ç', "s"}, {U'd', "d"}, {U'j', "ʒ"},
+                                    {U'l', "l"}, {U'm', "m"}, {U'n', "n"}, {U's', "s"},
+                                    {U't', "t"}};
+    if (piece.size() == 1) {
+        for (const Elision& elision : Elisions) {
+            if (elision.letter == piece[0]) {
+                return LetterGroup{0, 1, std::string(elision.sound)};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<LetterGroup>> correctedPiece(std::u32string_view piece, bool elided,
                                                        const PronunciationTable* corrections)
 {
+    if (elided) {
+        if (const std::optional<LetterGroup> consonant = elidedConsonant(piece)) {
+            return std::vector<LetterGroup>{*consonant};
+        }
+    }
     if (corrections != nullptr) {
         if (const std::string* pronunciation =
                 corrections->find(frenchletters::encodeUtf8(piece))) {
@@ -123,7 +149,8 @@ std::optional<std::vector<LetterGroup>> groupsOf(std::u32string_view word,
             continue;
         }
         const std::optional<std::vector<LetterGroup>> piece =
-            correctedPiece(word.substr(pieceStart, at - pieceStart), corrections);
+            correctedPiece(word.substr(pieceStart, at - pieceStart),
+                           at < word.size() && word[at] == U'\'', corrections);
         if (!piece) {
             return std::nullopt;
         }

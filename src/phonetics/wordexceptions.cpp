@@ -49,6 +49,7 @@ const Exception Exceptions[] = {
     {"os", {"o|s", "ɔ|s", "os", "os"}},
     {"bus", {"b|u|s", "b|y|s", "bus", "bus"}},
     {"autobus", {"au|t|o|b|u|s", "o|t|ɔ|b|y|s", "au-to-bus", "au-to-bus"}},
+    {"mars", {"m|a|r|s", "m|a|ʁ|s", "mars", "mars"}},
     {"ours", {"ou|r|s", "u|ʁ|s", "ours", "ours"}},
     {"cactus", {"c|a|c|t|u|s", "k|a|k|t|y|s", "cac-tus", "cac-tus"}},
     {"tennis", {"t|e|nn|i|s", "t|e|n|i|s", "ten-nis", "te-nnis"}},
