@@ -24,7 +24,10 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 37> FrenchPh
 
 std::optional<std::string> espeakPhonemesOf(std::string_view ipa)
 {
-    const std::string sound = comparedSound(ipa);
+    std::string sound = withoutMarks(ipa);
+    for (std::size_t at = sound.find('g'); at != std::string::npos; at = sound.find('g', at)) {
+        sound.replace(at, 1, "ɡ"); // the IPA letter, as the library's tables mostly spell it
+    }
     std::string_view rest = sound;
     std::string names;
     while (!rest.empty()) {

@@ -2,6 +2,7 @@
 #include "phonetics/phonemealignment.h"
 
 #include <array>
+#include <utility>
 
 namespace
 {
@@ -10,9 +11,25 @@ namespace
 // sound of its own.
 constexpr std::array<std::string_view, 8> Marks = {"ˈ", "ˌ", "ː", "ˑ", "_", "-", "'", ","};
 
+// In order: the front nasal vowels are one in French of France before "œ" becomes "ø", and the
+// plain "ɑ" goes after them so that "ɑ̃" stays apart from "ɔ̃" and "ɛ̃".
+constexpr std::array<std::pair<std::string_view, std::string_view>, 11> SameSounds = {{
+    {"œ̃", "ɛ̃"},
+    {"ɔ", "o"},
+    {"ɛ", "e"},
+    {"œ", "ø"},
+    {"ɑ", "a"},
+    {"ɲ", "nj"},
+    {"j", "i"},
+    {"ɥ", "y"},
+    {"w", "u"},
+    {"g", "ɡ"},
+    {"ʁ", "r"},
+}};
+
 } // namespace
 
-std::string comparedSound(std::string_view ipa)
+std::string withoutMarks(std::string_view ipa)
 {
     std::string sound;
     while (!ipa.empty()) {
@@ -24,15 +41,22 @@ std::string comparedSound(std::string_view ipa)
                 break;
             }
         }
-        if (mark) {
-            continue;
-        }
-        if (ipa.front() == 'g') {
-            sound += "ɡ"; // the IPA letter, as the library's tables mostly spell it
-        } else {
+        if (!mark) {
             sound += ipa.front();
+            ipa.remove_prefix(1);
         }
-        ipa.remove_prefix(1);
+    }
+    return sound;
+}
+
+std::string comparedSound(std::string_view ipa)
+{
+    std::string sound = withoutMarks(ipa);
+    for (const auto& [from, to] : SameSounds) {
+        for (std::size_t at = sound.find(from); at != std::string::npos;
+             at = sound.find(from, at + to.size())) {
+            sound.replace(at, from.size(), to);
+        }
     }
     return sound;
 }
@@ -54,6 +78,15 @@ void PhonemeAlignment::skipSilentGroups()
     }
 }
 
+std::size_t PhonemeAlignment::nextSoundingGroup(std::size_t after) const
+{
+    std::size_t next = after + 1;
+    while (next < sounds.size() && sounds[next].empty()) {
+        ++next;
+    }
+    return next;
+}
+
 std::optional<std::size_t> PhonemeAlignment::follow(std::string_view phoneme)
 {
     if (strayed) {
@@ -63,10 +96,18 @@ std::optional<std::size_t> PhonemeAlignment::follow(std::string_view phoneme)
     if (heard.empty()) {
         return std::nullopt;
     }
-    if (group >= sounds.size() ||
-        !std::string_view(sounds[group]).substr(heardOfGroup).starts_with(heard)) {
-        strayed = true;
-        return std::nullopt;
+    const auto continues = [&](std::size_t candidate, std::size_t offset) {
+        return candidate < sounds.size() &&
+               std::string_view(sounds[candidate]).substr(offset).starts_with(heard);
+    };
+    if (!continues(group, heardOfGroup)) {
+        const std::size_t next = nextSoundingGroup(group);
+        if (group >= sounds.size() || !continues(next, 0)) {
+            strayed = true;
+            return std::nullopt;
+        }
+        group = next;
+        heardOfGroup = 0;
     }
     const std::size_t heardGroup = group;
     heardOfGroup += heard.size();
@@ -76,7 +117,8 @@ std::optional<std::size_t> PhonemeAlignment::follow(std::string_view phoneme)
 
 bool PhonemeAlignment::complete() const
 {
-    return !strayed && group >= sounds.size();
+    return !strayed && (group >= sounds.size() ||
+                        (heardOfGroup > 0 && nextSoundingGroup(group) >= sounds.size()));
 }
 
 std::optional<std::vector<std::size_t>> alignPhonemes(const std::vector<LetterGroup>& groups,

@@ -11,8 +11,10 @@
 
 // Follows the phonemes of one word, as the voice says them, through the word's letter groups:
 // each phoneme heard belongs to the sounding group whose sound it continues ("k" then "s" both to
-// the "x" of "taxi"); silent groups are passed over. Once a phoneme strays from the groups'
-// sounds the word is lost for good: a wrong group outlined would teach a wrong reading.
+// the "x" of "taxi"); silent groups are passed over. The voice may say a group with less than its
+// sound ("i" for the "ij" of "février"), or not at all (the first "s" of "dix-sept"): a phoneme
+// that starts the next sounding group moves on to it. Once a phoneme fits neither, the word is
+// lost for good: a wrong group outlined would teach a wrong reading.
 class PhonemeAlignment
 {
 public:
@@ -22,11 +24,12 @@ public:
     // pause or a stress mark, which belong to no group, and nothing once the word is lost.
     std::optional<std::size_t> follow(std::string_view phoneme);
     bool lost() const { return strayed; }
-    // Every sounding group has been heard to its end.
+    // Every sounding group has been heard, the last one at least in part.
     bool complete() const;
 
 private:
     void skipSilentGroups();
+    std::size_t nextSoundingGroup(std::size_t after) const;
 
     std::vector<std::string> sounds; // each group's, as compared
     std::size_t group = 0;           // the group the next phoneme continues or starts
@@ -34,8 +37,12 @@ private:
     bool strayed = false;
 };
 
-// A sound as the alignment compares it: without espeak-ng's stress, length and pause marks,
-// with one spelling of "ɡ". Empty for a pause.
+// A sound without espeak-ng's stress, length and pause marks. Empty for a pause.
+std::string withoutMarks(std::string_view ipa);
+
+// A sound as the alignment compares it, without marks, and with the sounds that differ between
+// the word analysis and the voice but not in which letters make them taken as one: open and
+// closed vowels ("ɔ" and "o"), a glide and its vowel ("j" and "i"), "ɲ" and "nj".
 std::string comparedSound(std::string_view ipa);
 
 // The group of each sounding phoneme of a whole word, pauses and stress marks left out; nothing

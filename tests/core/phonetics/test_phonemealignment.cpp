@@ -51,6 +51,40 @@ TEST(PhonemeAlignment, EachPhonemeHeardFindsItsLetterGroup)
          {{0, 1, "f"}, {1, 1, "i"}, {2, 1, ""}, {3, 1, "s"}},
          {"f", "i", "s"},
          std::vector<std::size_t>{0, 1, 3}},
+        // The same letters said a little otherwise by the voice than the analysis has them:
+        // open or closed vowels, a glide or its vowel, "ɲ" as "nj".
+        {"rose",
+         {{0, 1, "ʁ"}, {1, 1, "o"}, {2, 1, "z"}, {3, 1, ""}},
+         {"ʁ", "ɔ", "z"},
+         std::vector<std::size_t>{0, 1, 2}},
+        {"nuit",
+         {{0, 1, "n"}, {1, 1, "ɥ"}, {2, 1, "i"}, {3, 1, ""}},
+         {"n", "y", "i"},
+         std::vector<std::size_t>{0, 1, 2}},
+        {"oignon",
+         {{0, 2, "ɔ"}, {2, 2, "ɲ"}, {4, 2, "ɔ̃"}},
+         {"o", "n", "j", "ɔ̃"},
+         std::vector<std::size_t>{0, 1, 1, 2}},
+        {"brun",
+         {{0, 1, "b"}, {1, 1, "ʁ"}, {2, 2, "œ̃"}},
+         {"b", "ʁ", "ɛ̃"},
+         std::vector<std::size_t>{0, 1, 2}},
+        // A group said with less than its sound, a group not said at all.
+        {"février",
+         {{0, 1, "f"}, {1, 1, "e"}, {2, 1, "v"}, {3, 1, "ʁ"}, {4, 1, "ij"}, {5, 2, "e"}},
+         {"f", "e", "v", "ʁ", "i", "e"},
+         std::vector<std::size_t>{0, 1, 2, 3, 4, 5}},
+        {"dix-sept",
+         {{0, 1, "d"},
+          {1, 1, "i"},
+          {2, 1, "s"},
+          {3, 1, ""},
+          {4, 1, "s"},
+          {5, 1, "ɛ"},
+          {6, 1, ""},
+          {7, 1, "t"}},
+         {"d", "i", "s", "ɛ", "t"},
+         std::vector<std::size_t>{0, 1, 2, 5, 7}},
         // Cannot be aligned: a liaison the letters do not hold, a word read by other rules,
         // a word cut short.
         {"les", {{0, 1, "l"}, {1, 2, "e"}}, {"l", "e", "z"}, std::nullopt},
@@ -76,7 +110,7 @@ TEST(PhonemeAlignment, AWordThatStraysIsLostForGood)
 {
     PhonemeAlignment alignment({{0, 1, "l"}, {1, 2, "e"}, {3, 1, "z"}});
     EXPECT_EQ(alignment.follow("l"), 0U);
-    EXPECT_EQ(alignment.follow("ɛ"), std::nullopt);
+    EXPECT_EQ(alignment.follow("ʃ"), std::nullopt);
     EXPECT_TRUE(alignment.lost());
     EXPECT_EQ(alignment.follow("e"), std::nullopt);
     EXPECT_EQ(alignment.follow("z"), std::nullopt);
