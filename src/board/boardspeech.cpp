@@ -104,7 +104,7 @@ std::optional<SpokenWord> SpeakWordAt(const ProgramState& state, SpeechWorker& s
         speakFollowed(
             speechWorker,
             spokenNamesWithSources(std::string(1, landed), SpokenNamesFor::Word, mathematics),
-            {{{QPoint(col, line)}, QPoint(col, line)}}, heard);
+            {{{QPoint(col, line)}, std::nullopt}}, heard); // a name's letters are not the board's
     }
     if (!text.empty() && echo != LetterEcho::NameOnly) {
         std::vector<QPoint> wordCells;

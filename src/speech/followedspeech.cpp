@@ -10,6 +10,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
+#include <utility>
 
 namespace
 {
@@ -91,10 +93,16 @@ bool isInsideWord(const std::string& text, std::size_t at)
 }
 
 // The groups of a word with the cells of their letters; none when a letter has no cell of its
-// own or the word cannot be analysed.
+// own, or shares it with another (the words a sign is read as, "plus" for "+").
 void followGroups(FollowedPart& part, const WordAnalysis& analysis,
                   const std::vector<std::optional<QPoint>>& letterCells)
 {
+    std::set<std::pair<int, int>> distinct;
+    for (const std::optional<QPoint>& cell : letterCells) {
+        if (!cell || !distinct.emplace(cell->x(), cell->y()).second) {
+            return;
+        }
+    }
     std::vector<std::vector<QPoint>> groupCells;
     for (const LetterGroup& group : analysis.groups) {
         std::vector<QPoint> cells;
