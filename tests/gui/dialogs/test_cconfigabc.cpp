@@ -218,7 +218,7 @@ QImage paint(const Program& program)
     return image;
 }
 
-// The reading aids' two lists: each choice goes to the program and its own file at once; a
+// The reading aids' lists and box: each choice goes to the program and its own file at once; a
 // typeface redraws the keys and the tiles on the board, and the next start comes back to it.
 TEST(ConfigurationPanel, TheReadingAidsAreChosenInThePanelAndKept)
 {
@@ -238,16 +238,23 @@ TEST(ConfigurationPanel, TheReadingAidsAreChosenInThePanelAndKept)
         EXPECT_EQ(after.copy(firstTile) == before.copy(firstTile), typeface == 0);
     }
     open.find<QComboBox>("typefaceCombo")->setCurrentIndex(2);
+    EXPECT_FALSE(open.find<QCheckBox>("syllableReadingCheck")->isChecked());
+    open.find<QCheckBox>("syllableReadingCheck")->click();
+    EXPECT_TRUE(open.state().readingAids.syllableReading);
     const QImage chosen = paint(*open.test->program);
-    EXPECT_EQ(open.folder.read("aides"), "echo=2\npolice=2\n");
+    EXPECT_EQ(open.folder.read("aides"), "echo=2\npolice=2\nsyllabes=1\n");
 
     open.panel.reset();
     open.test = std::make_unique<TestProgram>(open.folder.path());
-    EXPECT_EQ(open.state().readingAids, (ReadingAids{LetterEcho::NameOnly, LetterTypeface::OpenDyslexic}));
+    EXPECT_EQ(open.state().readingAids,
+              (ReadingAids{.letterEcho = LetterEcho::NameOnly,
+                           .typeface = LetterTypeface::OpenDyslexic,
+                           .syllableReading = true}));
     EXPECT_TRUE(paint(*open.test->program) == chosen);
     CConfigABC again(open.test->program->settingsChoices());
     EXPECT_EQ(again.findChild<QComboBox*>(QStringLiteral("typefaceCombo"))->currentIndex(), 2);
     EXPECT_EQ(again.findChild<QComboBox*>(QStringLiteral("letterEchoCombo"))->currentIndex(), 2);
+    EXPECT_TRUE(again.findChild<QCheckBox*>(QStringLiteral("syllableReadingCheck"))->isChecked());
 }
 
 } // namespace
