@@ -249,9 +249,9 @@ std::optional<QImage> drawWindow(const std::filesystem::path& programFolder, con
     if (name == QStringLiteral("readingaids")) {
         CConfigABC panel(program.settingsChoices());
         panel.InitPanel();
-        const QImage aids = controlsOf(
-            panel, {"letterEchoLabel", "letterEchoCombo", "typefaceLabel", "typefaceCombo",
-                    "syllableReadingCheck"});
+        const QImage aids =
+            controlsOf(panel, {"letterEchoLabel", "letterEchoCombo", "typefaceLabel",
+                               "typefaceCombo", "syllableReadingCheck"});
         return aids.isNull() ? std::nullopt : std::optional(aids);
     }
     if (name == QStringLiteral("voiceprompt")) {

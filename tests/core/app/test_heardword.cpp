@@ -125,11 +125,11 @@ TEST(HeardWord, TheLetterGroupHeardIsOutlinedInsideItsWord)
     const Cells chapeau = word(0, 0, 6);
     ReadingBoard reading("chapeau xkcd");
     reading.program().command(CommandIcon::ReadAloud);
-    EXPECT_EQ(reading.followGroups(),
-              (std::vector<HeardWord>{heard(chapeau), heard(chapeau, word(0, 0, 1)),
-                                      heard(chapeau, word(0, 2, 2)), heard(chapeau, word(0, 3, 3)),
-                                      heard(chapeau, word(0, 4, 6)), heard(word(0, 8, 11)),
-                                      heard({})}));
+    EXPECT_EQ(
+        reading.followGroups(),
+        (std::vector<HeardWord>{heard(chapeau), heard(chapeau, word(0, 0, 1)),
+                                heard(chapeau, word(0, 2, 2)), heard(chapeau, word(0, 3, 3)),
+                                heard(chapeau, word(0, 4, 6)), heard(word(0, 8, 11)), heard({})}));
 }
 
 // With the reading aid on, the word built is said one oral syllable at a time, each outlined
@@ -148,10 +148,9 @@ TEST(HeardWord, ADroppedWordIsReadSyllableBySyllable)
     const Cells cha = word(0, 0, 2);
     const Cells peau = word(0, 3, 6);
     EXPECT_EQ(reading.followGroups(),
-              (std::vector<HeardWord>{heard(cha), heard(cha, word(0, 0, 1)),
-                                      heard(cha, word(0, 2, 2)), heard(peau),
-                                      heard(peau, word(0, 3, 3)), heard(peau, word(0, 4, 6)),
-                                      heard({})}));
+              (std::vector<HeardWord>{
+                  heard(cha), heard(cha, word(0, 0, 1)), heard(cha, word(0, 2, 2)), heard(peau),
+                  heard(peau, word(0, 3, 3)), heard(peau, word(0, 4, 6)), heard({})}));
 }
 
 TEST(HeardWord, StoppingTheVoiceSwitchingTheSoundOffOrLeavingTheBoardEndsTheOutlineAtOnce)

@@ -246,10 +246,9 @@ TEST(ConfigurationPanel, TheReadingAidsAreChosenInThePanelAndKept)
 
     open.panel.reset();
     open.test = std::make_unique<TestProgram>(open.folder.path());
-    EXPECT_EQ(open.state().readingAids,
-              (ReadingAids{.letterEcho = LetterEcho::NameOnly,
-                           .typeface = LetterTypeface::OpenDyslexic,
-                           .syllableReading = true}));
+    EXPECT_EQ(open.state().readingAids, (ReadingAids{.letterEcho = LetterEcho::NameOnly,
+                                                     .typeface = LetterTypeface::OpenDyslexic,
+                                                     .syllableReading = true}));
     EXPECT_TRUE(paint(*open.test->program) == chosen);
     CConfigABC again(open.test->program->settingsChoices());
     EXPECT_EQ(again.findChild<QComboBox*>(QStringLiteral("typefaceCombo"))->currentIndex(), 2);
