@@ -74,9 +74,11 @@ set(packaging_out ${CMAKE_BINARY_DIR}/packaging)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${packaging_out}/copyright @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${packaging_out}/changelog @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/lexi-bloc.1.in ${packaging_out}/lexi-bloc.1 @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/lexi-bloc-syllabes.1.in ${packaging_out}/lexi-bloc-syllabes.1
+    @ONLY)
 find_program(LEXIBLOC_GZIP gzip REQUIRED)
 set(compressed_documents "")
-foreach(document changelog lexi-bloc.1)
+foreach(document changelog lexi-bloc.1 lexi-bloc-syllabes.1)
     add_custom_command(
         OUTPUT ${packaging_out}/${document}.gz
         COMMAND ${LEXIBLOC_GZIP} -9 --no-name --keep --force ${packaging_out}/${document}
@@ -90,7 +92,8 @@ add_custom_target(lexibloc_package_documents ALL DEPENDS ${compressed_documents}
 # changelog.Debian.gz.
 install(FILES ${packaging_out}/copyright ${packaging_out}/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/lexi-bloc)
-install(FILES ${packaging_out}/lexi-bloc.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${packaging_out}/lexi-bloc.1.gz ${packaging_out}/lexi-bloc-syllabes.1.gz
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_PACKAGE_NAME lexi-bloc)
 set(CPACK_PACKAGE_VENDOR "Lexi-Bloc")

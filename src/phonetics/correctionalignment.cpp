@@ -24,10 +24,11 @@ constexpr Mnemonic Mnemonics[] = {
     {"r", "ʁ"},  {"R", "ʁ"},  {"j", "j"},  {"w", "w"},  {"H", "ɥ"},
 };
 
-// Marks that change how a phoneme is said, not which one it is.
+// Marks that change how a phoneme is said, not which one it is: stress, length, pauses, and the
+// variants espeak-ng writes after a phoneme ("z2" of a liaison, "i;", "w/").
 bool isProsody(char c)
 {
-    return c == '\'' || c == ',' || c == ':' || c == '_' || c == '|' || c == ' ' || c == '-';
+    return std::string_view("',:_| -!2;/").find(c) != std::string_view::npos;
 }
 
 constexpr int Impossible = std::numeric_limits<int>::max() / 2;
@@ -56,6 +57,18 @@ bool anyVowel(const std::vector<std::string>& heard, std::size_t from, std::size
     return false;
 }
 
+// What vowel letters can say: one vowel, with a glide before or after it ("wa", "jɛ̃", "ij").
+bool isVowelSound(const std::vector<std::string>& heard, std::size_t from, std::size_t count)
+{
+    std::size_t vowels = 0;
+    std::size_t glides = 0;
+    for (std::size_t i = from; i < from + count; ++i) {
+        vowels += hasVowelSound(heard[i]) ? 1 : 0;
+        glides += isGlideSound(heard[i]) ? 1 : 0;
+    }
+    return vowels == 1 && glides + 1 == count && glides <= 1;
+}
+
 std::string joined(const std::vector<std::string>& heard, std::size_t from, std::size_t count)
 {
     std::string sound;
@@ -66,21 +79,6 @@ std::string joined(const std::vector<std::string>& heard, std::size_t from, std:
 }
 
 } // namespace
-
-std::vector<std::string> phonemesOfSound(std::string_view ipa)
-{
-    std::vector<std::string> phonemes;
-    const std::u32string decoded = frenchletters::decodeUtf8(ipa).value_or(U"");
-    for (const char32_t c : decoded) {
-        // The nasal tilde belongs to the vowel before it.
-        if (c == U'\u0303' && !phonemes.empty()) {
-            phonemes.back() += frenchletters::encodeUtf8(std::u32string(1, c));
-        } else {
-            phonemes.push_back(frenchletters::encodeUtf8(std::u32string(1, c)));
-        }
-    }
-    return phonemes;
-}
 
 std::vector<std::string> phonemesOfGroups(const std::vector<LetterGroup>& groups)
 {
@@ -115,6 +113,12 @@ std::optional<std::vector<std::string>> phonemesOfMnemonics(std::string_view mne
         phonemes.emplace_back(matched->ipa);
         at += matched->espeak.size();
     }
+    // The voice has no [ɥ]: it writes y and makes it a glide before i and ɛ̃ ("[[dizy'it]]").
+    for (std::size_t i = 0; i + 1 < phonemes.size(); ++i) {
+        if (phonemes[i] == "y" && (phonemes[i + 1] == "i" || phonemes[i + 1] == "ɛ̃")) {
+            phonemes[i] = "ɥ";
+        }
+    }
     if (phonemes.empty()) {
         return std::nullopt;
     }
@@ -126,6 +130,7 @@ std::optional<std::vector<LetterGroup>> alignToHeard(std::u32string_view word,
                                                      const std::vector<std::string>& heard)
 {
     constexpr std::size_t LongestTakenSound = 3;
+    constexpr int MostChanges = 2;
     const std::size_t groupCount = written.size();
     const std::size_t heardCount = heard.size();
     // cost[g][h]: fewest changes giving the first g groups the first h heard phonemes.
@@ -157,16 +162,16 @@ std::optional<std::vector<LetterGroup>> alignToHeard(std::u32string_view word,
             }
             for (std::size_t count = 1; count <= LongestTakenSound && h + count <= heardCount;
                  ++count) {
-                const bool heardVowel = anyVowel(heard, h, count);
-                if (vowelLetters ? heardVowel
-                                 : !heardVowel && canSound(letters, joined(heard, h, count))) {
+                if (vowelLetters ? isVowelSound(heard, h, count)
+                                 : !anyVowel(heard, h, count) &&
+                                       canSound(letters, joined(heard, h, count))) {
                     offer(count, 1);
                 }
             }
         }
     }
     const int changes = cost[groupCount][heardCount];
-    if (changes > 2 || static_cast<std::size_t>(changes) * 2 > groupCount) {
+    if (changes > MostChanges) {
         return std::nullopt;
     }
     std::vector<LetterGroup> aligned = written;

@@ -84,7 +84,7 @@ constexpr Rule Rules[] = {
     {U"eu", U"", U"Ce$", "œ"},
     {U"eu", U"", U"tre$", "ø"}, // feutre
     {U"eu", U"", U"OLe$", "œ"}, // peuple
-    {U"eu", U"", U"CV", "ø"}, // jeudi
+    {U"eu", U"", U"CV", "ø"},   // jeudi
     {U"eu", U"", U"", "œ"},
     {U"eû", U"", U"", "ø"},
     {U"ein", U"", U"K", "ɛ̃"},
@@ -156,6 +156,7 @@ constexpr Rule Rules[] = {
     {U"in", U"", U"K", "ɛ̃"},
     {U"in", U"", U"$", "ɛ̃"},
     {U"i", U"", U"e$", "i"},   // vie, amie
+    {U"i", U"OL", U"y", "i"},  // the y is the glide: "févriyé"
     {U"i", U"OL", U"V", "ij"}, // crier, ouvrier
     {U"i", U"", U"V", "j"},    // piano, lion
     {U"i", U"", U"", "i"},
@@ -175,6 +176,13 @@ constexpr Rule Rules[] = {
     {U"nn", U"", U"", "n"},
     {U"n", U"", U"", "n"},
     // o
+    // "oe" for "œ", as a keyboard without the ligature writes it: "coeur", "oeil".
+    {U"oeu", U"", U"$", "ø"},
+    {U"oeu", U"", U"d$", "ø"},
+    {U"oeu", U"", U"", "œ"},
+    {U"oe", U"", U"il", "œ"},
+    {U"o", U"", U"oin", ""}, // shampooing
+    {U"oo", U"", U"", "o"},  // zoo, igloo
     {U"oin", U"", U"K", "wɛ̃"},
     {U"oin", U"", U"$", "wɛ̃"},
     {U"oi", U"", U"", "wa"},
@@ -266,8 +274,9 @@ constexpr Rule Rules[] = {
     {U"v", U"", U"", "v"},
     {U"w", U"", U"", "w"},
     // x
-    {U"x", U"#e", U"V", "ɡz"}, // exemple
-    {U"x", U"", U"#", ""},     // deux, prix
+    {U"x", U"#e", U"V", "ɡz"},  // exemple
+    {U"x", U"i", U"ième", "z"}, // deuxième, dixième
+    {U"x", U"", U"#", ""},      // deux, prix
     {U"x", U"", U"", "ks"},
     // y
     {U"y", U"V", U"V", "j"}, // crayon, tuyau
@@ -371,11 +380,6 @@ bool leftMatches(std::u32string_view word, std::size_t at, std::u32string_view c
     return true;
 }
 
-bool isGlideSound(std::string_view sound)
-{
-    return sound == "j" || sound == "w" || sound == "ɥ";
-}
-
 // A glide counts: "jouer" and "pied" have a vowel before their last e.
 bool anyVowelSound(const std::vector<LetterGroup>& groups)
 {
@@ -436,7 +440,7 @@ void dropUnsaidMuteE(std::vector<LetterGroup>& groups)
                 vowelBefore = true;
                 break;
             }
-            consonantsBefore += groups[j].sound.size() > 2 || groups[j].sound == "ks" ? 2 : 1;
+            consonantsBefore += phonemesOfSound(groups[j].sound).size();
         }
         bool vowelAfter = false;
         for (std::size_t j = i + 1; j < groups.size() && !vowelAfter; ++j) {
@@ -481,6 +485,25 @@ bool hasVowelSound(std::string_view sound)
 {
     const std::optional<std::u32string> decoded = frenchletters::decodeUtf8(sound);
     return decoded && decoded->find_first_of(U"aeiouyɛɔøœəɑ") != std::u32string::npos;
+}
+
+bool isGlideSound(std::string_view sound)
+{
+    return sound == "j" || sound == "w" || sound == "ɥ";
+}
+
+std::vector<std::string> phonemesOfSound(std::string_view sound)
+{
+    std::vector<std::string> phonemes;
+    for (const char32_t c : frenchletters::decodeUtf8(sound).value_or(U"")) {
+        // The nasal tilde belongs to the vowel before it.
+        if (c == U'\u0303' && !phonemes.empty()) {
+            phonemes.back() += frenchletters::encodeUtf8(std::u32string(1, c));
+        } else {
+            phonemes.push_back(frenchletters::encodeUtf8(std::u32string(1, c)));
+        }
+    }
+    return phonemes;
 }
 
 std::vector<LetterGroup> groupsByRules(std::u32string_view piece)

@@ -3,6 +3,7 @@
 
 #include "phonetics/wordanalysis.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,10 @@ std::vector<LetterGroup> groupsByRules(std::u32string_view piece);
 
 // Whether an IPA sound holds a vowel (a nucleus), as opposed to consonants or glides only.
 bool hasVowelSound(std::string_view sound);
+// [j], [w] or [ɥ] alone: the i of "piano", the ou of "oui", the u of "nuit".
+bool isGlideSound(std::string_view sound);
+// The phonemes of a sound, one IPA string each ("ʃ", "ɑ̃"): "ks" is two.
+std::vector<std::string> phonemesOfSound(std::string_view sound);
 
 // Whether some letter rule gives these letters this sound: what a pronunciation correction may
 // make them say.

@@ -23,15 +23,10 @@ struct Unit {
     bool apostrophe = false;
 };
 
-bool isGlide(std::string_view sound)
-{
-    return sound == "j" || sound == "w" || sound == "ɥ";
-}
-
 // "ge", "gu", "qu": vowel letters that only change how the consonant sounds.
 bool hasConsonantSound(std::string_view sound)
 {
-    return !sound.empty() && !hasVowelSound(sound) && !isGlide(sound);
+    return !sound.empty() && !hasVowelSound(sound) && !isGlideSound(sound);
 }
 
 bool isDoubledConsonant(std::u32string_view word, const LetterGroup& group)
@@ -66,21 +61,23 @@ std::vector<Unit> writtenUnits(std::u32string_view word, const std::vector<Lette
         } else if (containsVowelLetter(letters) && !hasConsonantSound(group.sound)) {
             if (hasVowelSound(group.sound)) {
                 units.push_back({group.first, Kind::Vowel});
-            } else if (isGlide(group.sound)) {
+            } else if (isGlideSound(group.sound)) {
                 units.push_back({group.first, Kind::Consonant, true});
             } else {
-                // A mute vowel makes its own written syllable after a consonant ("ta-ble",
-                // "lon-gue"), none after a vowel ("joue", "fée").
+                // A mute e makes its own written syllable after a consonant ("ta-ble",
+                // "lon-gue"), none after a vowel ("joue", "fée"); another silent vowel never
+                // does ("shampooing", "août").
                 const bool afterConsonant =
-                    previous != nullptr &&
-                    (hasConsonantSound(previous->sound) || isGlide(previous->sound) ||
+                    letters[0] == U'e' && previous != nullptr &&
+                    (hasConsonantSound(previous->sound) || isGlideSound(previous->sound) ||
                      frenchletters::isConsonant(word[previous->first + previous->count - 1]));
                 units.push_back({group.first, afterConsonant ? Kind::Vowel : Kind::Attached});
             }
         } else if (isDoubledConsonant(word, group)) {
             const char32_t letter = letters[0];
             const bool liquid = letter == U'l' || letter == U'r';
-            units.push_back({group.first, Kind::Consonant, false, liquid, isObstruentLetter(letter)});
+            units.push_back(
+                {group.first, Kind::Consonant, false, liquid, isObstruentLetter(letter)});
             units.push_back(
                 {group.first + 1, Kind::Consonant, false, liquid, isObstruentLetter(letter)});
         } else {
@@ -93,23 +90,6 @@ std::vector<Unit> writtenUnits(std::u32string_view word, const std::vector<Lette
         previous = &group;
     }
     return units;
-}
-
-std::vector<std::string> phonemesOf(std::string_view sound)
-{
-    std::vector<std::string> phonemes;
-    const std::optional<std::u32string> decoded = frenchletters::decodeUtf8(sound);
-    if (!decoded) {
-        return phonemes;
-    }
-    for (const char32_t c : *decoded) {
-        if (c == U'\u0303' && !phonemes.empty()) {
-            phonemes.back() += frenchletters::encodeUtf8(std::u32string(1, c));
-        } else {
-            phonemes.push_back(frenchletters::encodeUtf8(std::u32string(1, c)));
-        }
-    }
-    return phonemes;
 }
 
 bool isObstruentSound(std::string_view phoneme)
@@ -138,9 +118,9 @@ std::vector<Unit> oralUnits(std::u32string_view word, const std::vector<LetterGr
             units.push_back({group.first, Kind::Vowel});
             continue;
         }
-        const std::vector<std::string> phonemes = phonemesOf(group.sound);
+        const std::vector<std::string> phonemes = phonemesOfSound(group.sound);
         const bool liquid = phonemes.front() == "l" || phonemes.front() == "ʁ";
-        units.push_back({group.first, Kind::Consonant, isGlide(group.sound), liquid,
+        units.push_back({group.first, Kind::Consonant, isGlideSound(group.sound), liquid,
                          isObstruentSound(phonemes.back())});
     }
     return units;

@@ -7,6 +7,8 @@
 #include "phonetics/syllables.h"
 #include "phonetics/wordexceptions.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -95,9 +97,8 @@ std::optional<LetterGroup> elidedConsonant(std::u32string_view piece)
         char32_t letter;
         std::string_view sound;
     };
-    constexpr Elision Elisions[] = {{U'c', "s"}, {U'ç', "s"}, {U'd', "d"}, {U'j', "ʒ"},
-                                    {U'l', "l"}, {U'm', "m"}, {U'n', "n"}, {U's', "s"},
-                                    {U't', "t"}};
+    constexpr Elision Elisions[] = {{U'c', "s"}, {U'ç', "s"}, {U'd', "d"}, {U'j', "ʒ"}, {U'l', "l"},
+                                    {U'm', "m"}, {U'n', "n"}, {U's', "s"}, {U't', "t"}};
     if (piece.size() == 1) {
         for (const Elision& elision : Elisions) {
             if (elision.letter == piece[0]) {
@@ -148,9 +149,18 @@ std::optional<std::vector<LetterGroup>> groupsOf(std::u32string_view word,
         if (at < word.size() && !frenchletters::isJoiner(word[at])) {
             continue;
         }
+        const std::u32string_view letters = word.substr(pieceStart, at - pieceStart);
+        // The euphonic t of "a-t-il" is said as an elided consonant is.
+        const bool elided = (at < word.size() && word[at] == U'\'') ||
+                            (letters == U"t" && pieceStart > 0 && at < word.size() &&
+                             word[pieceStart - 1] == U'-' && word[at] == U'-');
+        // Letters without a vowel ("ch", "pff", a consonant alone) the voice spells, by the
+        // letters' names, so no colouring of their sounds would be what the child hears.
+        if (!elided && std::none_of(letters.begin(), letters.end(), frenchletters::isVowel)) {
+            return std::nullopt;
+        }
         const std::optional<std::vector<LetterGroup>> piece =
-            correctedPiece(word.substr(pieceStart, at - pieceStart),
-                           at < word.size() && word[at] == U'\'', corrections);
+            correctedPiece(letters, elided, corrections);
         if (!piece) {
             return std::nullopt;
         }

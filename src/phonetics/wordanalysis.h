@@ -11,7 +11,10 @@
 
 // The letters of one sound in a written word ("ch", "eau", "ill", a single letter), as letter
 // (code point) positions in the word, with the sound they make in espeak-ng's IPA ("ʃ", "o");
-// an empty sound is a silent group (the "t" of "chat", the last "e" of "table").
+// an empty sound is a silent group (the "t" of "chat", the last "e" of "table"). The sounds are
+// written with a e ɛ i o ɔ u y ø œ ə ɑ̃ ɛ̃ ɔ̃ œ̃ p b t d k ɡ f v s z ʃ ʒ m n ɲ ŋ l ʁ j w ɥ, a group
+// holding one or several ("ks" for the x of "taxi", "wa" for "oi"). Where espeak-ng's French
+// voice writes [ɥ] as "y" and [ɲ] as "nj", the group has the French sound.
 struct LetterGroup {
     std::size_t first = 0;
     std::size_t count = 0;

@@ -22,7 +22,12 @@ constexpr std::string_view Usage =
 void printAnalysis(std::string_view word, const PronunciationTable& corrections)
 {
     const std::optional<WordAnalysis> analysis = analyseWord(word, &corrections);
-    std::cout << word << '\t';
+    // A tab or a line break inside an argument would shift the columns or the lines.
+    std::string shown(word);
+    for (char& c : shown) {
+        c = c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
+    }
+    std::cout << shown << '\t';
     if (!analysis) {
         std::cout << "?\t?\t?\t?\n";
         return;

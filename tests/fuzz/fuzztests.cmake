@@ -3,7 +3,8 @@
 
 # One target per reader of outside input: fuzz_<name>.cpp, seeds in tests/data/fuzz/<name>/.
 set(LEXIBLOC_FUZZ_TARGETS
-    boardfile boardtext exercisemarking puzzlefile settingsrecord startup textencoding wordlist)
+    boardfile boardtext exercisemarking puzzlefile settingsrecord startup textencoding wordanalysis
+    wordlist)
 set(LEXIBLOC_FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # Runs of each ctest test: some seconds each under the sanitizers. The word-list reader fills a
@@ -17,6 +18,7 @@ set(LEXIBLOC_FUZZ_RUNS_settingsrecord 50000)
 # sanitizers a run takes most of a second of processor time, so the test makes only a few.
 set(LEXIBLOC_FUZZ_RUNS_startup 20)
 set(LEXIBLOC_FUZZ_RUNS_textencoding 100000)
+set(LEXIBLOC_FUZZ_RUNS_wordanalysis 100000)
 set(LEXIBLOC_FUZZ_RUNS_wordlist 500)
 # A whole settings record is 4,176 bytes: room for it and a little more.
 set(LEXIBLOC_FUZZ_OPTIONS_settingsrecord -max_len=4400)

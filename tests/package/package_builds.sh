@@ -66,12 +66,14 @@ root=$out/root
 dpkg -x "$deb" "$root"
 desktop=$root/usr/share/applications/$app_id.desktop
 metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
-for path in usr/bin/lexi-bloc usr/lib/lexi-bloc/Lexi-Bloc usr/lib/lexi-bloc/vocalsetup; do
+for path in usr/bin/lexi-bloc usr/bin/lexi-bloc-syllabes usr/lib/lexi-bloc/Lexi-Bloc \
+    usr/lib/lexi-bloc/vocalsetup; do
     [ -x "$root/$path" ] || fail "$path is not installed as a program"
 done
 for path in usr/lib/lexi-bloc/Documentation-Lexi-Bloc.pdf usr/lib/lexi-bloc/lexi-bloc.png \
     usr/share/doc/lexi-bloc/copyright usr/share/doc/lexi-bloc/changelog.gz \
-    usr/share/man/man1/lexi-bloc.1.gz "${desktop#"$root"/}" "${metainfo#"$root"/}"; do
+    usr/share/man/man1/lexi-bloc.1.gz usr/share/man/man1/lexi-bloc-syllabes.1.gz \
+    "${desktop#"$root"/}" "${metainfo#"$root"/}"; do
     [ -s "$root/$path" ] || fail "$path is not installed"
 done
 for folder in resb sons Puzzles Liste-de-mots; do

@@ -2,6 +2,7 @@
 #include "boardphonemes.h"
 
 #include "board/dictation.h"
+#include "phonetics/builtinpronunciations.h"
 #include "platform/textencoding.h"
 #include "speech/espeakengine.h"
 #include "speech/spokennames.h"
@@ -39,13 +40,15 @@ std::unique_ptr<BoardPhonemes> BoardPhonemes::create()
     return std::unique_ptr<BoardPhonemes>(new BoardPhonemes(std::move(engine)));
 }
 
-BoardPhonemes::BoardPhonemes(std::unique_ptr<EspeakEngine> voice) : engine(std::move(voice))
+BoardPhonemes::BoardPhonemes(std::unique_ptr<EspeakEngine> voice)
+    : engine(std::move(voice)), corrections(builtInPronunciations())
 {
 }
 
 BoardPhonemes::~BoardPhonemes() = default;
 
-std::string BoardPhonemes::of(std::string_view utf8Text, Notation notation) const
+std::string BoardPhonemes::of(std::string_view utf8Text, Notation notation,
+                              Corrections correcting) const
 {
     const std::string board =
         platform::toWindows1252(QString::fromUtf8(utf8Text.data(), utf8Text.size()));
@@ -55,8 +58,20 @@ std::string BoardPhonemes::of(std::string_view utf8Text, Notation notation) cons
         platform::windows1252ToUtf8(board.find(' ') != std::string::npos
                                         ? spokenItem(board)
                                         : ApplySpokenNames(board, SpokenNamesFor::Word, false));
+    PronouncedText pronounced{spoken, {}, false};
+    if (correcting == Corrections::Program) {
+        pronounced = corrections.apply(spoken);
+    }
+    // The library reads "[[" as phonemes only when its last synthesis did, as the program's
+    // voice does for a corrected text: a blank spoken the same way sets it up.
+    if (pronounced.hasPhonemes) {
+        engine->speakPhonemes(" ", {});
+    } else {
+        engine->speak(" ");
+    }
+    engine->waitUntilDone();
     // The library gives one clause at a time and moves the pointer past it.
-    const void* rest = spoken.c_str();
+    const void* rest = pronounced.text.c_str();
     std::string phonemes;
     while (rest != nullptr) {
         const char* clause = espeak_TextToPhonemes(

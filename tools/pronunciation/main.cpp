@@ -44,10 +44,12 @@ struct WiktionaryScore {
     std::vector<std::string> switches;
     int count = 0;
 
+    BoardPhonemes::Corrections corrections = BoardPhonemes::Corrections::Program;
+
     void add(const std::string& text, const BoardPhonemes& voice, const WiktionaryIpa& wiktionary)
     {
         ++count;
-        if (switchesLanguage(voice.of(text))) {
+        if (switchesLanguage(voice.of(text, BoardPhonemes::Notation::Mnemonics, corrections))) {
             switches.push_back(text);
         }
         const auto known = wiktionary.find(lowered(text));
@@ -55,7 +57,7 @@ struct WiktionaryScore {
             return;
         }
         ++found;
-        const std::string ipa = voice.of(text, BoardPhonemes::Notation::Ipa);
+        const std::string ipa = voice.of(text, BoardPhonemes::Notation::Ipa, corrections);
         const auto agrees = [&](IpaComparison comparison) {
             return std::any_of(known->second.begin(), known->second.end(),
                                [&](const std::string& w) { return ipaAgrees(ipa, w, comparison); });
@@ -149,29 +151,34 @@ int main(int argc, char** argv)
     for (const std::string& error : list.errors) {
         std::cerr << error << "\n";
     }
-    int asListed = 0;
-    int toCorrect = 0;
-    std::vector<std::string> unlike;
-    WiktionaryScore onList;
-    for (const PronunciationEntry& entry : list.entries) {
-        const std::string spoken = voice->of(entry.text);
-        toCorrect += entry.toCorrect ? 1 : 0;
-        if (phonemesAgree(entry.phonemes, spoken, entry.comparison)) {
-            ++asListed;
-        } else {
-            unlike.push_back(entry.text + "\tlisted " + entry.phonemes + "\tspoken " + spoken +
-                             (entry.toCorrect ? "\t(à corriger)" : ""));
-        }
-        onList.add(entry.text, *voice, wiktionary);
-    }
     const auto count = static_cast<double>(list.entries.size());
-    std::cout << "== list: " << list.entries.size() << " entries, " << toCorrect
-              << " marked à corriger\nspoken as listed: " << asListed << "/" << list.entries.size()
-              << " (" << 100.0 * asListed / count << " %)\n";
-    for (const std::string& line : unlike) {
-        std::cout << "  unlike\t" << line << "\n";
+    for (const auto corrections :
+         {BoardPhonemes::Corrections::None, BoardPhonemes::Corrections::Program}) {
+        const std::string how = corrections == BoardPhonemes::Corrections::None
+                                    ? "espeak-ng alone"
+                                    : "with the program's corrections";
+        int asListed = 0;
+        std::vector<std::string> unlike;
+        WiktionaryScore onList;
+        onList.corrections = corrections;
+        for (const PronunciationEntry& entry : list.entries) {
+            const std::string spoken =
+                voice->of(entry.text, BoardPhonemes::Notation::Mnemonics, corrections);
+            if (phonemesAgree(entry.phonemes, spoken, entry.comparison)) {
+                ++asListed;
+            } else {
+                unlike.push_back(entry.text + "\tlisted " + entry.phonemes + "\tspoken " + spoken);
+            }
+            onList.add(entry.text, *voice, wiktionary);
+        }
+        std::cout << "== list, " << how << ": " << list.entries.size()
+                  << " entries\nspoken as listed: " << asListed << "/" << list.entries.size()
+                  << " (" << 100.0 * asListed / count << " %)\n";
+        for (const std::string& line : unlike) {
+            std::cout << "  unlike\t" << line << "\n";
+        }
+        onList.print("list, " + how + ", against Wiktionary");
     }
-    onList.print("list, espeak-ng against Wiktionary");
     WiktionaryScore shipped;
     int shippedAsListed = 0;
     for (const std::string& word : wordsOfWordLists(arguments[1].toStdString())) {

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <regex>
@@ -98,7 +99,6 @@ PronunciationList parsePronunciationList(std::string_view text)
         }
         if (fields.size() == 4) {
             entry.note = fields[3];
-            entry.toCorrect = entry.note.starts_with("à corriger");
         }
         list.entries.push_back(std::move(entry));
     }
@@ -118,8 +118,10 @@ PronunciationList readPronunciationList(const std::string& path)
 
 bool phonemesAgree(std::string_view expected, std::string_view spoken, Comparison comparison)
 {
-    return comparison == Comparison::Strict ? expected == spoken
-                                            : loosened(expected) == loosened(spoken);
+    std::string voiced(expected);
+    std::replace(voiced.begin(), voiced.end(), 'H', 'y');
+    return comparison == Comparison::Strict ? voiced == spoken
+                                            : loosened(voiced) == loosened(spoken);
 }
 
 bool switchesLanguage(std::string_view phonemes)

@@ -16,7 +16,6 @@ struct PronunciationEntry {
     std::string text;
     std::string phonemes;
     Comparison comparison = Comparison::Strict;
-    bool toCorrect = false; // espeak-ng says it wrongly today
     std::string note;
 };
 
@@ -26,10 +25,12 @@ struct PronunciationList {
 };
 
 // Reads the list's text: "#" starts a comment line; an entry has 3 or 4 tab-separated fields
-// (text, phonemes, mode, note). A note starting with "à corriger" marks the entry.
+// (text, phonemes, mode, note).
 PronunciationList parsePronunciationList(std::string_view text);
 PronunciationList readPronunciationList(const std::string& path);
 
+// The list writes [ɥ] "H", which espeak-ng 1.51 says and writes "y": the two agree here, and
+// whether that "y" is heard as a glide is measured in the sound, not in its name.
 bool phonemesAgree(std::string_view expected, std::string_view spoken, Comparison comparison);
 
 // espeak-ng marks a switch to another language's rules with its name in brackets: "(en)".

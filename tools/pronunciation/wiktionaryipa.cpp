@@ -58,7 +58,10 @@ bool addDictionary(const std::string& dictDzPath, WiktionaryIpa& into)
     if (text.empty()) {
         return false;
     }
-    static const std::regex headword(R"(^([^/]+?) /([^/]+)/ <)");
+    // A headword line: the word, then one or more pronunciations each between slashes, then
+    // (not always) the part of speech: "hier /i.jɛʁ/ /jɛʁ/ <adv>", "combien /kɔ̃.bjɛ̃/".
+    static const std::regex headword(R"(^([^/<]+?) ((?:/[^/]+/ ?)+)(?:<|$))");
+    static const std::regex pronunciation(R"(/([^/]+)/)");
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
@@ -70,9 +73,13 @@ bool addDictionary(const std::string& dictDzPath, WiktionaryIpa& into)
         }
         const std::string word = QString::fromStdString(found[1]).toLower().toStdString();
         std::vector<std::string>& known = into[word];
-        const std::string ipa = found[2];
-        if (std::find(known.begin(), known.end(), ipa) == known.end()) {
-            known.push_back(ipa);
+        const std::string ipas = found[2];
+        for (auto each = std::sregex_iterator(ipas.begin(), ipas.end(), pronunciation);
+             each != std::sregex_iterator(); ++each) {
+            const std::string ipa = (*each)[1];
+            if (std::find(known.begin(), known.end(), ipa) == known.end()) {
+                known.push_back(ipa);
+            }
         }
     }
     return true;
@@ -80,7 +87,8 @@ bool addDictionary(const std::string& dictDzPath, WiktionaryIpa& into)
 
 bool ipaAgrees(std::string_view espeak, std::string_view wiktionary, IpaComparison comparison)
 {
-    const std::string spoken = normalised(std::string(espeak), comparison);
+    std::string spoken = normalised(std::string(espeak), comparison);
+    spoken = replaced(replaced(spoken, "yi", "ɥi"), "yɛ̃", "ɥɛ̃");
     static const std::regex optional(R"(\(([^)]*)\))");
     const std::string written(wiktionary);
     for (const std::string& variant :

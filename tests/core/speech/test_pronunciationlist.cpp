@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The pronunciation list holds what a French child must hear; every entry espeak-ng says right
-// today must stay right, whatever changes in the program's text preparation or its voice.
+// The pronunciation list holds what a French child must hear; every entry must be heard so, with
+// the program's own corrections, whatever changes in its text preparation or its voice.
 #include "boardphonemes.h"
 #include "pronunciationlist.h"
 
@@ -43,18 +43,17 @@ TEST(PronunciationList, HoldsEveryWordOfTheShippedLists)
     EXPECT_TRUE(missing.empty()) << missing;
 }
 
-TEST(PronunciationList, ReadsFieldsModesAndMarks)
+TEST(PronunciationList, ReadsFieldsAndModes)
 {
     const PronunciationList list =
-        parsePronunciationList("# comment\n\nnuit\tnH'i\tstrict\tà corriger : [ɥ]\r\n"
+        parsePronunciationList("# comment\n\nnuit\tnH'i\tstrict\t[ɥ]\r\n"
                                "zoo\tz'o\tloose\n"
                                "one field\n"
                                "mot\tm'o\tfuzzy\n");
     ASSERT_EQ(list.entries.size(), 2U);
     EXPECT_EQ(list.entries[0].phonemes, "nH'i");
-    EXPECT_TRUE(list.entries[0].toCorrect);
+    EXPECT_EQ(list.entries[0].note, "[ɥ]");
     EXPECT_EQ(list.entries[1].comparison, Comparison::Loose);
-    EXPECT_FALSE(list.entries[1].toCorrect);
     ASSERT_EQ(list.errors.size(), 2U);
     EXPECT_EQ(list.errors[0].rfind("line 5:", 0), 0U);
 }
@@ -64,20 +63,23 @@ TEST(PronunciationList, LooseMergesOnlyTheFourPairs)
     struct Case {
         const char* expected;
         const char* spoken;
+        bool strict;
         bool loose;
     };
-    for (const Case& c :
-         {Case{"p'Om", "p'om", true}, Case{"'Wf", "'Yf", true}, Case{"p'At", "p'at", true},
-          Case{"br'W~", "br'E~", true}, Case{"p'Om", "p'um", false}, Case{"f'is", "f'il", false}}) {
+    for (const Case& c : {Case{"p'Om", "p'om", false, true}, Case{"'Wf", "'Yf", false, true},
+                          Case{"p'At", "p'at", false, true}, Case{"br'W~", "br'E~", false, true},
+                          Case{"p'Om", "p'um", false, false}, Case{"f'is", "f'il", false, false},
+                          // The list's [ɥ] is the voice's "y", and nothing else.
+                          Case{"nH'i", "ny'i", true, true}, Case{"nH'i", "nw'i", false, false},
+                          Case{"n'y", "nH'", false, false}}) {
+        EXPECT_EQ(phonemesAgree(c.expected, c.spoken, Comparison::Strict), c.strict) << c.expected;
         EXPECT_EQ(phonemesAgree(c.expected, c.spoken, Comparison::Loose), c.loose) << c.expected;
-        EXPECT_EQ(phonemesAgree(c.expected, c.spoken, Comparison::Strict),
-                  std::string_view(c.expected) == c.spoken);
     }
     EXPECT_TRUE(switchesLanguage("(en)d'0s(fr)"));
     EXPECT_FALSE(switchesLanguage("d'o"));
 }
 
-TEST(PronunciationList, EveryEntryNotMarkedIsSpokenAsListed)
+TEST(PronunciationList, EveryEntryIsSpokenAsListed)
 {
     const auto voice = BoardPhonemes::create();
     ASSERT_NE(voice, nullptr) << "espeak-ng's French voice cannot be set up";
@@ -85,9 +87,6 @@ TEST(PronunciationList, EveryEntryNotMarkedIsSpokenAsListed)
     ASSERT_FALSE(list.entries.empty());
     std::string differing;
     for (const PronunciationEntry& entry : list.entries) {
-        if (entry.toCorrect) {
-            continue;
-        }
         const std::string spoken = voice->of(entry.text);
         if (!phonemesAgree(entry.phonemes, spoken, entry.comparison) || switchesLanguage(spoken)) {
             differing += "line " + std::to_string(entry.line) + ": " + entry.text + " listed " +
