@@ -54,14 +54,15 @@ BENCHMARK(pressAKeyAndRepaint)
     ->Args({3840, 2160})
     ->Unit(benchmark::kMillisecond);
 
-// Speaks nothing, and keeps where it is told to report the words heard.
+// Speaks nothing, and keeps where it is told to report the words and phonemes heard.
 class FollowedSpeech final : public SilentSpeech
 {
 public:
-    void speakFollowed(std::string_view, WordHeard heard) override
+    void speakFollowed(std::string_view, WordHeard heard, PhonemeHeard phonemeHeard) override
     {
         std::lock_guard guard(lock);
         onWord = std::move(heard);
+        onPhoneme = std::move(phonemeHeard);
     }
 
     WordHeard reporter()
@@ -70,9 +71,16 @@ public:
         return onWord;
     }
 
+    PhonemeHeard phonemeReporter()
+    {
+        std::lock_guard guard(lock);
+        return onPhoneme;
+    }
+
 private:
     std::mutex lock;
     WordHeard onWord;
+    PhonemeHeard onPhoneme;
 };
 
 // The report comes as the audio's thread gives it; the time runs until the event loop has
@@ -113,6 +121,54 @@ void heardWordToItsOutlinePainted(benchmark::State& run)
     }
 }
 BENCHMARK(heardWordToItsOutlinePainted)->Unit(benchmark::kMicrosecond);
+
+// The same for a letter group: the phoneme's report, as the audio's thread gives it, until the
+// group's frame is painted on its tiles ("ch", then "a" of "chat", read over and over).
+void heardGroupToItsOutlinePainted(benchmark::State& run)
+{
+    const QTemporaryDir dataFolder;
+    std::ofstream(dataFolder.filePath(QStringLiteral("defautabc")).toStdString())
+        << "$1\r\n$X10\r\n$Y5\r\n#0\r\nchat\r\n";
+    auto followed = std::make_unique<FollowedSpeech>();
+    FollowedSpeech* speech = followed.get();
+    CLexiBlocView view(silentViewSetup(dataFolder, std::move(followed)));
+    view.resize(1200, 850);
+    view.show();
+    view.OnCreate();
+    QApplication::processEvents();
+    const QPoint readAloud =
+        view.state().commandBar.iconRects[static_cast<size_t>(CommandIcon::ReadAloud)].center();
+    view.OnLButtonDown(readAloud);
+    view.OnLButtonUp(readAloud);
+    SpeechEngine::WordHeard onWord;
+    SpeechEngine::PhonemeHeard onPhoneme;
+    while (!onWord || !onPhoneme) {
+        QApplication::processEvents();
+        onWord = speech->reporter();
+        onPhoneme = speech->phonemeReporter();
+    }
+    const BoardGeometry& board = view.state().board;
+    // Inside each group's first cell, on its frame.
+    const QPoint frames[] = {cellRect(board, 0, 0).topLeft() + QPoint(3, 3),
+                             cellRect(board, 2, 0).topLeft() + QPoint(3, 3)};
+    const std::string_view sounds[] = {"ʃ", "a"};
+    const QRgb frame = qRgb(0, 150, 60);
+    int group = 0;
+    for (auto _ : run) {
+        if (group == 0) {
+            run.PauseTiming();
+            onWord(0); // the word heard again: its alignment starts over
+            QApplication::processEvents();
+            run.ResumeTiming();
+        }
+        onPhoneme(0, sounds[group]);
+        while (view.paintedScene().pixel(frames[group]) != frame) {
+            QApplication::processEvents();
+        }
+        group = 1 - group;
+    }
+}
+BENCHMARK(heardGroupToItsOutlinePainted)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -37,10 +37,11 @@ void BoardVoice::speakBoard()
 
 HeardCells BoardVoice::heardCellsReporter() const
 {
-    return [inbox = heardWordInbox, wake = heardWordChanged](const std::vector<QPoint>& cells) {
+    return [inbox = heardWordInbox, wake = heardWordChanged](const std::vector<QPoint>& word,
+                                                             const std::vector<QPoint>& group) {
         {
             std::lock_guard guard(inbox->lock);
-            inbox->latest = cells;
+            inbox->latest = HeardWord{word, group};
         }
         if (wake) {
             wake();
@@ -48,18 +49,18 @@ HeardCells BoardVoice::heardCellsReporter() const
     };
 }
 
-void BoardVoice::outlineHeardWord(std::vector<QPoint> cells)
+void BoardVoice::outlineHeardWord(HeardWord heard)
 {
-    if (cells != state.heardWord.cells) {
+    if (heard != state.heardWord) {
         state.damage += heardWordOutline(state);
-        state.heardWord.cells = std::move(cells);
+        state.heardWord = std::move(heard);
         state.damage += heardWordOutline(state);
     }
 }
 
 void BoardVoice::showHeardWord()
 {
-    std::optional<std::vector<QPoint>> latest;
+    std::optional<HeardWord> latest;
     {
         std::lock_guard guard(heardWordInbox->lock);
         latest = std::exchange(heardWordInbox->latest, std::nullopt);

@@ -40,17 +40,17 @@ public:
 
 private:
     HeardCells heardCellsReporter() const;
-    void outlineHeardWord(std::vector<QPoint> cells);
+    void outlineHeardWord(HeardWord heard);
 
     ProgramState& state;
     platform::TimerHost& timers;
     std::function<void()> heardWordChanged;
     SpeechWorker speechWorker;
-    // The word the voice reached last, handed over from the audio's thread; nothing when it has
-    // been shown already. Shared with the calls still on their way after the voice is gone.
+    // The word and group the voice reached last, handed over from the audio's thread; nothing when
+    // it has been shown already. Shared with the calls still on their way after the voice is gone.
     struct HeardWordInbox {
         std::mutex lock;
-        std::optional<std::vector<QPoint>> latest;
+        std::optional<HeardWord> latest;
     };
     std::shared_ptr<HeardWordInbox> heardWordInbox = std::make_shared<HeardWordInbox>();
 };

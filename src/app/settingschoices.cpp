@@ -225,3 +225,9 @@ void SettingsChoices::chooseVolume(int volume)
     services.speech.SetSpeechVolume(static_cast<std::uint16_t>(s.speech.panelVolume));
     panelChanged();
 }
+
+void SettingsChoices::chooseSyllableReading(bool on)
+{
+    services.state.readingAids.syllableReading = on;
+    services.kept.saveReadingAids();
+}

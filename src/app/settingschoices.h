@@ -57,6 +57,8 @@ public:
     // its bad lines are reported in one message. Also part of the deferred start-up. The colours
     // of the words follow the new corrections, as the voice does.
     void reloadPronunciations();
+    // From the next word built on.
+    void chooseSyllableReading(bool on);
 
     // The deferred start-up applies the choices of the last run, without writing them back.
     // Returns false on a first run (no file): every choice keeps its start-up value.

@@ -2,6 +2,10 @@
 #include "board/boardspeech.h"
 
 #include "board/boardoperations.h"
+#include "phonetics/syllablereading.h"
+#include "phonetics/wordanalysis.h"
+#include "platform/textencoding.h"
+#include "speech/speechworker.h"
 #include "speech/spokennames.h"
 #include "state/programstate.h"
 
@@ -40,6 +44,30 @@ std::string exerciseWord(const ProgramState& state, const std::vector<int>& colu
     return text;
 }
 
+// With the reading aid on, a word of letters the child built is read one oral syllable at a
+// time. False when the word is to be read whole: one syllable, a hidden letter, a sign, or a
+// word the analysis cannot read.
+bool speakBySyllables(const ProgramState& state, SpeechWorker& speechWorker,
+                      const std::string& text, const std::vector<QPoint>& letterCells,
+                      const HeardCells& heard)
+{
+    if (!state.readingAids.syllableReading || state.module == Module::Mathematics ||
+        text.find(Unheard) != std::string::npos) {
+        return false;
+    }
+    const std::optional<WordAnalysis> word =
+        analyseWord(platform::windows1252ToUtf8(text), speechWorker.Pronunciations().get());
+    if (!word) {
+        return false;
+    }
+    const std::optional<SyllableReading> reading = syllableReading(*word);
+    if (!reading) {
+        return false;
+    }
+    speakSyllables(speechWorker, *word, *reading, letterCells, heard);
+    return true;
+}
+
 } // namespace
 
 std::optional<SpokenWord> SpeakWordAt(const ProgramState& state, SpeechWorker& speechWorker,
@@ -76,15 +104,22 @@ std::optional<SpokenWord> SpeakWordAt(const ProgramState& state, SpeechWorker& s
         speakFollowed(
             speechWorker,
             spokenNamesWithSources(std::string(1, landed), SpokenNamesFor::Word, mathematics),
-            {{QPoint(col, line)}}, heard);
+            {{{QPoint(col, line)}, std::nullopt}}, heard); // a name's letters are not the board's
     }
     if (!text.empty() && echo != LetterEcho::NameOnly) {
         std::vector<QPoint> wordCells;
         for (const int at : columns) {
             wordCells.emplace_back(at, line);
         }
-        speakFollowed(speechWorker, spokenNamesWithSources(text, SpokenNamesFor::Word, mathematics),
-                      CellsOfCharacters(text.size(), wordCells), heard);
+        if (!speakBySyllables(state, speechWorker, text, wordCells, heard)) {
+            CellsOfCharacters cells;
+            for (const QPoint& own : wordCells) {
+                cells.push_back({wordCells, own});
+            }
+            speakFollowed(speechWorker,
+                          spokenNamesWithSources(text, SpokenNamesFor::Word, mathematics), cells,
+                          heard);
+        }
     }
     return word;
 }
@@ -114,7 +149,9 @@ void SpeakBoard(ProgramState& state, SpeechWorker& speechWorker, const HeardCell
                 text.push_back(cellAt(state, col, line));
                 word.emplace_back(col, line);
             }
-            cells.insert(cells.end(), word.size(), word);
+            for (const QPoint& own : word) {
+                cells.push_back({word, own});
+            }
         }
     }
     if (!text.empty()) {

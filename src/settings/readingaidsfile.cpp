@@ -31,11 +31,19 @@ template <auto Field> constexpr ReadingAidRow enumRow(std::string_view name, int
             SettingRange{0, count - 1}};
 }
 
+// A choice on or off, stored as 1 or 0.
+template <auto Field> constexpr ReadingAidRow switchRow(std::string_view name)
+{
+    return {name, [](const ReadingAids& aids) { return aids.*Field ? 1 : 0; },
+            [](ReadingAids& aids, int value) { aids.*Field = value != 0; }, SettingRange{0, 1}};
+}
+
 // In file order.
-constexpr std::array<ReadingAidRow, 3> ReadingAidsTable = {
+constexpr std::array<ReadingAidRow, 4> ReadingAidsTable = {
     enumRow<&ReadingAids::letterEcho>("echo", LetterEchoCount),
     enumRow<&ReadingAids::typeface>("police", LetterTypefaceCount),
     enumRow<&ReadingAids::colours>("couleurs", LetterColoursCount),
+    switchRow<&ReadingAids::syllableReading>("syllabes"),
 };
 
 // A whole number within the range, nothing else (no sign, no blank, no trailing text).

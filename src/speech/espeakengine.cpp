@@ -9,15 +9,17 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 // The user data of one synthesis: the engine it feeds, the purge count it started under, the
-// cut of its leading silence, and where its words are reported.
+// cut of its leading silence, and where its words and phonemes are reported.
 struct SynthesisRun {
     EspeakEngine* engine;
     std::uint64_t generation;
     LeadingSilenceCut leadingSilence;
     const SpeechEngine::WordHeard* onWord = nullptr;
+    const SpeechEngine::PhonemeHeard* onPhoneme = nullptr;
     long long synthesised = 0; // samples of this text before the current chunk, silence included
 
     bool deliver(std::span<const std::int16_t> samples, std::function<void()> mark)
@@ -28,8 +30,30 @@ struct SynthesisRun {
         return engine->deliverSamples(samples, generation, std::move(mark));
     }
 
-    // A chunk's word events carry their sample numbers: each word's mark goes into the chunk
-    // right before its first sample.
+    // What the sink is to call when the audio reaches the event; nothing for an event nobody
+    // follows. The library also reports an empty word (position 0) at the end of some texts.
+    std::function<void()> markFor(const espeak_EVENT& event) const
+    {
+        if (event.text_position <= 0) {
+            return {};
+        }
+        const int word = event.text_position - 1;
+        if (event.type == espeakEVENT_WORD && onWord != nullptr) {
+            return [onWord = *onWord, word] { onWord(word); };
+        }
+        if (event.type == espeakEVENT_PHONEME && onPhoneme != nullptr) {
+            // Up to 8 bytes of UTF-8, with no terminating zero when it takes all 8.
+            const std::string phoneme(event.id.string,
+                                      strnlen(event.id.string, sizeof event.id.string));
+            if (!phoneme.empty()) {
+                return [onPhoneme = *onPhoneme, word, phoneme] { onPhoneme(word, phoneme); };
+            }
+        }
+        return {};
+    }
+
+    // A chunk's events carry their sample numbers: each word's and phoneme's mark goes into the
+    // chunk right before its first sample.
     static int onSamples(short* samples, int count, espeak_EVENT* events)
     {
         auto* run = static_cast<SynthesisRun*>(events->user_data);
@@ -39,18 +63,14 @@ struct SynthesisRun {
         bool wanted = true;
         for (const espeak_EVENT* event = events;
              wanted && event->type != espeakEVENT_LIST_TERMINATED; ++event) {
-            // The library also reports an empty word (position 0) at the end of some texts.
-            if (run->onWord == nullptr || event->type != espeakEVENT_WORD ||
-                event->text_position <= 0) {
+            std::function<void()> mark = run->markFor(*event);
+            if (!mark) {
                 continue;
             }
             const auto at = static_cast<std::size_t>(std::clamp<long long>(
                 event->sample - run->synthesised, static_cast<long long>(done),
                 static_cast<long long>(chunk.size())));
-            wanted = run->deliver(chunk.subspan(done, at - done),
-                                  [onWord = *run->onWord, word = event->text_position - 1] {
-                                      onWord(word);
-                                  });
+            wanted = run->deliver(chunk.subspan(done, at - done), std::move(mark));
             done = at;
         }
         if (wanted) {
@@ -105,18 +125,17 @@ std::vector<VoiceInfo> listVoices()
 
 void setUpLibrary(EspeakLibrary& library)
 {
-    espeak_ng_InitializePath(nullptr);
-    espeak_ng_ERROR_CONTEXT context = nullptr;
-    if (espeak_ng_Initialize(&context) != ENS_OK) {
-        espeak_ng_ClearErrorContext(&context);
-        return;
-    }
-    if (espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, SynthesisChunkMs, nullptr) !=
-        ENS_OK) {
+    // Phoneme events can only be asked for here, in the library's first interface: its
+    // espeak_ng_* set-up has no such option in 1.51. IPA names, as the word analysis has them.
+    const int sampleRate =
+        espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, SynthesisChunkMs, nullptr,
+                          espeakINITIALIZE_PHONEME_EVENTS | espeakINITIALIZE_PHONEME_IPA |
+                              espeakINITIALIZE_DONT_EXIT);
+    if (sampleRate <= 0) {
         return;
     }
     espeak_SetSynthCallback(SynthesisRun::onSamples);
-    library.sampleRate = espeak_ng_GetSampleRate();
+    library.sampleRate = sampleRate;
     library.voices = listVoices();
     library.ready = library.sampleRate > 0 && !library.voices.empty();
 }
@@ -172,23 +191,27 @@ EspeakEngine::~EspeakEngine()
 
 void EspeakEngine::speak(std::string_view utf8Text)
 {
-    speakFollowed(utf8Text, {});
+    speakFollowed(utf8Text, {}, {});
 }
 
-void EspeakEngine::speakFollowed(std::string_view utf8Text, WordHeard onWord)
+void EspeakEngine::speakFollowed(std::string_view utf8Text, WordHeard onWord,
+                                 PhonemeHeard onPhoneme)
 {
-    synthesise(utf8Text, std::move(onWord), 0);
+    synthesise(utf8Text, std::move(onWord), std::move(onPhoneme), 0);
 }
 
-void EspeakEngine::speakPhonemes(std::string_view utf8Text, WordHeard onWord)
+void EspeakEngine::speakPhonemes(std::string_view utf8Text, WordHeard onWord,
+                                 PhonemeHeard onPhoneme)
 {
-    synthesise(utf8Text, std::move(onWord), espeakPHONEMES);
+    synthesise(utf8Text, std::move(onWord), std::move(onPhoneme), espeakPHONEMES);
 }
 
-void EspeakEngine::synthesise(std::string_view utf8Text, WordHeard onWord, unsigned int flags)
+void EspeakEngine::synthesise(std::string_view utf8Text, WordHeard onWord, PhonemeHeard onPhoneme,
+                              unsigned int flags)
 {
     std::unique_lock guard(lock);
-    SynthesisRun run{this, generation, {}, onWord ? &onWord : nullptr};
+    SynthesisRun run{
+        this, generation, {}, onWord ? &onWord : nullptr, onPhoneme ? &onPhoneme : nullptr};
     const Settings runSettings = settings;
     ++runningSyntheses;
     guard.unlock();

@@ -26,9 +26,11 @@ public:
     ~EspeakEngine() override;
 
     void speak(std::string_view utf8Text) override;
-    // Word by word as the sink plays them, from the library's word events.
-    void speakFollowed(std::string_view utf8Text, WordHeard onWord) override;
-    void speakPhonemes(std::string_view utf8Text, WordHeard onWord) override;
+    // Word by word and phoneme by phoneme as the sink plays them, from the library's events.
+    void speakFollowed(std::string_view utf8Text, WordHeard onWord,
+                       PhonemeHeard onPhoneme) override;
+    void speakPhonemes(std::string_view utf8Text, WordHeard onWord,
+                       PhonemeHeard onPhoneme) override;
     void purge() override;
     void waitUntilDone() override;
 
@@ -52,7 +54,8 @@ private:
 
     EspeakEngine(std::unique_ptr<AudioSink> sink, int sampleRate, LeadingSilence leading);
     // `flags` adds espeak-ng's espeakPHONEMES or nothing to its UTF-8 input.
-    void synthesise(std::string_view utf8Text, WordHeard onWord, unsigned int flags);
+    void synthesise(std::string_view utf8Text, WordHeard onWord, PhonemeHeard onPhoneme,
+                    unsigned int flags);
     // False once the text's run has been purged: the synthesis then stops. `mark`, if any, goes
     // to the sink behind the samples.
     bool deliverSamples(std::span<const std::int16_t> samples, std::uint64_t runGeneration,

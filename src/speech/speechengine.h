@@ -25,18 +25,24 @@ public:
     // word's first character in the text (characters, not bytes); -1 once the text has been
     // heard to its end. A purge drops the calls still to come.
     using WordHeard = std::function<void(int characterIndex)>;
-    // As speak(), telling `onWord` where the voice is. An engine that cannot tell only speaks.
-    virtual void speakFollowed(std::string_view utf8Text, WordHeard onWord)
+    // Called, from any thread, as each phoneme starts to be heard: the index of its word's first
+    // character, as for WordHeard, and the phoneme in espeak-ng's IPA ("ʃ", "ɑ̃"). It comes after
+    // its word's own call. A purge drops the calls still to come.
+    using PhonemeHeard = std::function<void(int characterIndex, std::string_view phoneme)>;
+    // As speak(), telling `onWord` and `onPhoneme` (either may be empty) where the voice is. An
+    // engine that cannot tell only speaks.
+    virtual void speakFollowed(std::string_view utf8Text, WordHeard onWord, PhonemeHeard onPhoneme)
     {
         static_cast<void>(onWord);
+        static_cast<void>(onPhoneme);
         speak(utf8Text);
     }
     // As speakFollowed, reading what stands between "[[" and "]]" as the engine's phonemes. Only
     // the pronunciation table's own corrections may come here: a child's text never holds "[[".
     // An engine without phoneme input speaks the text as it stands.
-    virtual void speakPhonemes(std::string_view utf8Text, WordHeard onWord)
+    virtual void speakPhonemes(std::string_view utf8Text, WordHeard onWord, PhonemeHeard onPhoneme)
     {
-        speakFollowed(utf8Text, std::move(onWord));
+        speakFollowed(utf8Text, std::move(onWord), std::move(onPhoneme));
     }
     // Silences the voice: the text being spoken and everything queued, buffered audio included.
     // Once it returns, nothing handed over before it is heard any more.

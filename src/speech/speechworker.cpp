@@ -47,13 +47,29 @@ void SpeechWorker::queueEntry(Entry entry)
     wakeEvent.notify_one();
 }
 
-int SpeechWorker::SpeakFollowed(std::string text, SpeechEngine::WordHeard onWord)
+int SpeechWorker::SpeakFollowed(std::string text, SpeechEngine::WordHeard onWord,
+                                SpeechEngine::PhonemeHeard onPhoneme)
 {
     if (!voice) {
         return 0;
     }
-    queueEntry({std::move(text), 0, std::move(onWord)});
+    queueEntry({std::move(text), 0, std::move(onWord), std::move(onPhoneme), false});
     return 1;
+}
+
+int SpeechWorker::SpeakOwnPhonemes(std::string utf8Text, SpeechEngine::WordHeard onWord,
+                                   SpeechEngine::PhonemeHeard onPhoneme)
+{
+    if (!voice) {
+        return 0;
+    }
+    queueEntry({std::move(utf8Text), 0, std::move(onWord), std::move(onPhoneme), true});
+    return 1;
+}
+
+std::shared_ptr<const PronunciationTable> SpeechWorker::Pronunciations() const
+{
+    return pronunciations.load();
 }
 
 int SpeechWorker::queueHeardMark()
@@ -61,7 +77,7 @@ int SpeechWorker::queueHeardMark()
     if (!voice) {
         return 0;
     }
-    queueEntry({{}, ++lastMark, {}});
+    queueEntry({{}, ++lastMark, {}, {}, false});
     return lastMark;
 }
 
@@ -99,12 +115,25 @@ void SpeechWorker::speakEntry(Entry entry)
     if (entry.text.empty()) {
         return;
     }
+    if (entry.ownPhonemes) {
+        voice->speakPhonemes(entry.text, std::move(entry.onWord), std::move(entry.onPhoneme));
+        return;
+    }
     // Windows-1252 decoded properly: the euro sign and the curly quotes of 0x80..0x9F are
     // letters, not control codes. Each byte becomes one character, so a character's index in
     // the decoded text is its byte's index in `entry.text`.
     PronouncedText pronounced =
         pronunciations.load()->apply(platform::windows1252ToUtf8(entry.text));
     SpeechEngine::WordHeard onWord;
+    SpeechEngine::PhonemeHeard onPhoneme;
+    if (entry.onPhoneme) {
+        onPhoneme = [heard = std::move(entry.onPhoneme),
+                     sources = pronounced.sources](int character, std::string_view phoneme) {
+            if (character >= 0 && static_cast<std::size_t>(character) < sources.size()) {
+                heard(sources[static_cast<std::size_t>(character)], phoneme);
+            }
+        };
+    }
     if (entry.onWord) {
         // The engine tells where it is in the corrected text; the caller knows its own.
         onWord = [heard = std::move(entry.onWord),
@@ -117,9 +146,9 @@ void SpeechWorker::speakEntry(Entry entry)
         };
     }
     if (pronounced.hasPhonemes) {
-        voice->speakPhonemes(pronounced.text, std::move(onWord));
-    } else if (onWord) {
-        voice->speakFollowed(pronounced.text, std::move(onWord));
+        voice->speakPhonemes(pronounced.text, std::move(onWord), std::move(onPhoneme));
+    } else if (onWord || onPhoneme) {
+        voice->speakFollowed(pronounced.text, std::move(onWord), std::move(onPhoneme));
     } else {
         voice->speak(pronounced.text);
     }

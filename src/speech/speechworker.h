@@ -36,7 +36,7 @@ public:
         if (!voice) {
             return 0;
         }
-        queueEntry({formatSpeech<Args...>(format, args...), 0, {}});
+        queueEntry({formatSpeech<Args...>(format, args...), 0, {}, {}, false});
         return 1;
     }
 
@@ -44,7 +44,18 @@ public:
     // told, from the audio's thread, the index in `text` of each word's first character as the
     // word starts to be heard, then -1 once all of it has been heard. StopSpeech drops the calls
     // still to come.
-    int SpeakFollowed(std::string text, SpeechEngine::WordHeard onWord);
+    // With `onPhoneme`, each phoneme is told too, with the index of its word's first character.
+    int SpeakFollowed(std::string text, SpeechEngine::WordHeard onWord,
+                      SpeechEngine::PhonemeHeard onPhoneme = {});
+    // Phonemes the program built itself, between "[[" and "]]" in UTF-8 (the syllables of a word
+    // read one at a time), spoken as they stand, without the corrections; followed as above,
+    // the indexes being those of `utf8Text`'s characters. Never a text that came from outside.
+    int SpeakOwnPhonemes(std::string utf8Text, SpeechEngine::WordHeard onWord,
+                         SpeechEngine::PhonemeHeard onPhoneme);
+
+    // The corrections the voice reads the next text with (for the word analysis, so the letter
+    // groups followed are those heard). Any thread.
+    std::shared_ptr<const PronunciationTable> Pronunciations() const;
 
     // The corrections every text gets before the engine, from the next text on; the worker
     // starts with the program's own. Any thread.
@@ -73,6 +84,8 @@ private:
         std::string text;
         int mark = 0;
         SpeechEngine::WordHeard onWord; // may be empty
+        SpeechEngine::PhonemeHeard onPhoneme; // may be empty
+        bool ownPhonemes = false; // UTF-8 phonemes of the program's: no decoding, no corrections
     };
 
     void queueEntry(Entry entry);

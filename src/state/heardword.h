@@ -8,6 +8,9 @@
 // the voice moves on; empty when nothing is being read.
 struct HeardWord {
     std::vector<QPoint> cells; // (column, line)
+    // Among them, the letters of the sound being heard ("ch", "eau"); empty between sounds and
+    // when the word's sounds cannot be followed through its letters.
+    std::vector<QPoint> groupCells;
 
     bool operator==(const HeardWord&) const = default;
 };

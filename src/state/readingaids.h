@@ -35,6 +35,8 @@ struct ReadingAids {
     LetterEcho letterEcho = LetterEcho::None;
     LetterTypeface typeface = LetterTypeface::LiberationSans;
     LetterColours colours = LetterColours::None;
+    // A word built on the board is read one oral syllable at a time, with a short pause.
+    bool syllableReading = false;
 
     bool operator==(const ReadingAids&) const = default;
 };

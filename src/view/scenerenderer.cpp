@@ -25,6 +25,11 @@ const QColor groupFrame(37, 188, 183);
 // drawing the eye away from the letters.
 const QColor heardWordFrame(250, 190, 20);
 constexpr int HeardWordFrameWidth = 4;
+// Inside the word's frame, on the tiles themselves, in a colour neither the frame's nor a
+// syllable's: the eye finds the sound heard without losing the word.
+const QColor heardGroupFrame(0, 150, 60);
+constexpr int HeardGroupFrameWidth = 3;
+constexpr int HeardGroupFrameInset = 2;
 
 size_t at(int value)
 {
@@ -262,6 +267,19 @@ QRect heardWordOutline(const ProgramState& state)
                           HeardWordFrameWidth);
 }
 
+QRect heardGroupOutline(const ProgramState& state)
+{
+    QRect cells;
+    for (const QPoint& cell : state.heardWord.groupCells) {
+        cells |= cellRect(state.board, cell.x(), cell.y());
+    }
+    if (cells.isEmpty()) {
+        return {};
+    }
+    return cells.adjusted(HeardGroupFrameInset, HeardGroupFrameInset, -HeardGroupFrameInset,
+                          -HeardGroupFrameInset);
+}
+
 void renderScene(QPainter& target, const ProgramState& state, const ScenePictures& pictures,
                  std::optional<ColorRef> paper)
 {
@@ -277,6 +295,9 @@ void renderScene(QPainter& target, const ProgramState& state, const ScenePicture
     drawDragGroupFrame(target, state);
     if (const QRect outline = heardWordOutline(state); !outline.isEmpty()) {
         drawOutline(target, outline, heardWordFrame, HeardWordFrameWidth);
+    }
+    if (const QRect group = heardGroupOutline(state); !group.isEmpty()) {
+        drawOutline(target, group, heardGroupFrame, HeardGroupFrameWidth);
     }
 }
 

@@ -21,6 +21,9 @@ void renderScene(QPainter& target, const ProgramState& state, const ScenePicture
 // The frame drawn around the cells of the word being heard, all of the area it covers; empty
 // when no word is.
 QRect heardWordOutline(const ProgramState& state);
+// The frame drawn on the tiles of the letter group being heard, inside the word's; empty when
+// no group is.
+QRect heardGroupOutline(const ProgramState& state);
 
 // The command icons of the current screen.
 void drawCommandIcons(QPainter& target, const ProgramState& state, const ScenePictures& pictures);

@@ -263,7 +263,7 @@ silence_sound_effects() {
     panel=$(window_matching '^Configuration$') || { echo "FAIL: no configuration panel"; return 1; }
     bring_to_front "$panel"
     slowly click_in "$panel" 30 67   # "Supprimer les bruitages"
-    slowly click_in "$panel" 710 471 # OK
+    slowly click_in "$panel" 710 511 # OK
 }
 
 # Goes to the list module and opens the word list $1 through the list manager's file dialog,

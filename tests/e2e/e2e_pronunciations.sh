@@ -37,8 +37,8 @@ as_read=$(heard_reading "$work/plain.raw")
 printf 'chat = chatouillement\r\n' >"$program/prononciations"
 slowly click $((width - 182 - 18)) 23 # the configuration panel
 panel=$(window_matching "^Configuration$") || { echo "FAIL: no configuration panel"; exit 1; }
-slowly click_in "$panel" 190 471 # "Recharger les prononciations"
-slowly click_in "$panel" 710 471 # OK
+slowly click_in "$panel" 190 511 # "Recharger les prononciations"
+slowly click_in "$panel" 710 511 # OK
 corrected=$(heard_reading "$work/corrected.raw")
 
 echo "speech samples: respelling $respelled, word as read $as_read, corrected word $corrected"

@@ -38,7 +38,7 @@ sleep 1
 lists_shot "$work/chosen"
 same "$work/default-lines.png" "$work/chosen-lines.png" && { echo "FAIL: lines not chosen"; exit 1; }
 same "$work/default-cells.png" "$work/chosen-cells.png" && { echo "FAIL: cells not chosen"; exit 1; }
-slowly click_in "$panel" 710 471 # OK
+slowly click_in "$panel" 710 511 # OK
 # The frame is fitted to the new board.
 read -r left top width height < <(geometry "$window")
 quit_by_answering Return

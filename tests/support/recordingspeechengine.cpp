@@ -10,7 +10,7 @@ RecordingSpeechEngine::RecordingSpeechEngine(std::unique_ptr<SpeechEngine> real)
 
 void RecordingSpeechEngine::speak(std::string_view utf8Text)
 {
-    speakFollowed(utf8Text, {});
+    speakFollowed(utf8Text, {}, {});
 }
 
 void RecordingSpeechEngine::record(std::string_view utf8Text, bool phonemes)
@@ -24,19 +24,21 @@ void RecordingSpeechEngine::record(std::string_view utf8Text, bool phonemes)
     log->changed.wait(guard, [&] { return utf8Text != log->heldText; });
 }
 
-void RecordingSpeechEngine::speakFollowed(std::string_view utf8Text, WordHeard onWord)
+void RecordingSpeechEngine::speakFollowed(std::string_view utf8Text, WordHeard onWord,
+                                          PhonemeHeard onPhoneme)
 {
     record(utf8Text, false);
     if (real) {
-        real->speakFollowed(utf8Text, std::move(onWord));
+        real->speakFollowed(utf8Text, std::move(onWord), std::move(onPhoneme));
     }
 }
 
-void RecordingSpeechEngine::speakPhonemes(std::string_view utf8Text, WordHeard onWord)
+void RecordingSpeechEngine::speakPhonemes(std::string_view utf8Text, WordHeard onWord,
+                                          PhonemeHeard onPhoneme)
 {
     record(utf8Text, true);
     if (real) {
-        real->speakPhonemes(utf8Text, std::move(onWord));
+        real->speakPhonemes(utf8Text, std::move(onWord), std::move(onPhoneme));
     }
 }
 

@@ -16,8 +16,10 @@ public:
     explicit RecordingSpeechEngine(std::unique_ptr<SpeechEngine> real = nullptr);
 
     void speak(std::string_view utf8Text) override;
-    void speakFollowed(std::string_view utf8Text, WordHeard onWord) override;
-    void speakPhonemes(std::string_view utf8Text, WordHeard onWord) override;
+    void speakFollowed(std::string_view utf8Text, WordHeard onWord,
+                       PhonemeHeard onPhoneme) override;
+    void speakPhonemes(std::string_view utf8Text, WordHeard onWord,
+                       PhonemeHeard onPhoneme) override;
     void purge() override;
     void waitUntilDone() override;
     std::vector<VoiceInfo> voices() const override;

@@ -256,7 +256,8 @@ std::optional<QImage> drawWindow(const std::filesystem::path& programFolder, con
     std::ofstream(dataFolder / "defautabc", std::ios::binary)
         << "$1\r\n$X10\r\n$Y5\r\n#0\r\n\"Trouve le mot.\"\r\nle [chat] (bo)it\r\n";
     if (name == QStringLiteral("readingaids")) {
-        std::ofstream(dataFolder / "aides", std::ios::binary) << "echo=1\npolice=1\ncouleurs=1\n";
+        std::ofstream(dataFolder / "aides", std::ios::binary)
+            << "echo=1\npolice=1\ncouleurs=1\nsyllabes=1\n";
     }
     auto messages = std::make_unique<FailingMessages>();
     const FailingMessages& told = *messages;
@@ -281,7 +282,8 @@ std::optional<QImage> drawWindow(const std::filesystem::path& programFolder, con
         panel.InitPanel();
         const QImage aids =
             controlsOf(panel, {"letterEchoLabel", "letterEchoCombo", "typefaceLabel",
-                               "typefaceCombo", "letterColoursLabel", "letterColoursCombo"});
+                               "typefaceCombo", "letterColoursLabel", "letterColoursCombo",
+                               "syllableReadingCheck"});
         return aids.isNull() ? std::nullopt : std::optional(aids);
     }
     if (name == QStringLiteral("voiceprompt")) {

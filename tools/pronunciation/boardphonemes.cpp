@@ -65,7 +65,7 @@ std::string BoardPhonemes::of(std::string_view utf8Text, Notation notation,
     // The library reads "[[" as phonemes only when its last synthesis did, as the program's
     // voice does for a corrected text: a blank spoken the same way sets it up.
     if (pronounced.hasPhonemes) {
-        engine->speakPhonemes(" ", {});
+        engine->speakPhonemes(" ", {}, {});
     } else {
         engine->speak(" ");
     }

@@ -49,6 +49,8 @@ CConfigABC::CConfigABC(SettingsChoices& choices, QWidget* parent)
             &CConfigABC::OnTypefaceChanged);
     connect(ui->letterColoursCombo, &QComboBox::currentIndexChanged, this,
             &CConfigABC::OnLetterColoursChanged);
+    connect(ui->syllableReadingCheck, &QCheckBox::toggled, this,
+            &CConfigABC::OnSyllableReadingToggled);
     InitPanel();
 }
 
@@ -58,13 +60,13 @@ void CConfigABC::InitPanel()
 {
     const ProgramState& state = choices.state();
     const QSignalBlocker blockers[] = {
-        QSignalBlocker(ui->autoPlacementCheck), QSignalBlocker(ui->soundEffectsCheck),
-        QSignalBlocker(ui->visualEffectsCheck), QSignalBlocker(ui->colourCombo),
-        QSignalBlocker(ui->zoomCombo),          QSignalBlocker(ui->linesCombo),
-        QSignalBlocker(ui->cellsCombo),         QSignalBlocker(ui->voiceCombo),
-        QSignalBlocker(ui->rateSlider),         QSignalBlocker(ui->volumeSlider),
-        QSignalBlocker(ui->letterEchoCombo),    QSignalBlocker(ui->typefaceCombo),
-        QSignalBlocker(ui->letterColoursCombo)};
+        QSignalBlocker(ui->autoPlacementCheck),  QSignalBlocker(ui->soundEffectsCheck),
+        QSignalBlocker(ui->visualEffectsCheck),  QSignalBlocker(ui->colourCombo),
+        QSignalBlocker(ui->zoomCombo),           QSignalBlocker(ui->linesCombo),
+        QSignalBlocker(ui->cellsCombo),          QSignalBlocker(ui->voiceCombo),
+        QSignalBlocker(ui->rateSlider),          QSignalBlocker(ui->volumeSlider),
+        QSignalBlocker(ui->letterEchoCombo),     QSignalBlocker(ui->typefaceCombo),
+        QSignalBlocker(ui->letterColoursCombo),  QSignalBlocker(ui->syllableReadingCheck)};
     ui->autoPlacementCheck->setChecked(state.panel.autoPlacement != 0);
     ui->soundEffectsCheck->setChecked(state.display.effectsMuted != 0);
     ui->visualEffectsCheck->setChecked(state.display.visualEffectsMuted != 0);
@@ -82,6 +84,7 @@ void CConfigABC::InitPanel()
     ui->letterEchoCombo->setCurrentIndex(static_cast<int>(state.readingAids.letterEcho));
     ui->typefaceCombo->setCurrentIndex(static_cast<int>(state.readingAids.typeface));
     ui->letterColoursCombo->setCurrentIndex(static_cast<int>(state.readingAids.colours));
+    ui->syllableReadingCheck->setChecked(state.readingAids.syllableReading);
 }
 
 void CConfigABC::showEvent(QShowEvent* event)
@@ -171,4 +174,9 @@ void CConfigABC::OnTypefaceChanged(int index)
         choices.chooseTypeface(static_cast<LetterTypeface>(index));
         raise();
     }
+}
+
+void CConfigABC::OnSyllableReadingToggled(bool on)
+{
+    choices.chooseSyllableReading(on);
 }

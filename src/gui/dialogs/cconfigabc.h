@@ -37,6 +37,7 @@ public:
     void OnLetterEchoChanged(int index);
     void OnTypefaceChanged(int index);
     void OnLetterColoursChanged(int index);
+    void OnSyllableReadingToggled(bool on);
 
 protected:
     void showEvent(QShowEvent* event) override;

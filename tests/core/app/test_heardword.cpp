@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/boardoperations.h"
 #include "speech/espeakengine.h"
+#include "support/boardfixture.h"
 #include "support/capturingaudiosink.h"
 #include "support/tempfolder.h"
 #include "support/testprogram.h"
@@ -63,7 +64,32 @@ struct ReadingBoard {
         }
         return seen;
     }
+
+    // The word and group outlined each time either changes, as follow() watches the word.
+    std::vector<HeardWord> followGroups()
+    {
+        std::vector<HeardWord> seen;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline) {
+            sink->heard();
+            program().showHeardWord();
+            const HeardWord& now = program().state().heardWord;
+            if (seen.empty() ? !now.cells.empty() : now != seen.back()) {
+                seen.push_back(now);
+            }
+            if (!seen.empty() && now.cells.empty()) {
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return seen;
+    }
 };
+
+HeardWord heard(Cells word, Cells group = {})
+{
+    return {std::move(word), std::move(group)};
+}
 
 // The outline follows the voice word by word, through lines, hidden letters, linked letters,
 // accents and elisions, and is gone once the board has been read.
@@ -90,6 +116,41 @@ TEST(HeardWord, TheOutlineFollowsTheVoiceWordByWordAndEndsWithIt)
         reading.program().command(CommandIcon::ReadAloud);
         EXPECT_EQ(reading.follow(), row.outlined);
     }
+}
+
+// Inside the word's outline, each letter group is outlined as its sound is heard; a word the
+// analysis cannot read, or whose sounds stray from its letters, keeps its outline alone.
+TEST(HeardWord, TheLetterGroupHeardIsOutlinedInsideItsWord)
+{
+    const Cells chapeau = word(0, 0, 6);
+    ReadingBoard reading("chapeau xkcd");
+    reading.program().command(CommandIcon::ReadAloud);
+    EXPECT_EQ(
+        reading.followGroups(),
+        (std::vector<HeardWord>{heard(chapeau), heard(chapeau, word(0, 0, 1)),
+                                heard(chapeau, word(0, 2, 2)), heard(chapeau, word(0, 3, 3)),
+                                heard(chapeau, word(0, 4, 6)), heard(word(0, 8, 11)), heard({})}));
+}
+
+// With the reading aid on, the word built is said one oral syllable at a time, each outlined
+// as a word with its groups inside it.
+TEST(HeardWord, ADroppedWordIsReadSyllableBySyllable)
+{
+    ReadingBoard reading("chapea");
+    Program& program = reading.program();
+    program.settingsChoices().chooseSyllableReading(true);
+    ProgramState& state = program.state();
+    const QPoint key = keyCentre(state, 'u');
+    const QPoint cell = cellRect(state.board, 6, 0).center();
+    program.press(key, Qt::LeftButton);
+    program.move(cell, Qt::LeftButton);
+    program.release(cell);
+    const Cells cha = word(0, 0, 2);
+    const Cells peau = word(0, 3, 6);
+    EXPECT_EQ(reading.followGroups(),
+              (std::vector<HeardWord>{
+                  heard(cha), heard(cha, word(0, 0, 1)), heard(cha, word(0, 2, 2)), heard(peau),
+                  heard(peau, word(0, 3, 3)), heard(peau, word(0, 4, 6)), heard({})}));
 }
 
 TEST(HeardWord, StoppingTheVoiceSwitchingTheSoundOffOrLeavingTheBoardEndsTheOutlineAtOnce)

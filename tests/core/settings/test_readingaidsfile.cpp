@@ -35,6 +35,10 @@ TEST(ReadingAidsFile, EachChoiceIsReadOnlyWhenItIsInRange)
         {"couleurs=4\n", {}},
         {"couleurs=-1\n", {}},
         {"couleurs=sons\n", {}},
+        {"syllabes=1\n", {.syllableReading = true}},
+        {"echo=2\nsyllabes=1\n", {.letterEcho = NameOnly, .syllableReading = true}},
+        {"syllabes=2\n", {}},
+        {"syllabes=oui\n", {}},
     };
     for (const auto& row : cases) {
         EXPECT_EQ(decodeReadingAids(row.text), row.expected) << row.text;
@@ -49,11 +53,12 @@ TEST(ReadingAidsFile, WhatIsWrittenIsReadBackAndAnythingButAFileGivesTheDefaults
     for (const ReadingAids aids :
          {ReadingAids{NameOnly, Andika, LetterColours::OralSyllables},
           ReadingAids{None, OpenDyslexic},
-          ReadingAids{NameThenWord, LiberationSans, LetterColours::Sounds}, ReadingAids{}}) {
+          ReadingAids{NameThenWord, LiberationSans, LetterColours::Sounds},
+          ReadingAids{.syllableReading = true}, ReadingAids{}}) {
         ASSERT_TRUE(writeReadingAids(file, aids).ok);
         EXPECT_EQ(readReadingAids(file), aids);
     }
-    EXPECT_EQ(folder.read("aides"), "echo=0\npolice=0\ncouleurs=0\n");
+    EXPECT_EQ(folder.read("aides"), "echo=0\npolice=0\ncouleurs=0\nsyllabes=0\n");
 
     std::filesystem::remove(file);
     ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
@@ -71,13 +76,14 @@ TEST(ReadingAidsFile, TheChoicesAreKeptAndComeBackAtTheNextStart)
         test.program->settingsChoices().chooseLetterEcho(NameThenWord);
         test.program->settingsChoices().chooseTypeface(Andika);
         test.program->settingsChoices().chooseLetterColours(LetterColours::WrittenSyllables);
+        test.program->settingsChoices().chooseSyllableReading(true);
         EXPECT_TRUE(test.messages->notices->isEmpty());
     }
-    EXPECT_EQ(folder.read("aides"), "echo=1\npolice=1\ncouleurs=1\n");
+    EXPECT_EQ(folder.read("aides"), "echo=1\npolice=1\ncouleurs=1\nsyllabes=1\n");
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "defaut"));
     TestProgram again(folder.path());
     EXPECT_EQ(again.program->state().readingAids,
-              (ReadingAids{NameThenWord, Andika, LetterColours::WrittenSyllables}));
+              (ReadingAids{NameThenWord, Andika, LetterColours::WrittenSyllables, true}));
 }
 
 // A file that cannot be written is said once, as a notice, until a write works again.
@@ -93,7 +99,7 @@ TEST(ReadingAidsFile, AFailedWriteIsSaidOnceUntilAWriteWorks)
     EXPECT_TRUE(test.messages->shown->isEmpty());
     std::filesystem::remove(folder.path() / "aides");
     test.program->settingsChoices().chooseLetterEcho(NameOnly);
-    EXPECT_EQ(folder.read("aides"), "echo=2\npolice=0\ncouleurs=0\n");
+    EXPECT_EQ(folder.read("aides"), "echo=2\npolice=0\ncouleurs=0\nsyllabes=0\n");
     std::filesystem::remove(folder.path() / "aides");
     std::filesystem::create_directory(folder.path() / "aides");
     test.program->settingsChoices().chooseLetterEcho(None);

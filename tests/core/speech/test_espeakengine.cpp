@@ -93,6 +93,67 @@ public:
     std::vector<std::vector<std::int16_t>> chunks;
 };
 
+// Where each mark falls in the samples written so far; each is reached at once.
+class MarkPlacingSink final : public AudioSink
+{
+public:
+    void start(int) override {}
+    void write(std::span<const std::int16_t> samples) override { written += samples.size(); }
+    void mark(std::function<void()> reached) override
+    {
+        at = written;
+        reached();
+    }
+    void purge() override {}
+    void waitUntilPlayed() override {}
+
+    std::size_t written = 0;
+    std::size_t at = 0; // where the mark being reached was placed
+};
+
+// Every word's mark comes before its phonemes' marks, in the order of the audio, each phoneme
+// told with its word's first character.
+TEST(EspeakEngine, PhonemesAreMarkedInTheAudioAfterTheirWord)
+{
+    const struct {
+        const char* text;
+        bool phonemeInput;
+        std::vector<std::string> marks;
+    } cases[] = {
+        {"le chapeau", false, {"0", "0 l", "0 ə-", "3", "3 ʃ", "3 a", "3 p", "3 o"}},
+        {"[[Sa]], [[po]]", true, {"2", "2 ʃ", "2 a", "10", "10 p", "10 o"}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.text);
+        auto placing = std::make_unique<MarkPlacingSink>();
+        MarkPlacingSink* sink = placing.get();
+        auto engine = EspeakEngine::create(std::move(placing));
+        engine->selectVoice("roa/fr");
+        std::vector<std::string> marks;
+        std::vector<std::size_t> positions;
+        const SpeechEngine::WordHeard onWord = [&](int word) {
+            if (word >= 0) {
+                marks.push_back(std::to_string(word));
+                positions.push_back(sink->at);
+            }
+        };
+        const SpeechEngine::PhonemeHeard onPhoneme = [&](int word, std::string_view phoneme) {
+            if (phoneme != "_") {
+                marks.push_back(std::to_string(word) + " " + std::string(phoneme));
+                positions.push_back(sink->at);
+            }
+        };
+        if (row.phonemeInput) {
+            engine->speakPhonemes(row.text, onWord, onPhoneme);
+        } else {
+            engine->speakFollowed(row.text, onWord, onPhoneme);
+        }
+        EXPECT_EQ(marks, row.marks);
+        EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
+        EXPECT_LT(positions.back(), sink->written);
+    }
+}
+
 // The library's output differs slightly from one reading to the next, so the cut is checked on
 // the very chunks of one reading: what it leaves is that reading minus leading zeros, from the
 // first sound on untouched. The engine's own cut output is then checked against it.

@@ -218,7 +218,7 @@ QImage paint(const Program& program)
     return image;
 }
 
-// The reading aids' two lists: each choice goes to the program and its own file at once; a
+// The reading aids' lists and box: each choice goes to the program and its own file at once; a
 // typeface redraws the keys and the tiles on the board, and the next start comes back to it.
 TEST(ConfigurationPanel, TheReadingAidsAreChosenInThePanelAndKept)
 {
@@ -238,16 +238,22 @@ TEST(ConfigurationPanel, TheReadingAidsAreChosenInThePanelAndKept)
         EXPECT_EQ(after.copy(firstTile) == before.copy(firstTile), typeface == 0);
     }
     open.find<QComboBox>("typefaceCombo")->setCurrentIndex(2);
+    EXPECT_FALSE(open.find<QCheckBox>("syllableReadingCheck")->isChecked());
+    open.find<QCheckBox>("syllableReadingCheck")->click();
+    EXPECT_TRUE(open.state().readingAids.syllableReading);
     const QImage chosen = paint(*open.test->program);
-    EXPECT_EQ(open.folder.read("aides"), "echo=2\npolice=2\ncouleurs=0\n");
+    EXPECT_EQ(open.folder.read("aides"), "echo=2\npolice=2\ncouleurs=0\nsyllabes=1\n");
 
     open.panel.reset();
     open.test = std::make_unique<TestProgram>(open.folder.path());
-    EXPECT_EQ(open.state().readingAids, (ReadingAids{LetterEcho::NameOnly, LetterTypeface::OpenDyslexic}));
+    EXPECT_EQ(open.state().readingAids, (ReadingAids{.letterEcho = LetterEcho::NameOnly,
+                                                     .typeface = LetterTypeface::OpenDyslexic,
+                                                     .syllableReading = true}));
     EXPECT_TRUE(paint(*open.test->program) == chosen);
     CConfigABC again(open.test->program->settingsChoices());
     EXPECT_EQ(again.findChild<QComboBox*>(QStringLiteral("typefaceCombo"))->currentIndex(), 2);
     EXPECT_EQ(again.findChild<QComboBox*>(QStringLiteral("letterEchoCombo"))->currentIndex(), 2);
+    EXPECT_TRUE(again.findChild<QCheckBox*>(QStringLiteral("syllableReadingCheck"))->isChecked());
 }
 
 // "Couleurs": the letters of "le chat" take colours at once, the sounds are joined under the
@@ -276,7 +282,7 @@ TEST(ConfigurationPanel, TheLetterColoursAreChosenInThePanelAndKept)
     colours->setCurrentIndex(3);
     const QImage sounds = paint(*open.test->program);
     EXPECT_NE(sounds.copy(under), before.copy(under)); // the arc under "ch"
-    EXPECT_EQ(open.folder.read("aides"), "echo=0\npolice=0\ncouleurs=3\n");
+    EXPECT_EQ(open.folder.read("aides"), "echo=0\npolice=0\ncouleurs=3\nsyllabes=0\n");
     colours->setCurrentIndex(0);
     EXPECT_TRUE(paint(*open.test->program) == before);
     colours->setCurrentIndex(2);
