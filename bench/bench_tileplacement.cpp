@@ -9,12 +9,14 @@
 #include "silentservices.h"
 
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWindow>
 
-namespace {
+namespace
+{
 
 // 300 tiles flying home from far above the keyboard, put back before each step so that every
 // step moves all of them.
@@ -25,7 +27,8 @@ void animationStepWith300TilesFlying(benchmark::State& run)
     auto state = buildStartState({path, path});
     TileSet& tileSet = state->tileSet;
     for (int i = 0; i < 300; ++i) {
-        tileSet.tiles[static_cast<size_t>(tileSet.tileCount)] = tileSet.tiles[static_cast<size_t>(i % 30)];
+        tileSet.tiles[static_cast<size_t>(tileSet.tileCount)] =
+            tileSet.tiles[static_cast<size_t>(i % 30)];
         ++tileSet.tileCount;
     }
     IdleTimers timers;
@@ -43,11 +46,9 @@ void animationStepWith300TilesFlying(benchmark::State& run)
 }
 BENCHMARK(animationStepWith300TilesFlying)->Unit(benchmark::kMicrosecond);
 
-// A press on the "a" key makes a tile that is painted at once; the release on the keyboard
-// throws it away again, so every round starts from the same board.
-void pressToRepaint(benchmark::State& run)
+// A view on the data folder, silent, shown and painted once; null when it is never shown.
+std::unique_ptr<CLexiBlocView> shownSilentView(const QTemporaryDir& data)
 {
-    QTemporaryDir data;
     ViewSetup setup;
     setup.programFolder = LEXIBLOC_APP_DIR;
     setup.dataFolder = data.path().toStdString();
@@ -55,17 +56,30 @@ void pressToRepaint(benchmark::State& run)
     setup.messages = std::make_unique<SilentMessages>();
     setup.sounds = std::make_unique<SilentSounds>();
     setup.speechEngine = std::make_unique<SilentSpeech>();
-    CLexiBlocView view(std::move(setup));
-    view.resize(1200, 850);
-    view.show();
-    for (int i = 0; i < 20 && !view.windowHandle()->isExposed(); ++i) {
+    auto view = std::make_unique<CLexiBlocView>(std::move(setup));
+    view->resize(1200, 850);
+    view->show();
+    for (int i = 0; i < 20 && !view->windowHandle()->isExposed(); ++i) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
-    if (!view.windowHandle()->isExposed()) {
+    if (!view->windowHandle()->isExposed()) {
+        return nullptr;
+    }
+    view->repaint();
+    return view;
+}
+
+// A press on the "a" key makes a tile that is painted at once; the release on the keyboard
+// throws it away again, so every round starts from the same board.
+void pressToRepaint(benchmark::State& run)
+{
+    QTemporaryDir data;
+    const std::unique_ptr<CLexiBlocView> shown = shownSilentView(data);
+    if (!shown) {
         run.SkipWithError("the window was never shown");
         return;
     }
-    view.repaint();
+    CLexiBlocView& view = *shown;
     const Tile& keyA = view.state().tileSet.tiles[0];
     const QPoint onKey(keyA.x + keyA.width / 2, keyA.y + keyA.height / 2);
     const int tilesBefore = view.state().tileSet.tileCount;
@@ -96,24 +110,12 @@ void dropBesideAWordToRepaint(benchmark::State& run)
         aids.open(QIODevice::WriteOnly);
         aids.write(QByteArray("couleurs=") + QByteArray::number(run.range(0)) + '\n');
     }
-    ViewSetup setup;
-    setup.programFolder = LEXIBLOC_APP_DIR;
-    setup.dataFolder = data.path().toStdString();
-    setup.timers = std::make_unique<IdleTimers>();
-    setup.messages = std::make_unique<SilentMessages>();
-    setup.sounds = std::make_unique<SilentSounds>();
-    setup.speechEngine = std::make_unique<SilentSpeech>();
-    CLexiBlocView view(std::move(setup));
-    view.resize(1200, 850);
-    view.show();
-    for (int i = 0; i < 20 && !view.windowHandle()->isExposed(); ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    if (!view.windowHandle()->isExposed()) {
+    const std::unique_ptr<CLexiBlocView> shown = shownSilentView(data);
+    if (!shown) {
         run.SkipWithError("the window was never shown");
         return;
     }
-    view.repaint();
+    CLexiBlocView& view = *shown;
     const TileSet& tiles = view.state().tileSet;
     const Tile& keyS = tiles.tiles[12]; // "s", second row of the first page
     const QPoint onKey(keyS.x + keyS.width / 2, keyS.y + keyS.height / 2);

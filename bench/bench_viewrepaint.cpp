@@ -3,14 +3,14 @@
 // in a maximised window (the layout keeps its size in the top middle, so most of a large screen
 // never changes); and the voice reaching a word, from the report to the word's outline painted.
 #include "board/boardoperations.h"
-#include "silentservices.h"
 #include "gui/clexiblocview.h"
+#include "silentservices.h"
 
 #include <benchmark/benchmark.h>
-#include <QApplication>
-#include <QTemporaryDir>
 #include <fstream>
 #include <mutex>
+#include <QApplication>
+#include <QTemporaryDir>
 
 namespace
 {
@@ -83,29 +83,56 @@ private:
     PhonemeHeard onPhoneme;
 };
 
+// A board holding `text` (one line), shown and read aloud by a voice that only tells where it
+// is; `reporters` returns once the voice has handed over what it reports with, on the worker's
+// thread (the phonemes' reporter only when asked for).
+class BoardReadAloud
+{
+public:
+    explicit BoardReadAloud(const char* text)
+    {
+        std::ofstream(dataFolder.filePath(QStringLiteral("defautabc")).toStdString())
+            << "$1\r\n$X10\r\n$Y5\r\n#0\r\n"
+            << text << "\r\n";
+        auto followed = std::make_unique<FollowedSpeech>();
+        speech = followed.get();
+        view = std::make_unique<CLexiBlocView>(silentViewSetup(dataFolder, std::move(followed)));
+        view->resize(1200, 850);
+        view->show();
+        view->OnCreate();
+        QApplication::processEvents();
+        const QPoint readAloud =
+            view->state()
+                .commandBar.iconRects[static_cast<size_t>(CommandIcon::ReadAloud)]
+                .center();
+        view->OnLButtonDown(readAloud);
+        view->OnLButtonUp(readAloud);
+    }
+
+    std::pair<SpeechEngine::WordHeard, SpeechEngine::PhonemeHeard> reporters(bool phonemes) const
+    {
+        SpeechEngine::WordHeard onWord;
+        SpeechEngine::PhonemeHeard onPhoneme;
+        while (!onWord || (phonemes && !onPhoneme)) {
+            QApplication::processEvents();
+            onWord = speech->reporter();
+            onPhoneme = speech->phonemeReporter();
+        }
+        return {onWord, onPhoneme};
+    }
+
+    const QTemporaryDir dataFolder;
+    FollowedSpeech* speech = nullptr;
+    std::unique_ptr<CLexiBlocView> view;
+};
+
 // The report comes as the audio's thread gives it; the time runs until the event loop has
 // painted the word's outline (its colour found at the outline's corner in the painted scene).
 void heardWordToItsOutlinePainted(benchmark::State& run)
 {
-    const QTemporaryDir dataFolder;
-    std::ofstream(dataFolder.filePath(QStringLiteral("defautabc")).toStdString())
-        << "$1\r\n$X10\r\n$Y5\r\n#0\r\nbonjour maman\r\n";
-    auto followed = std::make_unique<FollowedSpeech>();
-    FollowedSpeech* speech = followed.get();
-    CLexiBlocView view(silentViewSetup(dataFolder, std::move(followed)));
-    view.resize(1200, 850);
-    view.show();
-    view.OnCreate();
-    QApplication::processEvents();
-    const QPoint readAloud =
-        view.state().commandBar.iconRects[static_cast<size_t>(CommandIcon::ReadAloud)].center();
-    view.OnLButtonDown(readAloud);
-    view.OnLButtonUp(readAloud);
-    SpeechEngine::WordHeard onWord;
-    while (!onWord) {
-        QApplication::processEvents(); // the speech worker hands the text over on its thread
-        onWord = speech->reporter();
-    }
+    const BoardReadAloud reading("bonjour maman");
+    const CLexiBlocView& view = *reading.view;
+    const SpeechEngine::WordHeard onWord = reading.reporters(false).first;
     const BoardGeometry& board = view.state().board;
     const QPoint corners[] = {cellRect(board, 0, 0).topLeft() - QPoint(2, 2),
                               cellRect(board, 8, 0).topLeft() - QPoint(2, 2)};
@@ -126,27 +153,9 @@ BENCHMARK(heardWordToItsOutlinePainted)->Unit(benchmark::kMicrosecond);
 // group's frame is painted on its tiles ("ch", then "a" of "chat", read over and over).
 void heardGroupToItsOutlinePainted(benchmark::State& run)
 {
-    const QTemporaryDir dataFolder;
-    std::ofstream(dataFolder.filePath(QStringLiteral("defautabc")).toStdString())
-        << "$1\r\n$X10\r\n$Y5\r\n#0\r\nchat\r\n";
-    auto followed = std::make_unique<FollowedSpeech>();
-    FollowedSpeech* speech = followed.get();
-    CLexiBlocView view(silentViewSetup(dataFolder, std::move(followed)));
-    view.resize(1200, 850);
-    view.show();
-    view.OnCreate();
-    QApplication::processEvents();
-    const QPoint readAloud =
-        view.state().commandBar.iconRects[static_cast<size_t>(CommandIcon::ReadAloud)].center();
-    view.OnLButtonDown(readAloud);
-    view.OnLButtonUp(readAloud);
-    SpeechEngine::WordHeard onWord;
-    SpeechEngine::PhonemeHeard onPhoneme;
-    while (!onWord || !onPhoneme) {
-        QApplication::processEvents();
-        onWord = speech->reporter();
-        onPhoneme = speech->phonemeReporter();
-    }
+    const BoardReadAloud reading("chat");
+    const CLexiBlocView& view = *reading.view;
+    const auto [onWord, onPhoneme] = reading.reporters(true);
     const BoardGeometry& board = view.state().board;
     // Inside each group's first cell, on its frame.
     const QPoint frames[] = {cellRect(board, 0, 0).topLeft() + QPoint(3, 3),
