@@ -17,6 +17,8 @@ authentique = autentique
 week-end = ouikènde
 football = [[futb'ol]]
 igloo = iglou
+pull = pul
+rythme = ritme
 # The son; the threads are rarely a child's word.
 fils = fisse
 # The final syllable is otherwise lost.
@@ -32,6 +34,8 @@ février = févriyé
 bibliothèque = [[biblijOt'Ek]]
 # Otherwise "jeûne".
 jeune = [[Z'Wn]]
+# Otherwise read as a verb's infinitive, [ame].
+amer = [[am'Er]]
 # The spelling's old letters otherwise sound: [onjɔ̃], [ʃɑ̃pɔwɛ̃ɡ], [kɔwbwa].
 oignon = [[On^'O~]]
 shampooing = champoin
