@@ -114,6 +114,7 @@ void DeviceAudioSink::write(std::span<const std::int16_t> samples)
     bytesQueued += static_cast<qint64>(samples.size_bytes());
     if (!feeding) {
         feeding = true;
+        feedAsked = true;
         QMetaObject::invokeMethod(outputContext, [this] {
             idleTimer->stop();
             if (outputLost()) {
@@ -123,6 +124,11 @@ void DeviceAudioSink::write(std::span<const std::int16_t> samples)
             }
             feedOutput();
         });
+    } else if (!feedAsked) {
+        // Handed over now rather than at the next tick: a text's first chunk can be too short
+        // for the device to start playing, and the child would wait for the tick.
+        feedAsked = true;
+        QMetaObject::invokeMethod(outputContext, [this] { feedOutput(); });
     }
 }
 
@@ -149,6 +155,7 @@ void DeviceAudioSink::reachMarks(qint64 playedBytes)
 void DeviceAudioSink::feedOutput()
 {
     std::lock_guard guard(lock);
+    feedAsked = false;
     if (outputLost()) {
         // No output now: this text is dropped, and the next one looks for the output again.
         waiting.clear();

@@ -59,6 +59,7 @@ private:
     std::mutex lock; // guards the fields below
     std::condition_variable allPlayed;
     bool feeding = false; // samples are waiting or still in the device's own buffer
+    bool feedAsked = false; // a feed is queued on the output thread for samples just written
     QByteArray waiting;   // samples not yet handed to the device
     int bytesPerSecond = 0;
     // Byte counts since the last purge: queued here, and handed to the device.
