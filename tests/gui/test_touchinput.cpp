@@ -6,6 +6,7 @@
 #include "support/viewfixture.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QPointingDevice>
 #include <QTest>
 
@@ -101,6 +102,25 @@ TEST(TouchInput, ASecondFingerDuringADragLeavesTheTileWhereTheFirstDropsIt)
     EXPECT_EQ(boardLine(child.state(), 1).substr(4, 1), "c");
     EXPECT_EQ(boardLine(child.state(), 3).substr(8, 3), "   ");
     EXPECT_EQ(child.looseTiles(), 1);
+}
+
+// The desktop may take a touch away (a gesture of its own, a window coming up): the tile is let
+// go where the finger last was, not left hanging from a finger that is gone.
+TEST(TouchInput, ACancelledTouchLetsGoOfTheTileItCarried)
+{
+    ChildAtTheWhiteboard child;
+    const QPoint to = child.cellCentre(5, 2);
+    child.press(child.keyCentre('o'));
+    child.moveTo(to);
+    QTouchEvent cancel(QEvent::TouchCancel, child.screen);
+    QApplication::sendEvent(child.view, &cancel);
+    EXPECT_EQ(child.state().tileSet.grabbedTile, -1);
+    EXPECT_EQ(boardLine(child.state(), 2).substr(5, 1), "o");
+
+    // The next touch starts afresh.
+    child.drag(child.keyCentre('u'), child.cellCentre(6, 2));
+    expectBoardInvariants(child.state());
+    EXPECT_EQ(boardLine(child.state(), 2).substr(5, 2), "ou");
 }
 
 TEST(TouchInput, ADoubleTapOnALoosePuzzlePieceSendsItHome)
