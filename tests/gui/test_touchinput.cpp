@@ -95,12 +95,18 @@ TEST(TouchInput, ASecondFingerDuringADragLeavesTheTileWhereTheFirstDropsIt)
     QTest::touchEvent(child.view, child.screen).stationary(5).move(2, elsewhere + QPoint(40, 30));
     QTest::touchEvent(child.view, child.screen).move(5, to).stationary(2);
     QTest::touchEvent(child.view, child.screen).release(5, to).stationary(2);
-    // The second finger, still down, goes on moving once the first has let go.
+    // The second finger, still down, goes on moving once the first has let go, and a third comes
+    // down on a key meanwhile: neither starts anything until every finger is off the glass.
     QTest::touchEvent(child.view, child.screen).move(2, elsewhere);
+    const QPoint key = child.keyCentre('z');
+    QTest::touchEvent(child.view, child.screen).stationary(2).press(7, key);
+    QTest::touchEvent(child.view, child.screen).stationary(2).move(7, child.cellCentre(1, 4));
+    QTest::touchEvent(child.view, child.screen).stationary(2).release(7, child.cellCentre(1, 4));
     QTest::touchEvent(child.view, child.screen).release(2, elsewhere);
     expectBoardInvariants(child.state());
     EXPECT_EQ(boardLine(child.state(), 1).substr(4, 1), "c");
     EXPECT_EQ(boardLine(child.state(), 3).substr(8, 3), "   ");
+    EXPECT_EQ(boardLine(child.state(), 4).substr(1, 1), " ");
     EXPECT_EQ(child.looseTiles(), 1);
 }
 
