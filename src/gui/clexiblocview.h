@@ -53,9 +53,9 @@ struct ViewSetup {
     std::function<bool(QPrinter& printer, PrintChoices& choices)> setUpPrinter{};
 };
 
-// The one view: it hands every mouse and touch action and the window's size to the program, paints the
-// frame the program prepared through a back buffer, and gives the program the window's
-// services (bubble, frame fit, dialogs).
+// The one view: it hands every mouse and touch action and the window's size to the program,
+// paints the frame the program prepared through a back buffer, and gives the program the
+// window's services (bubble, frame fit, dialogs).
 class CLexiBlocView : public QWidget
 {
 public:
