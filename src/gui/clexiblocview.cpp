@@ -26,9 +26,11 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QShortcut>
+#include <QTouchEvent>
 
 CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
     : QWidget(parent), bubbleHost(std::move(setup.showBubble)), lexiBloc(programSetup(setup)),
+      touch(lexiBloc, [this](QPointF viewPosition) { return pictureAt(viewPosition); }),
       configurationPanel(std::make_unique<CConfigABC>(lexiBloc.settingsChoices())),
       exerciseEditor(
           std::make_unique<CCEdit>(lexiBloc.exerciseEditing(), setup.exerciseFiles.chooseFileToOpen
@@ -76,6 +78,7 @@ CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
         },
     });
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_AcceptTouchEvents);
     setMouseTracking(true);
     keepIconsApart();
     // Every window blocked by a modal one hears of it as that one is shown, before it is drawn:
@@ -272,21 +275,62 @@ void CLexiBlocView::paintEvent(QPaintEvent* event)
     }
 }
 
+QPoint CLexiBlocView::pictureAt(QPointF viewPosition) const
+{
+    return viewPosition.toPoint();
+}
+
+namespace
+{
+
+// The mouse events Qt makes from a touch the view has already taken as touch.
+bool fromTouchScreen(const QPointerEvent& event)
+{
+    return event.pointingDevice() != nullptr &&
+           event.pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
+}
+
+} // namespace
+
+bool CLexiBlocView::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel: {
+        const auto& touchEvent = static_cast<const QTouchEvent&>(*event);
+        // A touch pad moves the pointer: its own mouse events do the work.
+        if (!fromTouchScreen(touchEvent)) {
+            return QWidget::event(event);
+        }
+        update(touch.handle(touchEvent));
+        event->accept();
+        return true;
+    }
+    default:
+        return QWidget::event(event);
+    }
+}
+
 void CLexiBlocView::mouseMoveEvent(QMouseEvent* event)
 {
+    if (fromTouchScreen(*event)) {
+        return;
+    }
     update(lexiBloc.move(event->position().toPoint(), static_cast<int>(event->buttons())));
 }
 
 void CLexiBlocView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
+    if (event->button() == Qt::LeftButton && !fromTouchScreen(*event)) {
         OnLButtonDown(event->position().toPoint(), static_cast<int>(event->buttons()));
     }
 }
 
 void CLexiBlocView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
+    if (event->button() == Qt::LeftButton && !fromTouchScreen(*event)) {
         update(
             lexiBloc.doubleClick(event->position().toPoint(), static_cast<int>(event->buttons())));
     }
@@ -294,7 +338,7 @@ void CLexiBlocView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CLexiBlocView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
+    if (event->button() == Qt::LeftButton && !fromTouchScreen(*event)) {
         OnLButtonUp(event->position().toPoint());
     }
 }

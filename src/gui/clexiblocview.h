@@ -6,6 +6,7 @@
 #include "gui/dialogs/cconfigabc.h"
 #include "gui/dialogs/cconfigpuzzle.h"
 #include "gui/dialogs/copenlist2.h"
+#include "gui/touchinput.h"
 #include "view/printedpage.h"
 
 #include <QColor>
@@ -52,9 +53,9 @@ struct ViewSetup {
     std::function<bool(QPrinter& printer, PrintChoices& choices)> setUpPrinter{};
 };
 
-// The one view: it hands every mouse action and the window's size to the program, paints the
-// frame the program prepared through a back buffer, and gives the program the window's
-// services (bubble, frame fit, dialogs).
+// The one view: it hands every mouse and touch action and the window's size to the program,
+// paints the frame the program prepared through a back buffer, and gives the program the
+// window's services (bubble, frame fit, dialogs).
 class CLexiBlocView : public QWidget
 {
 public:
@@ -91,6 +92,8 @@ public:
     void playSound(int number) { lexiBloc.rewards().playSound(number); }
 
 protected:
+    // Touch screens: one finger acts as the mouse does (see TouchInput).
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -107,6 +110,8 @@ private:
     // Resizes the frame so the client area gets `clientSize`, unless it is maximised.
     void fitFrame(QSize clientSize);
     void keepIconsApart();
+    // The picture's position under a position of the view.
+    QPoint pictureAt(QPointF viewPosition) const;
     bool anyDialogVisible() const;
     static void bringToFront(QDialog& dialog);
     // A teacher's window that was closed opens again beside the main window, off the board.
@@ -115,6 +120,7 @@ private:
     std::function<void(QWidget*, const BubbleSpot&, const QString&)> bubbleHost;
     std::vector<QWidget*> modelessDialogs; // shown and hidden, never destroyed before the view
     Program lexiBloc;
+    TouchInput touch;
     // Windows of their own (no parent), created hidden with the view, edited through the program.
     std::unique_ptr<CConfigABC> configurationPanel;
     std::unique_ptr<CCEdit> exerciseEditor;
