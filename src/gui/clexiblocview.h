@@ -89,6 +89,8 @@ public:
     bool mayClose() { return lexiBloc.closeWindow(); }
     // A numbered effect of the "sons" folder, subject to the sound switches.
     void playSound(int number) { lexiBloc.rewards().playSound(number); }
+    // Once the window leaves full screen or maximised: a fit skipped meanwhile is caught up.
+    void refitFrame();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
