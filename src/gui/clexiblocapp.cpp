@@ -2,6 +2,7 @@
 #include "gui/clexiblocapp.h"
 
 #include "common/frenchtranslations.h"
+#include "gui/commandlineoptions.h"
 #include "platform/programfolders.h"
 
 #include <QIcon>
@@ -47,7 +48,11 @@ std::optional<int> CLexiBlocApp::InitInstance()
         showBubble(owner, spot, text);
     };
     mainFrame = std::make_unique<CMainFrame>(std::move(setup));
-    mainFrame->show();
+    if (readCommandLineOptions(arguments()).fullScreen) {
+        mainFrame->showFullScreen();
+    } else {
+        mainFrame->show();
+    }
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/clexiblocview.h"
 
+#include "board/boardlayout.h"
 #include "board/boardoperations.h"
 #include "gui/dialogs/cavert2.h"
 #include "gui/dialogs/puzzledialogs.h"
@@ -193,6 +194,11 @@ void CLexiBlocView::fitFrame(QSize clientSize)
     frame->resize(frame->size() - size() + clientSize);
     // A hidden frame gets its resize event only when shown: the program hears of it now.
     update(lexiBloc.resize(size(), isVisible()));
+}
+
+void CLexiBlocView::refitFrame()
+{
+    fitFrame(fittedClientSize(lexiBloc.state()));
 }
 
 // The frame is fitted after every change of zoom: the window may not become narrower than the

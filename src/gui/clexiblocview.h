@@ -90,6 +90,8 @@ public:
     bool mayClose() { return lexiBloc.closeWindow(); }
     // A numbered effect of the "sons" folder, subject to the sound switches.
     void playSound(int number) { lexiBloc.rewards().playSound(number); }
+    // Once the window leaves full screen or maximised: a fit skipped meanwhile is caught up.
+    void refitFrame();
 
 protected:
     // Touch screens: one finger acts as the mouse does (see TouchInput).
