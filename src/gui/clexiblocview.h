@@ -6,6 +6,7 @@
 #include "gui/dialogs/cconfigabc.h"
 #include "gui/dialogs/cconfigpuzzle.h"
 #include "gui/dialogs/copenlist2.h"
+#include "view/picturefit.h"
 #include "view/printedpage.h"
 
 #include <QColor>
@@ -63,6 +64,7 @@ public:
 
     // Window creation: starts the animation, hover and deferred start-up timers.
     void OnCreate();
+    // Scene positions (as the program's state holds them), not window ones.
     void OnMouseMove(QPoint point);
     void OnLButtonDown(QPoint point, int buttons = Qt::LeftButton);
     void OnLButtonUp(QPoint point);
@@ -72,8 +74,12 @@ public:
     bool deferredStartupDone() const { return lexiBloc.deferredStartupDone(); }
     const ViewPictures& pictures() const { return lexiBloc.pictures(); }
     FireworkFrameSource& fireworks() { return lexiBloc.fireworks(); }
-    // The scene as the paints so far have left it, each drawing only the region it was asked.
+    // The window as the paints so far have left it, each drawing only the region it was asked.
     const QImage& paintedScene() const { return backBuffer; }
+    // The one way from a window position (as pointer events give it) to the scene's.
+    QPoint scenePosition(QPointF windowPosition) const { return fit.scenePosition(windowPosition); }
+    // How the scene is scaled and placed in the window now.
+    const PictureFit& pictureFit() const { return fit; }
     SpeechWorker& speech() { return lexiBloc.speech(); }
     CCEdit& editor() { return *exerciseEditor; }
     COpenList2& wordListManager() { return *listManager; }
@@ -104,8 +110,16 @@ protected:
 
 private:
     ProgramSetup programSetup(ViewSetup& setup);
-    // Resizes the frame so the client area gets `clientSize`, unless it is maximised.
+    // Resizes the frame so the client area gets `clientSize`, unless it is maximised; on a
+    // screen too small for it the frame gets the screen's free area and the picture shrinks.
     void fitFrame(QSize clientSize);
+    // The client size the screen's free area leaves room for, title bar and borders aside.
+    QSize largestClientOnScreen() const;
+    // The picture the scene must show whole: the board, the keyboard and the icon bar.
+    QSize pictureSize() const;
+    PictureFit fitToWindow() const;
+    // Scales the scene to the window again; the program lays out the scene's new size.
+    QRegion refit();
     void keepIconsApart();
     bool anyDialogVisible() const;
     static void bringToFront(QDialog& dialog);
@@ -125,4 +139,7 @@ private:
     PrintChoices printChoices; // for this run: each start offers white paper again
     std::function<void(QDialog&)> showModal;
     QImage backBuffer; // client size; dropped on resize, recreated by the next paint
+    PictureFit fit;
+    // Set by a frame fit that had to stop at the screen's edges.
+    bool shrunkToScreen = false;
 };
