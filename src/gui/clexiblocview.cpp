@@ -320,9 +320,15 @@ void CLexiBlocView::saveExercise()
 void CLexiBlocView::paintEvent(QPaintEvent* event)
 {
     QPainter screen(this);
-    const bool newBuffer = backBuffer.size() != size();
+    // At device pixels: a buffer at the window's size would be stretched on a high-density
+    // screen, blurring every letter and edge.
+    const qreal pixelRatio = devicePixelRatioF();
+    const bool newBuffer = backBuffer.isNull() ||
+                           backBuffer.deviceIndependentSize() != QSizeF(size()) ||
+                           backBuffer.devicePixelRatio() != pixelRatio;
     if (newBuffer) {
-        backBuffer = QImage(size(), QImage::Format_RGB32);
+        backBuffer = QImage((QSizeF(size()) * pixelRatio).toSize(), QImage::Format_RGB32);
+        backBuffer.setDevicePixelRatio(pixelRatio);
     }
     const auto drawScaled = [this](QPainter& target) {
         if (fit.factor != 1.0 || !fit.offset.isNull()) {
@@ -346,7 +352,9 @@ void CLexiBlocView::paintEvent(QPaintEvent* event)
         drawScaled(scene);
     }
     for (const QRect& rect : event->region()) {
-        screen.drawImage(rect, backBuffer, rect);
+        const QRectF devicePixels(QPointF(rect.topLeft()) * pixelRatio,
+                                  QSizeF(rect.size()) * pixelRatio);
+        screen.drawImage(QRectF(rect), backBuffer, devicePixels);
     }
 }
 

@@ -138,7 +138,8 @@ private:
     std::function<bool(QPrinter&, PrintChoices&)> printerSetUp;
     PrintChoices printChoices; // for this run: each start offers white paper again
     std::function<void(QDialog&)> showModal;
-    QImage backBuffer; // client size; dropped on resize, recreated by the next paint
+    QImage backBuffer; // the client area in device pixels; dropped on resize, recreated by the next
+                       // paint
     PictureFit fit;
     // Set by a frame fit that had to stop at the screen's edges.
     bool shrunkToScreen = false;
