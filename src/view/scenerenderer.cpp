@@ -7,10 +7,12 @@
 #include "state/programstate.h"
 #include "view/commandicons.h"
 #include "view/drawinghelpers.h"
+#include "view/keyboardsheetgrid.h"
 #include "view/letterinks.h"
 #include "view/scenepictures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -167,11 +169,45 @@ private:
             copyFromSheet(tile);
             return;
         }
-        QImage image = ink ? pictures.inkedGlyph(*ref, *ink) : pictures.glyph(*ref);
+        const QRect cell(QPoint(tile.x, tile.y), state.board.cellSize);
+        // Shown larger (a big window, a dense screen), the glyph of the zoom nearest the shown
+        // size is drawn down into the cell: the small one stretched would blur the letter.
+        GlyphRef shown = *ref;
+        shown.zoomIndex = nearestZoomShown(ref->zoomIndex);
+        QImage image = ink ? pictures.inkedGlyph(shown, *ink) : pictures.glyph(shown);
+        if (image.isNull() && shown.zoomIndex != ref->zoomIndex) {
+            shown = *ref;
+            image = ink ? pictures.inkedGlyph(shown, *ink) : pictures.glyph(shown);
+        }
         for (int turn = 0; turn < ref->quarterTurns; ++turn) {
             image = rotateBitmapQuarter(image);
         }
-        drawBitmapCentred(target, image, QRect(QPoint(tile.x, tile.y), state.board.cellSize));
+        if (shown.zoomIndex == ref->zoomIndex) {
+            drawBitmapCentred(target, image, cell);
+            return;
+        }
+        const bool smooth = target.testRenderHint(QPainter::SmoothPixmapTransform);
+        target.setRenderHint(QPainter::SmoothPixmapTransform);
+        target.drawImage(QRectF(cell), image);
+        target.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    }
+
+    // The zoom step whose glyphs come nearest the device pixels a glyph of `zoomIndex` covers;
+    // never a smaller one, whose letters would be stretched back up.
+    int nearestZoomShown(int zoomIndex) const
+    {
+        const double deviceScale = target.deviceTransform().m11();
+        if (deviceScale <= 1.0) {
+            return zoomIndex;
+        }
+        const double wanted = keyboardZoom(zoomIndex) * deviceScale;
+        int nearest = zoomIndex;
+        for (int step = zoomIndex + 1; step < keyboardsheet::ZoomStepCount; ++step) {
+            if (std::abs(keyboardZoom(step) - wanted) < std::abs(keyboardZoom(nearest) - wanted)) {
+                nearest = step;
+            }
+        }
+        return nearest;
     }
 
     void copyFromSheet(const Tile& tile)

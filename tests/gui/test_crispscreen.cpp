@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Run with QT_SCALE_FACTOR=2: two device pixels to each of the window's pixels, as on a
 // high-density screen.
+#include "board/boardoperations.h"
 #include "puzzle/puzzlemodel.h"
+#include "support/boardfixture.h"
 #include "support/viewfixture.h"
 #include "view/drawinghelpers.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QPainter>
@@ -57,6 +60,56 @@ TEST(CrispScreen, TextIsDrawnAtDevicePixels)
     const int expected = smoothedPixels(crisp, devicePixels, background);
     ASSERT_GT(expected, 0) << "no text drawn";
     EXPECT_LE(smoothedPixels(screen, devicePixels, background), expected);
+}
+
+// The smoothed pixels a row of `area` crosses, on average: those of a grey level between the
+// row's darkest (the ink) and lightest (the paper), away from both.
+double smoothedPerRow(const QImage& picture, const QRect& area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        int darkest = 255;
+        int lightest = 0;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+            lightest = std::max(lightest, qGray(picture.pixel(x, y)));
+        }
+        const int margin = (lightest - darkest) / 4;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int grey = qGray(picture.pixel(x, y));
+            if (grey > darkest + margin && grey < lightest - margin) {
+                ++count;
+            }
+        }
+    }
+    return static_cast<double>(count) / area.height();
+}
+
+// Across the stroke of an "l" on a tile, the letter's edges are as sharp in device pixels as the
+// glyph is at one to one: the glyph made for the larger zoom is drawn, not the small one stretched.
+TEST(CrispScreen, ALetterOnATileKeepsSharpEdges)
+{
+    ViewFixture child({.startupMs = 700});
+    ASSERT_EQ(child.view->devicePixelRatioF(), 2.0) << "run with QT_SCALE_FACTOR=2";
+    const QPoint key = keyCentre(child.state(), 'l');
+    const QRect cell = cellRect(child.state().board, 4, 1);
+    child.view->OnLButtonDown(key);
+    child.view->OnMouseMove((key + cell.center()) / 2);
+    child.view->OnMouseMove(cell.center());
+    child.view->OnLButtonUp(cell.center());
+    ASSERT_EQ(boardLine(child.state(), 1).substr(4, 1), "l");
+    const Tile& tile =
+        child.state().tileSet.tiles[static_cast<size_t>(child.state().tileSet.tileCount - 1)];
+    const QImage glyph = child.view->pictures().keyboard.glyph(tile.glyph);
+    ASSERT_FALSE(glyph.isNull());
+    // The middle of the cell, where only the letter's stroke is.
+    const auto middle = [](const QRect& square) {
+        return QRect(square.x() + square.width() / 4, square.y() + square.height() / 3,
+                     square.width() / 2, square.height() / 3);
+    };
+    const double atOneToOne = smoothedPerRow(glyph, middle(glyph.rect()));
+    const QRect shownCell(QPoint(tile.x, tile.y) * 2, child.state().board.cellSize * 2);
+    EXPECT_LE(smoothedPerRow(child.screen(), middle(shownCell)), atOneToOne);
 }
 
 } // namespace
