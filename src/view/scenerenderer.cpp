@@ -139,7 +139,7 @@ private:
             if (grabbed) {
                 drawGlyphOrCopy(tile, tile.glyphPressed);
             } else if (!tile.glyph || tile.type != CharacterKey) {
-                copyFromSheet(tile);
+                index < tileSet.keyCount ? drawKey(index) : copyFromSheet(tile);
             } else {
                 drawGlyphOrCopy(tile, tile.glyph);
             }
@@ -208,6 +208,30 @@ private:
             }
         }
         return nearest;
+    }
+
+    // A key of the keyboard, copied from the sheet of the zoom nearest its shown size (see
+    // drawGlyphOrCopy); key `index` of the keyboard is key `index` of its sheets.
+    void drawKey(int index)
+    {
+        const Tile& tile = state.tileSet.tiles[at(index)];
+        KeyboardPictureChoice shown = state.keys.picture;
+        shown.zoomIndex = nearestZoomShown(shown.zoomIndex);
+        const QImage* larger = shown.zoomIndex != state.keys.picture.zoomIndex
+                                   ? pictures.keyboardSheet(shown)
+                                   : nullptr;
+        if (!larger || larger->isNull()) {
+            copyFromSheet(tile);
+            return;
+        }
+        const double zoom = keyboardZoom(shown.zoomIndex);
+        const QRect source = shown.variant == MathematicsKind
+                                 ? keyboardsheet::keypadKeyRect(index, zoom)
+                                 : keyboardsheet::letterKeyRect(index, zoom);
+        const bool smooth = target.testRenderHint(QPainter::SmoothPixmapTransform);
+        target.setRenderHint(QPainter::SmoothPixmapTransform);
+        target.drawImage(QRectF(tile.x, tile.y, tile.width, tile.height), *larger, source);
+        target.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     }
 
     void copyFromSheet(const Tile& tile)

@@ -85,31 +85,57 @@ double smoothedPerRow(const QImage& picture, const QRect& area)
     return static_cast<double>(count) / area.height();
 }
 
-// Across the stroke of an "l" on a tile, the letter's edges are as sharp in device pixels as the
-// glyph is at one to one: the glyph made for the larger zoom is drawn, not the small one stretched.
-TEST(CrispScreen, ALetterOnATileKeepsSharpEdges)
+// Across the stroke of an "l", on its key and on a tile, the letter's edges are as sharp in device
+// pixels as its picture is at one to one: the sheet or glyph made for the larger zoom is drawn,
+// not the small one stretched.
+TEST(CrispScreen, LettersKeepSharpEdges)
 {
     ViewFixture child({.startupMs = 700});
     ASSERT_EQ(child.view->devicePixelRatioF(), 2.0) << "run with QT_SCALE_FACTOR=2";
-    const QPoint key = keyCentre(child.state(), 'l');
-    const QRect cell = cellRect(child.state().board, 4, 1);
-    child.view->OnLButtonDown(key);
-    child.view->OnMouseMove((key + cell.center()) / 2);
+    const ProgramState& state = child.state();
+    const QPoint keyAt = keyCentre(state, 'l');
+    const QRect cell = cellRect(state.board, 4, 1);
+    child.view->OnLButtonDown(keyAt);
+    child.view->OnMouseMove((keyAt + cell.center()) / 2);
     child.view->OnMouseMove(cell.center());
     child.view->OnLButtonUp(cell.center());
-    ASSERT_EQ(boardLine(child.state(), 1).substr(4, 1), "l");
-    const Tile& tile =
-        child.state().tileSet.tiles[static_cast<size_t>(child.state().tileSet.tileCount - 1)];
-    const QImage glyph = child.view->pictures().keyboard.glyph(tile.glyph);
-    ASSERT_FALSE(glyph.isNull());
-    // The middle of the cell, where only the letter's stroke is.
-    const auto middle = [](const QRect& square) {
-        return QRect(square.x() + square.width() / 4, square.y() + square.height() / 3,
-                     square.width() / 2, square.height() / 3);
+    ASSERT_EQ(boardLine(state, 1).substr(4, 1), "l");
+    const auto tileAt = [&state](QPoint point) {
+        for (int index = state.tileSet.tileCount - 1; index >= 0; --index) {
+            const Tile& tile = state.tileSet.tiles[static_cast<size_t>(index)];
+            if (QRect(tile.x, tile.y, tile.width, tile.height).contains(point)) {
+                return tile;
+            }
+        }
+        return Tile{};
     };
-    const double atOneToOne = smoothedPerRow(glyph, middle(glyph.rect()));
-    const QRect shownCell(QPoint(tile.x, tile.y) * 2, child.state().board.cellSize * 2);
-    EXPECT_LE(smoothedPerRow(child.screen(), middle(shownCell)), atOneToOne);
+    const Tile key = tileAt(keyAt);
+    const Tile placed = tileAt(cell.center());
+    const KeyboardPictureChoice& choice = state.keys.picture;
+    const KeyboardPictures& pictures = child.view->pictures().keyboard;
+    const struct {
+        const char* what;
+        Tile tile;
+        QImage atOneToOne;
+    } cases[] = {
+        {"key", key,
+         pictures.letterSheet(choice.zoomIndex, choice.colourScheme, choice.variant)
+             .copy(key.sourceX, key.sourceY, key.width, key.height)},
+        {"tile", placed, pictures.glyph(placed.glyph)},
+    };
+    // The middle of the picture, where only the letter's stroke is.
+    const auto middle = [](const QRect& picture) {
+        return QRect(picture.x() + picture.width() / 4, picture.y() + picture.height() / 3,
+                     picture.width() / 2, picture.height() / 3);
+    };
+    const QImage screen = child.screen();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.atOneToOne.isNull());
+        const QRect shown(QPoint(c.tile.x, c.tile.y) * 2, c.atOneToOne.size() * 2);
+        EXPECT_LE(smoothedPerRow(screen, middle(shown)),
+                  smoothedPerRow(c.atOneToOne, middle(c.atOneToOne.rect())));
+    }
 }
 
 } // namespace
