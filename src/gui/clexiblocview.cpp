@@ -31,7 +31,7 @@
 
 CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
     : QWidget(parent), bubbleHost(std::move(setup.showBubble)), lexiBloc(programSetup(setup)),
-      touch(lexiBloc, [this](QPointF viewPosition) { return pictureAt(viewPosition); }),
+      touch(lexiBloc, [this](QPointF viewPosition) { return scenePosition(viewPosition); }),
       configurationPanel(std::make_unique<CConfigABC>(lexiBloc.settingsChoices())),
       exerciseEditor(
           std::make_unique<CCEdit>(lexiBloc.exerciseEditing(), setup.exerciseFiles.chooseFileToOpen
@@ -112,15 +112,23 @@ ProgramSetup CLexiBlocView::programSetup(ViewSetup& setup)
                                : EspeakEngine::create(std::make_unique<DeviceAudioSink>());
 
     ProgramHooks& hooks = program.hooks;
-    hooks.repaint = [this](const QRegion& area) { update(area); };
+    hooks.repaint = [this](const QRegion& area) { update(fit.windowRegion(area)); };
     // Posted from the audio's thread; a post still queued when the view goes is dropped with it.
     hooks.heardWordChanged = [this] {
         QMetaObject::invokeMethod(
-            this, [this] { update(lexiBloc.showHeardWord()); }, Qt::QueuedConnection);
+            this, [this] { update(fit.windowRegion(lexiBloc.showHeardWord())); },
+            Qt::QueuedConnection);
     };
     hooks.showBubble = [this](const BubbleSpot& spot, const std::string& text) {
         if (bubbleHost) {
-            bubbleHost(this, spot, platform::fromWindows1252(text));
+            // The bubble keeps its size; only where it points follows the scaled scene.
+            BubbleSpot shown{fit.windowPosition(spot.pointer), size(), {}};
+            for (const QRect& icon : spot.icons) {
+                shown.icons.push_back(
+                    QRect(fit.windowPosition(icon.topLeft()),
+                          fit.windowPosition(icon.bottomRight() + QPoint(1, 1)) - QPoint(1, 1)));
+            }
+            bubbleHost(this, shown, platform::fromWindows1252(text));
         }
     };
     hooks.fitFrame = [this](QSize clientSize) { fitFrame(clientSize); };
@@ -168,7 +176,7 @@ void CLexiBlocView::openBesideBoard(QDialog& dialog)
     if (!dialog.isVisible() && frame != this && frame->isVisible()) {
         // Not shown yet, the dialog has no title bar to measure: it gets the main window's.
         const QSize decorations = frame->frameGeometry().size() - frame->size();
-        const QRect board = boardArea(lexiBloc.state().board);
+        const QRect board = fit.windowRegion(boardArea(lexiBloc.state().board)).boundingRect();
         const QPoint placed = placeBeside(dialog.size() + decorations, frame->frameGeometry(),
                                           QRect(mapToGlobal(board.topLeft()), board.size()),
                                           frame->screen()->availableGeometry());
@@ -187,13 +195,70 @@ void CLexiBlocView::fitFrame(QSize clientSize)
     keepIconsApart();
     QWidget* frame = window();
     if (frame == this || frame->isMaximized() || frame->isFullScreen()) {
+        // The frame keeps its size; the picture of the new zoom or board is scaled to it.
+        update(refit());
         return;
     }
+    const QSize largest = largestClientOnScreen();
+    shrunkToScreen = clientSize.width() > largest.width() || clientSize.height() > largest.height();
     // The view fills the frame, so the frame grows by what the client area lacks; its top-left
-    // corner stays where it is.
-    frame->resize(frame->size() - size() + clientSize);
+    // corner stays where it is unless the frame would then pass the screen's edges.
+    frame->resize(frame->size() - size() + clientSize.boundedTo(largest));
+    if (const QScreen* screen = frame->screen()) {
+        const QRect free = screen->availableGeometry();
+        const QRect placed = frame->frameGeometry();
+        const int x =
+            std::max(free.left(), std::min(placed.left(), free.right() + 1 - placed.width()));
+        const int y =
+            std::max(free.top(), std::min(placed.top(), free.bottom() + 1 - placed.height()));
+        if (QPoint(x, y) != placed.topLeft()) {
+            frame->move(x, y);
+        }
+    }
     // A hidden frame gets its resize event only when shown: the program hears of it now.
-    update(lexiBloc.resize(size(), isVisible()));
+    fit = fitToWindow();
+    update(fit.windowRegion(lexiBloc.resize(fit.sceneSize, isVisible())));
+}
+
+QSize CLexiBlocView::largestClientOnScreen() const
+{
+    const QWidget* frame = window();
+    const QScreen* screen = frame->screen();
+    if (screen == nullptr) {
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    }
+    // Before the frame is first shown its title bar is not known yet: none is counted then, and
+    // the next fit, once shown, counts it.
+    const QSize decorations = frame->frameGeometry().size() - frame->size();
+    const QSize aroundView = frame->size() - size();
+    return (screen->availableGeometry().size() - decorations - aroundView).expandedTo(QSize(1, 1));
+}
+
+QSize CLexiBlocView::pictureSize() const
+{
+    return fittedClientSize(lexiBloc.state())
+        .expandedTo(commandBarMinimumSize(lexiBloc.state().keyboard.iconScale));
+}
+
+// A maximised or full-screen frame, or one kept within the screen, shows the whole picture
+// however small the window; any other window smaller than the picture shows what it has room for.
+PictureFit CLexiBlocView::fitToWindow() const
+{
+    const QWidget* frame = window();
+    const bool mayShrink = shrunkToScreen || frame->isMaximized() || frame->isFullScreen();
+    return fitPicture(size(), pictureSize(), mayShrink);
+}
+
+QRegion CLexiBlocView::refit()
+{
+    const PictureFit newFit = fitToWindow();
+    if (newFit.factor == fit.factor && newFit.offset == fit.offset &&
+        newFit.sceneSize == fit.sceneSize && lexiBloc.state().board.clientSize == fit.sceneSize) {
+        return {};
+    }
+    fit = newFit;
+    backBuffer = QImage();
+    return fit.windowRegion(lexiBloc.resize(fit.sceneSize, isVisible()));
 }
 
 void CLexiBlocView::refitFrame()
@@ -202,10 +267,11 @@ void CLexiBlocView::refitFrame()
 }
 
 // The frame is fitted after every change of zoom: the window may not become narrower than the
-// icon bar of that zoom needs.
+// icon bar of that zoom needs, nor than the screen allows (the picture then shrinks).
 void CLexiBlocView::keepIconsApart()
 {
-    setMinimumSize(commandBarMinimumSize(lexiBloc.state().keyboard.iconScale));
+    setMinimumSize(commandBarMinimumSize(lexiBloc.state().keyboard.iconScale)
+                       .boundedTo(largestClientOnScreen()));
 }
 
 bool CLexiBlocView::anyDialogVisible() const
@@ -217,17 +283,17 @@ bool CLexiBlocView::anyDialogVisible() const
 
 void CLexiBlocView::OnMouseMove(QPoint point)
 {
-    update(lexiBloc.move(point, lexiBloc.state().pointer.buttons));
+    update(fit.windowRegion(lexiBloc.move(point, lexiBloc.state().pointer.buttons)));
 }
 
 void CLexiBlocView::OnLButtonDown(QPoint point, int buttons)
 {
-    update(lexiBloc.press(point, buttons));
+    update(fit.windowRegion(lexiBloc.press(point, buttons)));
 }
 
 void CLexiBlocView::OnLButtonUp(QPoint point)
 {
-    update(lexiBloc.release(point));
+    update(fit.windowRegion(lexiBloc.release(point)));
 }
 
 void CLexiBlocView::printScreen()
@@ -235,13 +301,13 @@ void CLexiBlocView::printScreen()
     QPrinter printer;
     printer.setDocName(QStringLiteral("Lexi-Bloc"));
     // Only the dialog's default: the teacher may still turn the page there.
-    printer.setPageOrientation(bestOrientation(size()));
+    printer.setPageOrientation(bestOrientation(fit.sceneSize));
     PrintChoices choices = printChoices;
     if (!printerSetUp(printer, choices)) {
         return;
     }
     printChoices = choices;
-    QImage frame(size(), QImage::Format_RGB32);
+    QImage frame(fit.sceneSize, QImage::Format_RGB32);
     {
         QPainter scene(&frame);
         lexiBloc.drawPrintedFrame(scene, printChoices.screenBackground);
@@ -257,16 +323,33 @@ void CLexiBlocView::saveExercise()
 
 // Only the region asked for is drawn again: every change the program makes asks for the area it
 // touched, so the rest of the back buffer already holds the current scene. A new buffer (a new
-// size) is drawn whole.
+// size) is drawn whole. The scene is drawn through the fit's scale, straight into window pixels,
+// so its lines and letters are drawn at the size they are shown rather than stretched.
 void CLexiBlocView::paintEvent(QPaintEvent* event)
 {
     QPainter screen(this);
-    const bool newBuffer = backBuffer.size() != size();
+    // At device pixels: a buffer at the window's size would be stretched on a high-density
+    // screen, blurring every letter and edge.
+    const qreal pixelRatio = devicePixelRatioF();
+    const bool newBuffer = backBuffer.isNull() ||
+                           backBuffer.deviceIndependentSize() != QSizeF(size()) ||
+                           backBuffer.devicePixelRatio() != pixelRatio;
     if (newBuffer) {
-        backBuffer = QImage(size(), QImage::Format_RGB32);
+        backBuffer = QImage((QSizeF(size()) * pixelRatio).toSize(), QImage::Format_RGB32);
+        backBuffer.setDevicePixelRatio(pixelRatio);
     }
+    const auto drawScaled = [this](QPainter& target) {
+        if (fit.factor != 1.0 || !fit.offset.isNull()) {
+            // The strip the rounded scene leaves at the window's edges.
+            target.fillRect(rect(), toQColor(lexiBloc.state().palette.backgroundColour));
+            target.translate(fit.offset);
+            target.scale(fit.factor, fit.factor);
+            target.setRenderHint(QPainter::SmoothPixmapTransform);
+        }
+        lexiBloc.drawFrame(target);
+    };
     if (backBuffer.isNull()) {
-        lexiBloc.drawFrame(screen); // no memory for the back buffer
+        drawScaled(screen); // no memory for the back buffer
         return;
     }
     {
@@ -274,16 +357,13 @@ void CLexiBlocView::paintEvent(QPaintEvent* event)
         if (!newBuffer) {
             scene.setClipRegion(event->region());
         }
-        lexiBloc.drawFrame(scene);
+        drawScaled(scene);
     }
     for (const QRect& rect : event->region()) {
-        screen.drawImage(rect, backBuffer, rect);
+        const QRectF devicePixels(QPointF(rect.topLeft()) * pixelRatio,
+                                  QSizeF(rect.size()) * pixelRatio);
+        screen.drawImage(QRectF(rect), backBuffer, devicePixels);
     }
-}
-
-QPoint CLexiBlocView::pictureAt(QPointF viewPosition) const
-{
-    return viewPosition.toPoint();
 }
 
 namespace
@@ -310,7 +390,7 @@ bool CLexiBlocView::event(QEvent* event)
         if (!fromTouchScreen(touchEvent)) {
             return QWidget::event(event);
         }
-        update(touch.handle(touchEvent));
+        update(fit.windowRegion(touch.handle(touchEvent)));
         event->accept();
         return true;
     }
@@ -324,28 +404,29 @@ void CLexiBlocView::mouseMoveEvent(QMouseEvent* event)
     if (fromTouchScreen(*event)) {
         return;
     }
-    update(lexiBloc.move(event->position().toPoint(), static_cast<int>(event->buttons())));
+    update(fit.windowRegion(
+        lexiBloc.move(scenePosition(event->position()), static_cast<int>(event->buttons()))));
 }
 
 void CLexiBlocView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && !fromTouchScreen(*event)) {
-        OnLButtonDown(event->position().toPoint(), static_cast<int>(event->buttons()));
+        OnLButtonDown(scenePosition(event->position()), static_cast<int>(event->buttons()));
     }
 }
 
 void CLexiBlocView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && !fromTouchScreen(*event)) {
-        update(
-            lexiBloc.doubleClick(event->position().toPoint(), static_cast<int>(event->buttons())));
+        update(fit.windowRegion(lexiBloc.doubleClick(scenePosition(event->position()),
+                                                     static_cast<int>(event->buttons()))));
     }
 }
 
 void CLexiBlocView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && !fromTouchScreen(*event)) {
-        OnLButtonUp(event->position().toPoint());
+        OnLButtonUp(scenePosition(event->position()));
     }
 }
 
@@ -371,7 +452,8 @@ bool CLexiBlocView::eventFilter(QObject* watched, QEvent* event)
 
 void CLexiBlocView::resizeEvent(QResizeEvent* event)
 {
+    fit = fitToWindow();
     backBuffer = QImage();
-    update(lexiBloc.resize(size(), isVisible()));
+    update(fit.windowRegion(lexiBloc.resize(fit.sceneSize, isVisible())));
     QWidget::resizeEvent(event);
 }

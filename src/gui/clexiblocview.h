@@ -7,6 +7,7 @@
 #include "gui/dialogs/cconfigpuzzle.h"
 #include "gui/dialogs/copenlist2.h"
 #include "gui/touchinput.h"
+#include "view/picturefit.h"
 #include "view/printedpage.h"
 
 #include <QColor>
@@ -64,6 +65,7 @@ public:
 
     // Window creation: starts the animation, hover and deferred start-up timers.
     void OnCreate();
+    // Scene positions (as the program's state holds them), not window ones.
     void OnMouseMove(QPoint point);
     void OnLButtonDown(QPoint point, int buttons = Qt::LeftButton);
     void OnLButtonUp(QPoint point);
@@ -73,8 +75,12 @@ public:
     bool deferredStartupDone() const { return lexiBloc.deferredStartupDone(); }
     const ViewPictures& pictures() const { return lexiBloc.pictures(); }
     FireworkFrameSource& fireworks() { return lexiBloc.fireworks(); }
-    // The scene as the paints so far have left it, each drawing only the region it was asked.
+    // The window as the paints so far have left it, each drawing only the region it was asked.
     const QImage& paintedScene() const { return backBuffer; }
+    // The one way from a window position (as pointer events give it) to the scene's.
+    QPoint scenePosition(QPointF windowPosition) const { return fit.scenePosition(windowPosition); }
+    // How the scene is scaled and placed in the window now.
+    const PictureFit& pictureFit() const { return fit; }
     SpeechWorker& speech() { return lexiBloc.speech(); }
     CCEdit& editor() { return *exerciseEditor; }
     COpenList2& wordListManager() { return *listManager; }
@@ -109,11 +115,17 @@ protected:
 
 private:
     ProgramSetup programSetup(ViewSetup& setup);
-    // Resizes the frame so the client area gets `clientSize`, unless it is maximised.
+    // Resizes the frame so the client area gets `clientSize`, unless it is maximised; on a
+    // screen too small for it the frame gets the screen's free area and the picture shrinks.
     void fitFrame(QSize clientSize);
+    // The client size the screen's free area leaves room for, title bar and borders aside.
+    QSize largestClientOnScreen() const;
+    // The picture the scene must show whole: the board, the keyboard and the icon bar.
+    QSize pictureSize() const;
+    PictureFit fitToWindow() const;
+    // Scales the scene to the window again; the program lays out the scene's new size.
+    QRegion refit();
     void keepIconsApart();
-    // The picture's position under a position of the view.
-    QPoint pictureAt(QPointF viewPosition) const;
     bool anyDialogVisible() const;
     static void bringToFront(QDialog& dialog);
     // A teacher's window that was closed opens again beside the main window, off the board.
@@ -132,5 +144,9 @@ private:
     std::function<bool(QPrinter&, PrintChoices&)> printerSetUp;
     PrintChoices printChoices; // for this run: each start offers white paper again
     std::function<void(QDialog&)> showModal;
-    QImage backBuffer; // client size; dropped on resize, recreated by the next paint
+    QImage backBuffer; // the client area in device pixels; dropped on resize, recreated by the next
+                       // paint
+    PictureFit fit;
+    // Set by a frame fit that had to stop at the screen's edges.
+    bool shrunkToScreen = false;
 };

@@ -7,10 +7,12 @@
 #include "state/programstate.h"
 #include "view/commandicons.h"
 #include "view/drawinghelpers.h"
+#include "view/keyboardsheetgrid.h"
 #include "view/letterinks.h"
 #include "view/scenepictures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -137,7 +139,7 @@ private:
             if (grabbed) {
                 drawGlyphOrCopy(tile, tile.glyphPressed);
             } else if (!tile.glyph || tile.type != CharacterKey) {
-                copyFromSheet(tile);
+                index < tileSet.keyCount ? drawKey(index) : copyFromSheet(tile);
             } else {
                 drawGlyphOrCopy(tile, tile.glyph);
             }
@@ -167,11 +169,69 @@ private:
             copyFromSheet(tile);
             return;
         }
-        QImage image = ink ? pictures.inkedGlyph(*ref, *ink) : pictures.glyph(*ref);
+        const QRect cell(QPoint(tile.x, tile.y), state.board.cellSize);
+        // Shown larger (a big window, a dense screen), the glyph of the zoom nearest the shown
+        // size is drawn down into the cell: the small one stretched would blur the letter.
+        GlyphRef shown = *ref;
+        shown.zoomIndex = nearestZoomShown(ref->zoomIndex);
+        QImage image = ink ? pictures.inkedGlyph(shown, *ink) : pictures.glyph(shown);
+        if (image.isNull() && shown.zoomIndex != ref->zoomIndex) {
+            shown = *ref;
+            image = ink ? pictures.inkedGlyph(shown, *ink) : pictures.glyph(shown);
+        }
         for (int turn = 0; turn < ref->quarterTurns; ++turn) {
             image = rotateBitmapQuarter(image);
         }
-        drawBitmapCentred(target, image, QRect(QPoint(tile.x, tile.y), state.board.cellSize));
+        if (shown.zoomIndex == ref->zoomIndex) {
+            drawBitmapCentred(target, image, cell);
+            return;
+        }
+        const bool smooth = target.testRenderHint(QPainter::SmoothPixmapTransform);
+        target.setRenderHint(QPainter::SmoothPixmapTransform);
+        target.drawImage(QRectF(cell), image);
+        target.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    }
+
+    // The zoom step whose glyphs come nearest the device pixels a glyph of `zoomIndex` covers;
+    // never a smaller one, whose letters would be stretched back up.
+    int nearestZoomShown(int zoomIndex) const
+    {
+        const double deviceScale = target.deviceTransform().m11();
+        if (deviceScale <= 1.0) {
+            return zoomIndex;
+        }
+        const double wanted = keyboardZoom(zoomIndex) * deviceScale;
+        int nearest = zoomIndex;
+        for (int step = zoomIndex + 1; step < keyboardsheet::ZoomStepCount; ++step) {
+            if (std::abs(keyboardZoom(step) - wanted) < std::abs(keyboardZoom(nearest) - wanted)) {
+                nearest = step;
+            }
+        }
+        return nearest;
+    }
+
+    // A key of the keyboard, copied from the sheet of the zoom nearest its shown size (see
+    // drawGlyphOrCopy); key `index` of the keyboard is key `index` of its sheets.
+    void drawKey(int index)
+    {
+        const Tile& tile = state.tileSet.tiles[at(index)];
+        KeyboardPictureChoice shown = state.keys.picture;
+        shown.zoomIndex = nearestZoomShown(shown.zoomIndex);
+        const QImage* larger = shown.zoomIndex != state.keys.picture.zoomIndex
+                                   ? pictures.keyboardSheet(shown)
+                                   : nullptr;
+        if (!larger || larger->isNull()) {
+            copyFromSheet(tile);
+            return;
+        }
+        const double zoom = keyboardZoom(shown.zoomIndex);
+        const QRect source = shown.variant == MathematicsKind
+                                 ? keyboardsheet::keypadKeyRect(index, zoom)
+                                 : keyboardsheet::letterKeyRect(index, zoom);
+        const bool smooth = target.testRenderHint(QPainter::SmoothPixmapTransform);
+        target.setRenderHint(QPainter::SmoothPixmapTransform);
+        target.drawImage(QRectF(tile.x, tile.y, tile.width, tile.height), *larger, source);
+        target.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     }
 
     void copyFromSheet(const Tile& tile)

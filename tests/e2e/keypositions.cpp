@@ -4,11 +4,16 @@
 // character key of the first page, "page <x> <y>" for the key that turns the page, "key2 <char>
 // <x> <y>" for every letter key of the second page in lower case (the character in UTF-8) and
 // "cell <col> <line> <x> <y>" for the cells in play, line by line (centres, client pixels).
+// A client larger than the picture shows it enlarged, as the view does: the positions are where
+// the enlarged picture shows them.
 // Usage: keypositions <client width> <client height>
 #include "app/startstate.h"
 #include "board/boardoperations.h"
 #include "board/keyboard.h"
+#include "board/boardlayout.h"
 #include "platform/textencoding.h"
+#include "view/commandicons.h"
+#include "view/picturefit.h"
 
 #include <QTemporaryDir>
 #include <cstdio>
@@ -27,20 +32,29 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::filesystem::path path = folder.path().toStdString();
+    const QSize client(std::atoi(argv[1]), std::atoi(argv[2]));
     StartOptions options;
-    options.clientSize = QSize(std::atoi(argv[1]), std::atoi(argv[2]));
+    options.clientSize = client;
+    const auto atClientSize = buildStartState({path, path}, options);
+    const QSize picture = fittedClientSize(*atClientSize)
+                              .expandedTo(commandBarMinimumSize(atClientSize->keyboard.iconScale));
+    const PictureFit fit = fitPicture(client, picture, false);
+    options.clientSize = fit.sceneSize;
     const auto state = buildStartState({path, path}, options);
+    const auto shown = [&fit](int x, int y) { return fit.windowPosition(QPoint(x, y)); };
     for (int k = 0; k < state->tileSet.keyCount; ++k) {
         const Tile& key = state->tileSet.tiles[static_cast<size_t>(k)];
         if (key.type == 0 && key.ch > ' ' && key.ch < 0x7F) {
-            std::printf("key %c %d %d\n", key.ch, key.x + key.width / 2, key.y + key.height / 2);
+            const QPoint at = shown(key.x + key.width / 2, key.y + key.height / 2);
+            std::printf("key %c %d %d\n", key.ch, at.x(), at.y());
         }
     }
     const std::string_view secondPage = frenchCharacters(LowerSecondPage);
     for (int k = 0; k < state->tileSet.keyCount; ++k) {
         const Tile& key = state->tileSet.tiles[static_cast<size_t>(k)];
-        const int x = key.x + key.width / 2;
-        const int y = key.y + key.height / 2;
+        const QPoint at = shown(key.x + key.width / 2, key.y + key.height / 2);
+        const int x = at.x();
+        const int y = at.y();
         if (key.type == PageSwitchKey) {
             std::printf("page %d %d\n", x, y);
         }
@@ -51,7 +65,7 @@ int main(int argc, char** argv)
     }
     for (int line = 0; line < state->board.lineCount; ++line) {
         for (int col = 0; col < state->board.cellsPerLine; ++col) {
-            const QPoint centre = cellRect(state->board, col, line).center();
+            const QPoint centre = fit.windowPosition(cellRect(state->board, col, line).center());
             std::printf("cell %d %d %d %d\n", col, line, centre.x(), centre.y());
         }
     }

@@ -61,6 +61,8 @@ TEST(ViewDrawing, MaximisedFrameIsNeverResized)
     EXPECT_EQ(started.frame->size(), maximised);
 }
 
+// A window taller than the picture shows it larger, filling the height; the scene widens to the
+// window's shape, so the board and keyboard are centred in it.
 TEST(ViewDrawing, ResizingRecentresAndRepaintsEverything)
 {
     StartedFrame started;
@@ -68,13 +70,17 @@ TEST(ViewDrawing, ResizingRecentresAndRepaintsEverything)
     started.frame->resize(1600, 1000);
     QApplication::processEvents();
     const ProgramState& state = started.state();
-    EXPECT_EQ(state.board.boardOrigin.x(), (1600 - 22 * 40) / 2);
-    EXPECT_EQ(state.keyboard.keyboardOrigin.x(), (1600 - 517) / 2);
+    const PictureFit& fit = started.view->pictureFit();
+    EXPECT_DOUBLE_EQ(fit.factor, 1000.0 / 840.0);
+    const int sceneWidth = state.board.clientSize.width();
+    EXPECT_EQ(sceneWidth, 1344);
+    EXPECT_EQ(state.board.boardOrigin.x(), (sceneWidth - 22 * 40) / 2);
+    EXPECT_EQ(state.keyboard.keyboardOrigin.x(), (sceneWidth - 517) / 2);
     EXPECT_EQ(state.tileSet.tiles[41].x, state.board.boardOrigin.x());
     const QImage screen = started.screen();
     ASSERT_EQ(screen.size(), QSize(1600, 1000));
     EXPECT_EQ(screen.pixel(1595, 995), started.colour(state.palette.backgroundColour));
-    EXPECT_EQ(screen.pixel(cellRect(state.board, 21, 5).center()),
+    EXPECT_EQ(screen.pixel(fit.windowPosition(cellRect(state.board, 21, 5).center())),
               started.colour(state.palette.cellColour));
 }
 

@@ -4,12 +4,12 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-// Widget tests run inside an application object, on the offscreen platform unless a test run
-// chooses another, with the program's French system locale.
+// Widget tests run inside an application object, on the offscreen platform with a desktop's screen
+// unless a test run chooses another, with the program's French system locale.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", WIDGET_TEST_PLATFORM);
     }
     platform::makeSystemLocaleFrench();
     QApplication app(argc, argv);

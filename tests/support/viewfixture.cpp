@@ -76,7 +76,8 @@ ViewFixture::ViewFixture(ViewOptions options)
 
 QPoint ViewFixture::iconCentre(CommandIcon icon) const
 {
-    return state().commandBar.iconRects[static_cast<size_t>(icon)].center();
+    return view->pictureFit().windowPosition(
+        state().commandBar.iconRects[static_cast<size_t>(icon)].center());
 }
 
 void ViewFixture::click(CommandIcon icon)

@@ -52,6 +52,7 @@ public:
 
     ProgramState& state() { return view->state(); }
     const ProgramState& state() const { return view->state(); }
+    // Window pixels, where the scaled scene shows the icon.
     QPoint iconCentre(CommandIcon icon) const;
     // A simulated click, delivered as Qt events to the view.
     void click(CommandIcon icon);

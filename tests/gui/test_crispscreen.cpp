@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Run with QT_SCALE_FACTOR=2: two device pixels to each of the window's pixels, as on a
+// high-density screen.
+#include "board/boardoperations.h"
+#include "puzzle/puzzlemodel.h"
+#include "support/boardfixture.h"
+#include "support/viewfixture.h"
+#include "view/drawinghelpers.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QPainter>
+
+namespace
+{
+
+// Pixels of `picture` within `area` (device pixels) that are neither the background nor the
+// text's black: the smoothed pixels along the letters' edges.
+int smoothedPixels(const QImage& picture, const QRect& area, QRgb background)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (pixel != background && qGray(pixel) > 40) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+// The puzzle's count of placed pieces, the one text the screen draws from the typeface, is drawn
+// at device pixels: its letters' edges have no more smoothed pixels than the same text drawn
+// straight onto a picture of that density.
+TEST(CrispScreen, TextIsDrawnAtDevicePixels)
+{
+    ViewFixture child({.startupMs = 700});
+    ASSERT_EQ(child.view->devicePixelRatioF(), 2.0) << "run with QT_SCALE_FACTOR=2";
+    child.click(CommandIcon::ModulePuzzle);
+    child.state().puzzle.piecesPlaced = 3;
+    child.view->update();
+    QApplication::processEvents();
+    const QImage screen = child.screen();
+    ASSERT_EQ(screen.size(), child.view->size() * 2);
+
+    const QRect status(puzzleOrigin.x(), 50, 1000, puzzleOrigin.y() - 55);
+    const QRgb background = toQColor(child.state().palette.backgroundColour).rgb();
+    QImage crisp(child.view->size() * 2, QImage::Format_RGB32);
+    crisp.setDevicePixelRatio(2.0);
+    crisp.fill(background);
+    {
+        QPainter painter(&crisp);
+        painter.setPen(Qt::black);
+        painter.drawText(status, Qt::AlignLeft | Qt::AlignBottom,
+                         QStringLiteral(" 3 pièces placées dont 0 avec aide "));
+    }
+    const QRect devicePixels(status.topLeft() * 2, status.size() * 2);
+    const int expected = smoothedPixels(crisp, devicePixels, background);
+    ASSERT_GT(expected, 0) << "no text drawn";
+    EXPECT_LE(smoothedPixels(screen, devicePixels, background), expected);
+}
+
+// The smoothed pixels a row of `area` crosses, on average: those of a grey level between the
+// row's darkest (the ink) and lightest (the paper), away from both.
+double smoothedPerRow(const QImage& picture, const QRect& area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        int darkest = 255;
+        int lightest = 0;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+            lightest = std::max(lightest, qGray(picture.pixel(x, y)));
+        }
+        const int margin = (lightest - darkest) / 4;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int grey = qGray(picture.pixel(x, y));
+            if (grey > darkest + margin && grey < lightest - margin) {
+                ++count;
+            }
+        }
+    }
+    return static_cast<double>(count) / area.height();
+}
+
+// Across the stroke of an "l", on its key and on a tile, the letter's edges are as sharp in device
+// pixels as its picture is at one to one: the sheet or glyph made for the larger zoom is drawn,
+// not the small one stretched.
+TEST(CrispScreen, LettersKeepSharpEdges)
+{
+    ViewFixture child({.startupMs = 700});
+    ASSERT_EQ(child.view->devicePixelRatioF(), 2.0) << "run with QT_SCALE_FACTOR=2";
+    const ProgramState& state = child.state();
+    const QPoint keyAt = keyCentre(state, 'l');
+    const QRect cell = cellRect(state.board, 4, 1);
+    child.view->OnLButtonDown(keyAt);
+    child.view->OnMouseMove((keyAt + cell.center()) / 2);
+    child.view->OnMouseMove(cell.center());
+    child.view->OnLButtonUp(cell.center());
+    ASSERT_EQ(boardLine(state, 1).substr(4, 1), "l");
+    const auto tileAt = [&state](QPoint point) {
+        for (int index = state.tileSet.tileCount - 1; index >= 0; --index) {
+            const Tile& tile = state.tileSet.tiles[static_cast<size_t>(index)];
+            if (QRect(tile.x, tile.y, tile.width, tile.height).contains(point)) {
+                return tile;
+            }
+        }
+        return Tile{};
+    };
+    const Tile key = tileAt(keyAt);
+    const Tile placed = tileAt(cell.center());
+    const KeyboardPictureChoice& choice = state.keys.picture;
+    const KeyboardPictures& pictures = child.view->pictures().keyboard;
+    const struct {
+        const char* what;
+        Tile tile;
+        QImage atOneToOne;
+    } cases[] = {
+        {"key", key,
+         pictures.letterSheet(choice.zoomIndex, choice.colourScheme, choice.variant)
+             .copy(key.sourceX, key.sourceY, key.width, key.height)},
+        {"tile", placed, pictures.glyph(placed.glyph)},
+    };
+    // The middle of the picture, where only the letter's stroke is.
+    const auto middle = [](const QRect& picture) {
+        return QRect(picture.x() + picture.width() / 4, picture.y() + picture.height() / 3,
+                     picture.width() / 2, picture.height() / 3);
+    };
+    const QImage screen = child.screen();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.atOneToOne.isNull());
+        const QRect shown(QPoint(c.tile.x, c.tile.y) * 2, c.atOneToOne.size() * 2);
+        EXPECT_LE(smoothedPerRow(screen, middle(shown)),
+                  smoothedPerRow(c.atOneToOne, middle(c.atOneToOne.rect())));
+    }
+}
+
+} // namespace
