@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "phonetics/correctionalignment.h"
 
+#include "phonetics/espeakphonemes.h"
 #include "phonetics/frenchletters.h"
 #include "phonetics/letterrules.h"
 
@@ -8,21 +9,6 @@
 
 namespace
 {
-
-struct Mnemonic {
-    std::string_view espeak;
-    std::string_view ipa;
-};
-
-// Longest first where one mnemonic begins another ("A~" before "A").
-constexpr Mnemonic Mnemonics[] = {
-    {"A~", "ɑ̃"}, {"a~", "ɑ̃"}, {"E~", "ɛ̃"}, {"O~", "ɔ̃"}, {"W~", "œ̃"}, {"n^", "ɲ"}, {"@-", "ə"},
-    {"a", "a"},  {"A", "a"},  {"e", "e"},  {"E", "ɛ"},  {"i", "i"},  {"o", "o"},  {"O", "ɔ"},
-    {"u", "u"},  {"y", "y"},  {"Y", "ø"},  {"W", "œ"},  {"@", "ə"},  {"p", "p"},  {"b", "b"},
-    {"t", "t"},  {"d", "d"},  {"k", "k"},  {"g", "ɡ"},  {"f", "f"},  {"v", "v"},  {"s", "s"},
-    {"z", "z"},  {"S", "ʃ"},  {"Z", "ʒ"},  {"m", "m"},  {"n", "n"},  {"N", "ŋ"},  {"l", "l"},
-    {"r", "ʁ"},  {"R", "ʁ"},  {"j", "j"},  {"w", "w"},  {"H", "ɥ"},
-};
 
 // Marks that change how a phoneme is said, not which one it is: stress, length, pauses, and the
 // variants espeak-ng writes after a phoneme ("z2" of a liaison, "i;", "w/").
@@ -100,10 +86,10 @@ std::optional<std::vector<std::string>> phonemesOfMnemonics(std::string_view mne
             ++at;
             continue;
         }
-        const Mnemonic* matched = nullptr;
-        for (const Mnemonic& mnemonic : Mnemonics) {
-            if (mnemonics.substr(at).starts_with(mnemonic.espeak)) {
-                matched = &mnemonic;
+        const EspeakPhoneme* matched = nullptr;
+        for (const EspeakPhoneme& phoneme : frenchEspeakPhonemes()) {
+            if (mnemonics.substr(at).starts_with(phoneme.name)) {
+                matched = &phoneme;
                 break;
             }
         }
@@ -111,7 +97,7 @@ std::optional<std::vector<std::string>> phonemesOfMnemonics(std::string_view mne
             return std::nullopt;
         }
         phonemes.emplace_back(matched->ipa);
-        at += matched->espeak.size();
+        at += matched->name.size();
     }
     // The voice has no [ɥ]: it writes y and makes it a glide before i and ɛ̃ ("[[dizy'it]]").
     for (std::size_t i = 0; i + 1 < phonemes.size(); ++i) {

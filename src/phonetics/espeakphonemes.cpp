@@ -3,24 +3,24 @@
 
 #include "phonetics/phonemealignment.h"
 
-#include <array>
-#include <utility>
-
 namespace
 {
 
-// French phonemes of espeak-ng's "fr" tables, by their IPA; the nasal vowels (two code points)
-// come first so that they are matched before their plain vowel.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 37> FrenchPhonemes = {{
-    {"ɑ̃", "A~"}, {"ɛ̃", "E~"}, {"ɔ̃", "O~"}, {"œ̃", "W~"}, {"a", "a"},  {"ɑ", "a"}, {"e", "e"},
-    {"ɛ", "E"},  {"i", "i"},  {"o", "o"},  {"ɔ", "O"},  {"u", "u"},  {"y", "y"}, {"ø", "Y"},
-    {"œ", "W"},  {"ə", "@"},  {"b", "b"},  {"d", "d"},  {"f", "f"},  {"ɡ", "g"}, {"k", "k"},
-    {"l", "l"},  {"m", "m"},  {"n", "n"},  {"p", "p"},  {"s", "s"},  {"t", "t"}, {"v", "v"},
-    {"z", "z"},  {"ʃ", "S"},  {"ʒ", "Z"},  {"ʁ", "r"},  {"ɲ", "n^"}, {"ŋ", "N"}, {"j", "j"},
-    {"w", "w"},  {"ɥ", "j."},
-}};
+constexpr EspeakPhoneme FrenchPhonemes[] = {
+    {"A~", "ɑ̃"}, {"a~", "ɑ̃"}, {"E~", "ɛ̃"}, {"O~", "ɔ̃"}, {"W~", "œ̃"}, {"n^", "ɲ"}, {"j.", "ɥ"},
+    {"a", "a"},  {"A", "a"},  {"a", "ɑ"},  {"e", "e"},  {"E", "ɛ"},  {"i", "i"},  {"o", "o"},
+    {"O", "ɔ"},  {"u", "u"},  {"y", "y"},  {"Y", "ø"},  {"W", "œ"},  {"@", "ə"},  {"@-", "ə"},
+    {"p", "p"},  {"b", "b"},  {"t", "t"},  {"d", "d"},  {"k", "k"},  {"g", "ɡ"},  {"f", "f"},
+    {"v", "v"},  {"s", "s"},  {"z", "z"},  {"S", "ʃ"},  {"Z", "ʒ"},  {"m", "m"},  {"n", "n"},
+    {"N", "ŋ"},  {"l", "l"},  {"r", "ʁ"},  {"R", "ʁ"},  {"j", "j"},  {"w", "w"},  {"H", "ɥ"},
+};
 
 } // namespace
+
+std::span<const EspeakPhoneme> frenchEspeakPhonemes()
+{
+    return FrenchPhonemes;
+}
 
 std::optional<std::string> espeakPhonemesOf(std::string_view ipa)
 {
@@ -32,7 +32,7 @@ std::optional<std::string> espeakPhonemesOf(std::string_view ipa)
     std::string names;
     while (!rest.empty()) {
         bool known = false;
-        for (const auto& [french, name] : FrenchPhonemes) {
+        for (const auto& [name, french] : FrenchPhonemes) {
             if (rest.starts_with(french)) {
                 names += name;
                 rest.remove_prefix(french.size());
