@@ -2,6 +2,7 @@
 #include "board/wordreadings.h"
 
 #include "board/boardoperations.h"
+#include "phonetics/frenchletters.h"
 #include "phonetics/wordanalysis.h"
 #include "platform/textencoding.h"
 #include "state/programstate.h"
@@ -17,11 +18,6 @@ namespace
 bool isLetter(char32_t c)
 {
     return QChar::isLetter(c);
-}
-
-bool isJoiner(char32_t c)
-{
-    return c == U'\'' || c == U'\u2019' || c == U'-';
 }
 
 bool isEditorMark(char32_t c)
@@ -116,7 +112,8 @@ std::size_t wordEnd(std::u32string_view text, std::size_t first)
     while (end < text.size()) {
         if (isLetter(text[end])) {
             ++end;
-        } else if (isJoiner(text[end]) && end + 1 < text.size() && isLetter(text[end + 1])) {
+        } else if (frenchletters::isJoiner(text[end]) && end + 1 < text.size() &&
+                   isLetter(text[end + 1])) {
             end += 2;
         } else {
             break;

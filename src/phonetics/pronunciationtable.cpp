@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "phonetics/pronunciationtable.h"
 
+#include "phonetics/frenchletters.h"
+
 #include <QList>
 #include <QString>
 
@@ -10,12 +12,6 @@ namespace
 bool isLetter(char32_t character)
 {
     return QChar::isLetter(character);
-}
-
-// Inside a word only, between two letters.
-bool isJoiner(char32_t character)
-{
-    return character == U'\'' || character == U'\u2019' || character == U'-';
 }
 
 // Lower case as French words are compared; the typographic apostrophe is the typed one.
@@ -113,8 +109,8 @@ PronouncedText PronunciationTable::apply(std::string_view utf8Text) const
         }
         std::size_t end = at + 1;
         while (end < text.size() &&
-               (isLetter(text[end]) ||
-                (isJoiner(text[end]) && end + 1 < text.size() && isLetter(text[end + 1])))) {
+               (isLetter(text[end]) || (frenchletters::isJoiner(text[end]) &&
+                                        end + 1 < text.size() && isLetter(text[end + 1])))) {
             ++end;
         }
         const std::u32string_view word(text.data() + at, end - at);
@@ -126,7 +122,7 @@ PronouncedText PronunciationTable::apply(std::string_view utf8Text) const
         // Piece by piece: "dix-huit" takes the correction of "huit".
         while (at < end) {
             std::size_t pieceEnd = at;
-            while (pieceEnd < end && !isJoiner(text[pieceEnd])) {
+            while (pieceEnd < end && !frenchletters::isJoiner(text[pieceEnd])) {
                 ++pieceEnd;
             }
             const std::u32string_view piece(text.data() + at, pieceEnd - at);
