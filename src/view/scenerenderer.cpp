@@ -186,10 +186,7 @@ private:
             drawBitmapCentred(target, image, cell);
             return;
         }
-        const bool smooth = target.testRenderHint(QPainter::SmoothPixmapTransform);
-        target.setRenderHint(QPainter::SmoothPixmapTransform);
-        target.drawImage(QRectF(cell), image);
-        target.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+        drawDownSmoothly(QRectF(cell), image, image.rect());
     }
 
     // The zoom step whose glyphs come nearest the device pixels a glyph of `zoomIndex` covers;
@@ -228,9 +225,15 @@ private:
         const QRect source = shown.variant == MathematicsKind
                                  ? keyboardsheet::keypadKeyRect(index, zoom)
                                  : keyboardsheet::letterKeyRect(index, zoom);
+        drawDownSmoothly(QRectF(tile.x, tile.y, tile.width, tile.height), *larger, source);
+    }
+
+    // A larger picture drawn down into `cell`, filtered so its letter keeps its edges.
+    void drawDownSmoothly(const QRectF& cell, const QImage& image, const QRect& source)
+    {
         const bool smooth = target.testRenderHint(QPainter::SmoothPixmapTransform);
         target.setRenderHint(QPainter::SmoothPixmapTransform);
-        target.drawImage(QRectF(tile.x, tile.y, tile.width, tile.height), *larger, source);
+        target.drawImage(cell, image, source);
         target.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     }
 
