@@ -322,8 +322,11 @@ void Program::runDeferredStartup()
         callHook(hooks.showVoicePrompt);
     }
     settings.reloadPronunciations();
-    if (settings.applySavedChoices()) {
+    // A first run has no list chosen: the dictation must work at the child's first click.
+    if (settings.applySavedChoices() && !programState->wordList.listPath.empty()) {
         wordLists.loadWordList(programState->wordList.listPath);
+    } else {
+        wordLists.loadStartingList();
     }
     fitFrame();
 }

@@ -17,10 +17,15 @@ bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b)
     return !a.empty() && std::filesystem::equivalent(a, b, error);
 }
 
+// Short words whose letters each say their usual sound: a child's first dictation.
+constexpr const char* StartingListName = "mots-simples";
+
 } // namespace
 
-void WordListEditing::takeList(const std::filesystem::path& file, WordListFile list)
+void WordListEditing::takeList(const std::filesystem::path& file, WordListFile list,
+                               bool isStartingList)
 {
+    startingListInUse = isStartingList;
     state.celebration.currentWordIndex = -1;
     state.words.fileOrderItems = std::move(list.items);
     orderList(state.words, state.wordList.randomDraw != 0, random);
@@ -40,6 +45,34 @@ void WordListEditing::loadWordList(const std::filesystem::path& file)
         list = readWordList(file).list;
     }
     takeList(list ? file : std::filesystem::path(), list ? std::move(*list) : WordListFile{});
+}
+
+void WordListEditing::loadStartingList()
+{
+    // Read where the program ships it, not from the teacher's copies, which may have been
+    // edited under the same name.
+    const std::filesystem::path file =
+        state.paths.programFolder / "Liste-de-mots" / (std::string(StartingListName) + ".txt");
+    std::optional<WordListFile> list = readWordList(file).list;
+    if (!list) {
+        takeList({}, WordListFile{});
+        return;
+    }
+    takeList(file, std::move(*list), true);
+}
+
+QString WordListEditing::listInUseLine() const
+{
+    if (startingListInUse) {
+        return QStringLiteral("Pour commencer, la dictée prend la liste « %1 » livrée avec "
+                              "Lexi-Bloc ; « Ouvrir une liste » en choisit une autre.")
+            .arg(QLatin1String(StartingListName));
+    }
+    if (openedFile.empty()) {
+        return QStringLiteral("Aucune liste n'est ouverte : « Ouvrir une liste » en choisit une.");
+    }
+    return QStringLiteral("Liste ouverte : « %1 »")
+        .arg(platform::shortenedForMessage(QString::fromStdString(openedFile.filename().string())));
 }
 
 void WordListEditing::openWordList(const std::filesystem::path& file)

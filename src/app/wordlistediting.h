@@ -42,6 +42,13 @@ public:
     // The list of the last run at start-up, without keeping the choice again; one that cannot be
     // read gives an empty list, which the dictation then asks to replace.
     void loadWordList(const std::filesystem::path& file);
+    // The dictation's list while none has been chosen (a first run): the shipped beginners'
+    // list, not kept as a choice, so that the first list the teacher opens is the one
+    // remembered. Missing, it gives an empty list, as an unreadable chosen one does.
+    void loadStartingList();
+    // The list manager's line on the list the dictation uses: the starting list is named as
+    // such, so that the teacher knows it was not chosen.
+    QString listInUseLine() const;
     // Writes the list manager's text. Where the lists' usual form would lose something (a
     // character that Windows-1252 lacks, the lines beyond the item limit of the list opened),
     // the teacher is asked first whether to keep the list whole. A French message says why a
@@ -72,6 +79,8 @@ private:
     std::filesystem::path openedFile;
     QString unshownRest;
     bool openedCutShort = false;
+    bool startingListInUse = false;
 
-    void takeList(const std::filesystem::path& file, WordListFile list);
+    void takeList(const std::filesystem::path& file, WordListFile list,
+                  bool isStartingList = false);
 };

@@ -83,6 +83,7 @@ void COpenList2::showList()
 {
     const QSignalBlocker quiet(ui->listBox);
     ui->listBox->setPlainText(lists.listText());
+    ui->listInUseLabel->setText(lists.listInUseLine());
 }
 
 void COpenList2::showEvent(QShowEvent* event)

@@ -27,7 +27,8 @@ public:
 
     // The options from the program's choices, without taking them as changes.
     void InitPanel();
-    // The text box from the program's list, after a list was loaded.
+    // The text box and the line naming the list from the program's list, after a list was
+    // loaded.
     void showList();
 
     void OnOpenList();

@@ -11,7 +11,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <thread>
+#include <utility>
 
 using enum CommandIcon;
 
@@ -182,15 +185,72 @@ TEST_F(ListModeScenario, HiddenHelpAndSolutionDoNothing)
     EXPECT_EQ(state().tileSet.tileCount, state().tileSet.keyCount);
 }
 
+// The list chosen in the list manager is gone: the dictation asks for another rather than
+// falling back on a list the teacher did not choose.
 TEST_F(ListModeScenario, WithoutAListTheChildIsToldToOpenOne)
 {
-    program().wordListEditing().editWordList(QString()); // the teacher emptied the list
-    program().command(NextWord);
-    ASSERT_EQ(test->messages->shown->size(), 1);
-    EXPECT_EQ(test->messages->shown->front(),
-              QStringLiteral("Ouvrez un fichier de liste de mots ou phrases avant l'utilisation "
-                             "de cette commande."));
-    EXPECT_TRUE(targetCells().empty());
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"the teacher emptied the list",
+         [&] { program().wordListEditing().editWordList(QString()); }},
+        {"the chosen list cannot be read at the next start",
+         [&] {
+             test.reset();
+             std::filesystem::remove(folder.path() / "liste.txt");
+             test = std::make_unique<TestProgram>(folder.path());
+             program().start();
+             test->timers->advance(600);
+             program().command(ModuleList);
+         }},
+    };
+    for (const auto& [name, loseTheList] : cases) {
+        SCOPED_TRACE(name);
+        loseTheList();
+        test->messages->shown->clear();
+        program().command(NextWord);
+        ASSERT_EQ(test->messages->shown->size(), 1);
+        EXPECT_EQ(test->messages->shown->front(),
+                  QStringLiteral("Ouvrez un fichier de liste de mots ou phrases avant "
+                                 "l'utilisation de cette commande."));
+        EXPECT_TRUE(targetCells().empty());
+    }
+}
+
+// A first run, no settings yet: the first click of the dictation says a word of the shipped
+// beginners' list, which the list manager names and the settings do not keep as a choice.
+TEST(ListModeFirstRun, TheFirstItemOfTheStartingListIsLaidOutAndSpoken)
+{
+    TempFolder folder;
+    auto engine = std::make_unique<RecordingSpeechEngine>();
+    const std::shared_ptr<RecordingSpeechEngine::Log> spoken = engine->log;
+    TestProgram test(folder.path(), std::move(engine));
+    test.program->start();
+    test.timers->advance(600);
+    test.program->command(ModuleList);
+    test.program->command(NextWord);
+
+    {
+        std::unique_lock guard(spoken->lock);
+        ASSERT_TRUE(spoken->changed.wait_for(guard, std::chrono::seconds(10), [&] {
+            return std::find(spoken->handed.begin(), spoken->handed.end(),
+                             "Écris le mot : papa!") != spoken->handed.end();
+        }));
+    }
+    EXPECT_TRUE(test.messages->shown->isEmpty());
+    const ProgramState& state = test.program->state();
+    std::string laidOut;
+    for (int col = 0; col < BoardColumns; ++col) {
+        if (state.cells.targetCell[1][col]) {
+            laidOut += state.cells.solutionText[1][col];
+        }
+    }
+    EXPECT_EQ(laidOut, "papa");
+    const WordListEditing& lists = test.program->wordListEditing();
+    EXPECT_TRUE(lists.listInUseLine().contains(QStringLiteral("« mots-simples »")))
+        << lists.listInUseLine().toStdString();
+
+    test.program->wordListEditing().setRandomDraw(false); // any choice writes the settings
+    EXPECT_TRUE(state.wordList.listPath.empty());
+    EXPECT_EQ(folder.read("defaut").find("mots-simples"), std::string::npos);
 }
 
 TEST_F(ListModeScenario, TheListAndItsOptionsComeBackInTheNextRun)
@@ -251,9 +311,8 @@ TEST_F(ListModeScenario, ANextItemDuringTheRewardEndsItWithoutCongratulating)
     ASSERT_TRUE(heard("Écris la phrase : le chat!"));
     test->timers->advance(5000);
     const std::vector<std::string> spoken = texts();
-    EXPECT_TRUE(std::none_of(spoken.begin(), spoken.end(), [](const std::string& text) {
-        return text.starts_with("Bravo");
-    }));
+    EXPECT_TRUE(std::none_of(spoken.begin(), spoken.end(),
+                             [](const std::string& text) { return text.starts_with("Bravo"); }));
 }
 
 TEST_F(ListModeScenario, AResizeDuringTheRewardEndsThePictureButNotTheCongratulation)

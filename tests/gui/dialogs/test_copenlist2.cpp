@@ -1,27 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/boardoperations.h"
+#include "settings/settingsrecord.h"
 #include "support/viewfixture.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
 
 // The program in its window, in the list module, with a list of the teacher's in its folder;
-// the list manager's file dialogs answer with `chosenFile` and note where they started.
+// the list manager's file dialogs answer with `chosenFile` and note where they started. Before
+// its deferred start-up, no list is loaded yet; `settings`, when given, are those of a last run.
 struct ListManagerOpen : ViewFixture {
-    ListManagerOpen()
-        : ViewFixture({.files = {{"animaux.txt", "  chat \r\n\r\nle chien\r\n"}}, .inFrame = true})
+    explicit ListManagerOpen(bool started = false, std::optional<SettingsRecord> settings = {})
+        : ViewFixture({.files = filesOf(settings), .inFrame = true, .startupMs = started ? 600 : 0})
     {
         click(CommandIcon::ModuleList);
+    }
+
+    static std::vector<std::pair<std::string, std::string>>
+    filesOf(const std::optional<SettingsRecord>& settings)
+    {
+        std::vector<std::pair<std::string, std::string>> files = {
+            {"animaux.txt", "  chat \r\n\r\nle chien\r\n"}};
+        if (settings) {
+            files.emplace_back("defaut", encodeSettings(*settings));
+        }
+        return files;
     }
 
     template <typename Widget> Widget* control(const char* name)
@@ -39,13 +57,18 @@ struct ListManagerOpen : ViewFixture {
 
 TEST(ListManager, TheIconShowsItAndAListOpensIntoItAndTheDictation)
 {
-    ListManagerOpen open;
+    ListManagerOpen open(true);
     open.click(CommandIcon::ListManager);
     COpenList2& manager = open.view->wordListManager();
     ASSERT_TRUE(manager.isVisible());
     EXPECT_EQ(manager.windowTitle(), QStringLiteral("Listes de mots"));
     EXPECT_EQ(manager.palette().color(QPalette::Window), QColor(166, 206, 224));
     EXPECT_EQ(open.control<QComboBox>("autoAdvanceCombo")->count(), 8);
+    // A first run: no list chosen yet, the shipped one the dictation starts with is named.
+    QLabel* listInUse = open.control<QLabel>("listInUseLabel");
+    EXPECT_TRUE(listInUse->text().contains(QStringLiteral("« mots-simples »")))
+        << listInUse->text().toStdString();
+    EXPECT_TRUE(open.control<QPlainTextEdit>("listBox")->toPlainText().startsWith(u"papa\n"));
 
     open.chosenFile = QString::fromStdString((open.data.path() / "animaux.txt").string());
     open.control<QPushButton>("openButton")->click();
@@ -58,6 +81,7 @@ TEST(ListManager, TheIconShowsItAndAListOpensIntoItAndTheDictation)
               QStringLiteral("chat\nle chien\n"));
     EXPECT_EQ(open.state().words.items, (std::vector<std::string>{"chat", "le chien"}));
     EXPECT_NE(open.settings().find("animaux.txt"), std::string::npos) << "kept for the next run";
+    EXPECT_EQ(listInUse->text(), QStringLiteral("Liste ouverte : « animaux.txt »"));
 
     open.click(CommandIcon::NextWord);
     int targets = 0;
@@ -208,9 +232,14 @@ TEST(ListManager, CtrlSSavesTheListAndCtrlPPrintsWhileTheTeacherTypes)
     EXPECT_EQ(box->toPlainText(), QStringLiteral("chat\nrat"));
 }
 
+// The list chosen in the last run was removed since.
 TEST(ListManager, TheDictationAsksForAListWhenThereIsNone)
 {
-    ListManagerOpen open;
+    SettingsRecord lastRun;
+    lastRun.wordListPath = "/nonexistent/liste-retiree.txt";
+    ListManagerOpen open(true, lastRun);
+    EXPECT_EQ(open.control<QLabel>("listInUseLabel")->text(),
+              QStringLiteral("Aucune liste n'est ouverte : « Ouvrir une liste » en choisit une."));
     open.chosenFile = QString::fromStdString((open.data.path() / "animaux.txt").string());
     open.click(CommandIcon::NextWord);
     ASSERT_EQ(open.messages->shown->size(), 1);
