@@ -47,7 +47,18 @@ install_missing_packages() {
         >/dev/null
 }
 
+# What a first build costs, in minutes of one processor core (RelWithDebInfo, g++ 12, no compiler
+# cache): as measured on a recent desktop processor, and five times that, as a two-core laptop
+# took; the program and what it ships, then with the tests and benchmarks.
+declare -A first_build_core_minutes=(
+    [program]=6
+    [everything]=22
+)
+slow_processor_factor=5
+
 # "program": the program and what it ships (assets, manual); "everything": tests and benchmarks too.
+# A first build says how long it will take; every build shows its progress, and one with
+# nothing left to do prints nothing.
 configure_and_build() {
     local options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
     if [ "$1" = "everything" ]; then
@@ -58,6 +69,45 @@ configure_and_build() {
     if [ "${CI:-}" = "true" ]; then
         options+=(-DLEXIBLOC_WARNINGS_AS_ERRORS=ON -DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS)
     fi
+    local cores
+    cores=$(nproc)
+    if [ ! -f "$build_dir/.ninja_log" ]; then
+        announce_first_build "${first_build_core_minutes[$1]}" "$cores"
+    fi
     cmake -S "$repo_root" -B "$build_dir" -G Ninja "${options[@]}" >/dev/null
-    cmake --build "$build_dir" --parallel "$(nproc)"
+    cmake --build "$build_dir" --parallel "$cores" 2>&1 | show_build_progress
+}
+
+# Says, before the first build, how long it takes on this machine's $2 cores.
+announce_first_build() {
+    local fast=$((($1 + $2 - 1) / $2))
+    local slow=$((($1 * slow_processor_factor + $2 - 1) / $2))
+    echo "First build: every file is compiled once, $fast to $slow minutes on this machine's $2" \
+        "cores depending on their speed; later runs build only what changed."
+}
+
+# Ninja's progress, on a terminal as one line that counts the steps ("[n/N]"), elsewhere (a log)
+# as ninja's own "[n/N]" lines. Whatever else the build says (a warning, an error) is shown
+# whole; what every build with nothing to do says is not.
+show_build_progress() {
+    local line counting=
+    while IFS= read -r line; do
+        case $line in
+        "ninja: no work to do." | *"] Re-checking globbed directories...") ;;
+        "["[0-9]*/[0-9]*"] "*)
+            if [ -t 1 ]; then
+                printf '\r\033[KBuilding: %s' "${line%%]*}]"
+                counting=yes
+            else
+                printf '%s\n' "$line"
+            fi
+            ;;
+        *)
+            [ -z "$counting" ] || printf '\r\033[K'
+            counting=
+            printf '%s\n' "$line"
+            ;;
+        esac
+    done
+    [ -z "$counting" ] || printf '\r\033[KBuilt.\n'
 }

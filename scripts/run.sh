@@ -5,7 +5,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_missing_packages "${program_packages[@]}"
-configure_and_build program >/dev/null
+configure_and_build program
 
 program="$build_dir/app/Lexi-Bloc"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
