@@ -71,7 +71,9 @@ configure_and_build() {
     fi
     local cores
     cores=$(nproc)
-    if [ ! -f "$build_dir/.ninja_log" ]; then
+    # The tests' first build comes after the program's when run.sh was run first.
+    if [ ! -f "$build_dir/.ninja_log" ] || { [ "$1" = "everything" ] &&
+        ! grep -qx "LEXIBLOC_BUILD_TESTS:BOOL=ON" "$build_dir/CMakeCache.txt" 2>/dev/null; }; then
         announce_first_build "${first_build_core_minutes[$1]}" "$cores"
     fi
     cmake -S "$repo_root" -B "$build_dir" -G Ninja "${options[@]}" >/dev/null
