@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QPainter>
+#include <QTest>
 
 namespace
 {
@@ -86,55 +87,67 @@ double smoothedPerRow(const QImage& picture, const QRect& area)
 }
 
 // Across the stroke of an "l", on its key and on a tile, the letter's edges are as sharp in device
-// pixels as its picture is at one to one: the sheet or glyph made for the larger zoom is drawn,
-// not the small one stretched.
+// pixels as its picture is at one to one, in the window's own size (the sheet of the larger zoom
+// shown one to one) and maximised at 1920 x 1080, 3840 x 2160 device pixels, where the picture is
+// enlarged 2.57 times and no sheet has that size: the letter is drawn from the typeface there.
 TEST(CrispScreen, LettersKeepSharpEdges)
 {
-    ViewFixture child({.startupMs = 700});
-    ASSERT_EQ(child.view->devicePixelRatioF(), 2.0) << "run with QT_SCALE_FACTOR=2";
-    const ProgramState& state = child.state();
-    const QPoint keyAt = keyCentre(state, 'l');
-    const QRect cell = cellRect(state.board, 4, 1);
-    child.view->OnLButtonDown(keyAt);
-    child.view->OnMouseMove((keyAt + cell.center()) / 2);
-    child.view->OnMouseMove(cell.center());
-    child.view->OnLButtonUp(cell.center());
-    ASSERT_EQ(boardLine(state, 1).substr(4, 1), "l");
-    const auto tileAt = [&state](QPoint point) {
-        for (int index = state.tileSet.tileCount - 1; index >= 0; --index) {
-            const Tile& tile = state.tileSet.tiles[static_cast<size_t>(index)];
-            if (QRect(tile.x, tile.y, tile.width, tile.height).contains(point)) {
-                return tile;
+    for (const QSize window : {QSize(1200, 840), QSize(1920, 1080)}) {
+        SCOPED_TRACE(testing::Message() << window.width() << "x" << window.height());
+        ViewFixture child({.startupMs = 700});
+        ASSERT_EQ(child.view->devicePixelRatioF(), 2.0) << "run with QT_SCALE_FACTOR=2";
+        child.view->resize(window);
+        QApplication::processEvents();
+        const ProgramState& state = child.state();
+        const PictureFit& fit = child.view->pictureFit();
+        const QPoint keyAt = keyCentre(state, 'l');
+        const QRect cell = cellRect(state.board, 4, 1);
+        const QPoint from = fit.windowPosition(keyAt);
+        const QPoint to = fit.windowPosition(cell.center());
+        QTest::mousePress(child.view, Qt::LeftButton, {}, from);
+        QTest::mouseMove(child.view, (from + to) / 2);
+        QTest::mouseMove(child.view, to);
+        QTest::mouseRelease(child.view, Qt::LeftButton, {}, to);
+        ASSERT_EQ(boardLine(state, 1).substr(4, 1), "l");
+        const auto tileAt = [&state](QPoint point) {
+            for (int index = state.tileSet.tileCount - 1; index >= 0; --index) {
+                const Tile& tile = state.tileSet.tiles[static_cast<size_t>(index)];
+                if (QRect(tile.x, tile.y, tile.width, tile.height).contains(point)) {
+                    return tile;
+                }
             }
+            return Tile{};
+        };
+        const Tile key = tileAt(keyAt);
+        const Tile placed = tileAt(cell.center());
+        const KeyboardPictureChoice& choice = state.keys.picture;
+        const KeyboardPictures& pictures = child.view->pictures().keyboard;
+        const struct {
+            const char* what;
+            Tile tile;
+            QImage atOneToOne;
+        } cases[] = {
+            {"key", key,
+             pictures.letterSheet(choice.zoomIndex, choice.colourScheme, choice.variant)
+                 .copy(key.sourceX, key.sourceY, key.width, key.height)},
+            {"tile", placed, pictures.glyph(placed.glyph)},
+        };
+        // The middle of the picture, where only the letter's stroke is.
+        const auto middle = [](const QRectF& picture) {
+            return QRectF(picture.x() + picture.width() / 4, picture.y() + picture.height() / 3,
+                          picture.width() / 2, picture.height() / 3)
+                .toAlignedRect();
+        };
+        const QImage screen = child.screen();
+        const double devicePixels = fit.factor * 2;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            ASSERT_FALSE(c.atOneToOne.isNull());
+            const QRectF shown((fit.offset + QPointF(c.tile.x, c.tile.y) * fit.factor) * 2,
+                               QSizeF(c.atOneToOne.size()) * devicePixels);
+            EXPECT_LE(smoothedPerRow(screen, middle(shown)),
+                      smoothedPerRow(c.atOneToOne, middle(c.atOneToOne.rect())));
         }
-        return Tile{};
-    };
-    const Tile key = tileAt(keyAt);
-    const Tile placed = tileAt(cell.center());
-    const KeyboardPictureChoice& choice = state.keys.picture;
-    const KeyboardPictures& pictures = child.view->pictures().keyboard;
-    const struct {
-        const char* what;
-        Tile tile;
-        QImage atOneToOne;
-    } cases[] = {
-        {"key", key,
-         pictures.letterSheet(choice.zoomIndex, choice.colourScheme, choice.variant)
-             .copy(key.sourceX, key.sourceY, key.width, key.height)},
-        {"tile", placed, pictures.glyph(placed.glyph)},
-    };
-    // The middle of the picture, where only the letter's stroke is.
-    const auto middle = [](const QRect& picture) {
-        return QRect(picture.x() + picture.width() / 4, picture.y() + picture.height() / 3,
-                     picture.width() / 2, picture.height() / 3);
-    };
-    const QImage screen = child.screen();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_FALSE(c.atOneToOne.isNull());
-        const QRect shown(QPoint(c.tile.x, c.tile.y) * 2, c.atOneToOne.size() * 2);
-        EXPECT_LE(smoothedPerRow(screen, middle(shown)),
-                  smoothedPerRow(c.atOneToOne, middle(c.atOneToOne.rect())));
     }
 }
 
