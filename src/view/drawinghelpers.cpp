@@ -63,13 +63,19 @@ std::optional<QRect> deviceRect(const QPainter& target, const QRectF& sceneRect)
     return QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()));
 }
 
-void drawAtDevicePixels(QPainter& target, QPoint devicePosition, const QImage& picture)
+void drawAtDevicePixels(QPainter& target, QPoint devicePosition, const QImage& picture,
+                        const QRect& source)
 {
     target.save();
     // The world transform that, with the device's own scale after it, leaves device pixels.
     target.setWorldTransform(target.deviceTransform().inverted() * target.worldTransform());
-    target.drawImage(devicePosition, picture);
+    target.drawImage(devicePosition, picture, source.isNull() ? picture.rect() : source);
     target.restore();
+}
+
+QRect bitmapCentredRect(QSize picture, const QRect& rect)
+{
+    return fittedRect(picture, rect);
 }
 
 QRect drawBitmapCentred(QPainter& target, const QImage& picture, const QRect& rect)

@@ -374,13 +374,39 @@ void drawDragGroupFrame(QPainter& target, const ProgramState& state)
     drawOutline(target, frame, groupFrame);
 }
 
+// A command icon drawn at its shown size over `iconRect` (scene pixels), its top-left part at
+// `placed` when given; false when the icon is shown at its file's size or cannot be drawn.
+bool drawIconShown(QPainter& target, const ScenePictures& pictures, IconPicture icon,
+                   const QRect& iconRect, std::optional<QRect> placed = std::nullopt)
+{
+    if (!pictures.shown() || target.deviceTransform().m11() == 1.0 || iconRect.isEmpty()) {
+        return false;
+    }
+    const std::optional<QRect> whole = deviceRect(target, QRectF(iconRect));
+    const std::optional<QRect> part = deviceRect(target, QRectF(placed.value_or(iconRect)));
+    if (!whole || !part || whole->isEmpty()) {
+        return false;
+    }
+    const QImage& image =
+        pictures.shown()->commandIcon(icon, whole->size(), target.deviceTransform().m11());
+    if (image.isNull()) {
+        return false;
+    }
+    drawAtDevicePixels(target, part->topLeft(), image, QRect(QPoint(0, 0), part->size()));
+    return true;
+}
+
 } // namespace
 
 void drawCommandIcons(QPainter& target, const ProgramState& state, const ScenePictures& pictures)
 {
     for (const CommandIcon icon : iconsInDrawingOrder(state.module, state.commandBar.hidden)) {
-        drawBitmapCentred(target, pictures.commandIcon(iconPicture(icon, state.display)),
-                          state.commandBar.iconRects[static_cast<size_t>(icon)]);
+        const IconPicture picture = iconPicture(icon, state.display);
+        const QImage loaded = pictures.commandIcon(picture);
+        const QRect rect = state.commandBar.iconRects[static_cast<size_t>(icon)];
+        if (!drawIconShown(target, pictures, picture, bitmapCentredRect(loaded.size(), rect))) {
+            drawBitmapCentred(target, loaded, rect);
+        }
     }
 }
 
@@ -434,10 +460,17 @@ void renderScene(QPainter& target, const ProgramState& state, const ScenePicture
 void drawPressedIcons(QPainter& target, const ProgramState& state, const ScenePictures& pictures)
 {
     for (const CommandIcon icon : state.commandBar.pressedIcons) {
-        const QImage picture = pictures.commandIcon(iconPicture(icon, state.display));
+        const IconPicture shown = iconPicture(icon, state.display);
+        const QImage picture = pictures.commandIcon(shown);
+        if (picture.isNull()) {
+            continue;
+        }
         const QRect rect = state.commandBar.iconRects[static_cast<size_t>(icon)];
         // The picture fills its icon; moved in by a pixel, its right and bottom edges are cut.
-        target.drawImage(rect.topLeft() + QPoint(1, 1), picture,
-                         QRect(0, 0, rect.width() - 1, rect.height() - 1));
+        const QRect moved(rect.topLeft() + QPoint(1, 1), rect.size() - QSize(1, 1));
+        if (drawIconShown(target, pictures, shown, rect, moved)) {
+            continue;
+        }
+        target.drawImage(moved.topLeft(), picture, QRect(QPoint(0, 0), moved.size()));
     }
 }

@@ -2,6 +2,7 @@
 #include "view/shownpictures.h"
 
 #include "board/keyboard.h"
+#include "view/commandicondrawing.h"
 #include "view/keyboardsheetgrid.h"
 #include "view/letterfonts.h"
 #include "view/letterinks.h"
@@ -13,7 +14,7 @@ namespace
 
 constexpr double SheetZoom = 2.0; // the sheets' own grid, 80 px per key
 
-enum class Kind { Key, Glyph };
+enum class Kind { Key, Glyph, Icon };
 
 // `area` of the sheet drawn into a picture of `size`, by `drawKey` in sheet coordinates.
 QImage drawnSheetArea(const QRect& area, QSize size, const auto& drawKey)
@@ -119,4 +120,18 @@ const QImage& ShownPictures::glyph(const GlyphRef& ref, const std::optional<QCol
         });
         return ink ? inkedLetter(picture, *ink) : picture;
     });
+}
+
+const QImage& ShownPictures::commandIcon(IconPicture icon, QSize size, double deviceScale) const
+{
+    const Key id = {static_cast<int>(Kind::Icon),
+                    static_cast<int>(icon),
+                    0,
+                    0,
+                    0,
+                    0,
+                    size.width(),
+                    size.height()};
+    return kept(id, deviceScale,
+                [&] { return drawCommandIcon(IconPictures::fileName(icon), size); });
 }

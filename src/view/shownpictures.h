@@ -4,6 +4,7 @@
 #include "board/glyphhandle.h"
 #include "state/keyboardstate.h"
 #include "state/readingaids.h"
+#include "view/iconpictures.h"
 #include "view/keyboardsheetdrawing.h"
 
 #include <array>
@@ -13,11 +14,12 @@
 #include <QImage>
 #include <QSize>
 
-// Keys and glyphs drawn from the typeface at the device pixels they are shown at, for the sizes
-// no picture file was made for (a big window, a whiteboard, a dense screen): a letter is then
-// never a stretched picture. A memo, not a change of the pictures: what is drawn at one scale is
-// kept for the next paints (a tile dragged across a 3840 × 2160 screen is drawn once, then
-// copied), and forgotten when the scale changes.
+// Keys and glyphs drawn from the typeface, and command icons from their drawing, at the device
+// pixels they are shown at, for the sizes no picture file was made for (a big window, a
+// whiteboard, a dense screen): a letter or an icon's edge is then never a stretched picture. A
+// memo, not a change of the pictures: what is drawn at one scale is kept for the next paints (a
+// tile dragged across a 3840 × 2160 screen is drawn once, then copied), and forgotten when the
+// scale changes.
 class ShownPictures
 {
 public:
@@ -30,6 +32,9 @@ public:
     // inkedLetter), as the key above.
     const QImage& glyph(const GlyphRef& ref, const std::optional<QColor>& ink,
                         LetterTypeface typeface, QSize size, double deviceScale) const;
+
+    // The command icon's picture, as the key above.
+    const QImage& commandIcon(IconPicture icon, QSize size, double deviceScale) const;
 
 private:
     using Key = std::array<int, 8>;

@@ -8,6 +8,7 @@
 #include "view/drawinghelpers.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QPainter>
@@ -148,6 +149,58 @@ TEST(CrispScreen, LettersKeepSharpEdges)
             EXPECT_LE(smoothedPerRow(screen, middle(shown)),
                       smoothedPerRow(c.atOneToOne, middle(c.atOneToOne.rect())));
         }
+    }
+}
+
+// Pixels per row of `area` inside a ramp between two colours: a step up (or down) from the left
+// neighbour and another the same way to the right one. A sharp edge has at most one, a stretched
+// picture's edge one per pixel it was stretched over; the flat faces between have none.
+double rampPixelsPerRow(const QImage& picture, const QRect& area)
+{
+    constexpr int Step = 12;
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left() + 1; x < area.right(); ++x) {
+            const int before = qGray(picture.pixel(x, y)) - qGray(picture.pixel(x - 1, y));
+            const int after = qGray(picture.pixel(x + 1, y)) - qGray(picture.pixel(x, y));
+            if (std::abs(before) > Step && std::abs(after) > Step && (before > 0) == (after > 0)) {
+                ++count;
+            }
+        }
+    }
+    return static_cast<double>(count) / area.height();
+}
+
+// The command icons, maximised at 1920 x 1080 (3840 x 2160 device pixels, 2.57 times their
+// pictures' size): drawn again at that size, their edges are as sharp as the pictures' at one to
+// one, give or take where an edge falls on the pixel grid (up to 1.25 times as many ramp pixels
+// here); the pictures stretched smooth every edge across two or three pixels (3 to 3.5 times).
+TEST(CrispScreen, IconsKeepSharpEdges)
+{
+    ViewFixture child({.startupMs = 700});
+    ASSERT_EQ(child.view->devicePixelRatioF(), 2.0) << "run with QT_SCALE_FACTOR=2";
+    child.view->resize(1920, 1080);
+    QApplication::processEvents();
+    const PictureFit& fit = child.view->pictureFit();
+    ASSERT_GT(fit.factor, 2.5 / 2);
+    const QImage screen = child.screen();
+    const struct {
+        CommandIcon icon;
+        IconPicture picture;
+    } cases[] = {
+        {CommandIcon::Quit, IconPicture::Quit},
+        {CommandIcon::ReadAloud, IconPicture::ReadAloud},
+        {CommandIcon::Config, IconPicture::Configuration},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.icon));
+        const QImage& atOneToOne = child.view->pictures().commandIcons[c.picture];
+        ASSERT_FALSE(atOneToOne.isNull());
+        const QRect icon = child.state().commandBar.iconRects[static_cast<size_t>(c.icon)];
+        const QRectF shown((fit.offset + QPointF(icon.topLeft()) * fit.factor) * 2,
+                           QSizeF(atOneToOne.size()) * fit.factor * 2);
+        EXPECT_LE(rampPixelsPerRow(screen, shown.adjusted(4, 4, -4, -4).toAlignedRect()),
+                  1.5 * rampPixelsPerRow(atOneToOne, atOneToOne.rect().adjusted(2, 2, -2, -2)));
     }
 }
 
