@@ -6,6 +6,7 @@
 #include "support/boardfixture.h"
 #include "support/viewfixture.h"
 #include "view/drawinghelpers.h"
+#include "view/letterinks.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -149,6 +150,44 @@ TEST(CrispScreen, LettersKeepSharpEdges)
             EXPECT_LE(smoothedPerRow(screen, middle(shown)),
                       smoothedPerRow(c.atOneToOne, middle(c.atOneToOne.rect())));
         }
+    }
+}
+
+// A placed letter drawn at its shown size keeps the reading aids' colour: "la" is one written
+// syllable, red, where the keyboard's letters are blue.
+TEST(CrispScreen, EnlargedTilesKeepTheirReadingColours)
+{
+    ViewFixture child({.files = {{"aides", "couleurs=1\n"}}, .startupMs = 700});
+    child.view->resize(1920, 1080);
+    QApplication::processEvents();
+    const ProgramState& state = child.state();
+    ASSERT_EQ(state.readingAids.colours, LetterColours::WrittenSyllables);
+    const PictureFit& fit = child.view->pictureFit();
+    for (const auto& [letter, col] : {std::pair{'l', 4}, std::pair{'a', 5}}) {
+        const QPoint from = fit.windowPosition(keyCentre(state, letter));
+        const QPoint to = fit.windowPosition(cellRect(state.board, col, 1).center());
+        QTest::mousePress(child.view, Qt::LeftButton, {}, from);
+        QTest::mouseMove(child.view, to);
+        QTest::mouseRelease(child.view, Qt::LeftButton, {}, to);
+    }
+    ASSERT_EQ(boardLine(state, 1).substr(4, 2), "la");
+    const QImage screen = child.screen();
+    for (const int col : {4, 5}) {
+        SCOPED_TRACE(col);
+        const QRect cell = cellRect(state.board, col, 1);
+        const QRect shown(
+            ((fit.offset + QPointF(cell.topLeft()) * fit.factor) * 2).toPoint(),
+            (QSizeF(cell.size()) * fit.factor * 2).toSize());
+        bool red = false;
+        bool blue = false;
+        for (int y = shown.top(); y <= shown.bottom(); ++y) {
+            for (int x = shown.left(); x <= shown.right(); ++x) {
+                red = red || screen.pixel(x, y) == letterink::FirstSyllable.rgb();
+                blue = blue || screen.pixel(x, y) == letterink::SecondSyllable.rgb();
+            }
+        }
+        EXPECT_TRUE(red) << "the letter is not in the syllable's red";
+        EXPECT_FALSE(blue) << "the keyboard's blue is left in the letter";
     }
 }
 
