@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the window costs in its event loop: a press on a key from the press to its repaint done,
-// in a maximised window (the layout keeps its size in the top middle, so most of a large screen
-// never changes); and the voice reaching a word, from the report to the word's outline painted.
+// in a maximised window (the picture enlarged to fill it); a tile dragged and a reward's frame
+// on a 3840 x 2160 screen, each from its event to its repaint done; and the voice reaching a
+// word, from the report to the word's outline painted.
 #include "board/boardoperations.h"
 #include "gui/clexiblocview.h"
 #include "silentservices.h"
+#include "state/timerid.h"
 
 #include <benchmark/benchmark.h>
 #include <fstream>
 #include <mutex>
 #include <QApplication>
 #include <QTemporaryDir>
+#include <set>
 
 namespace
 {
@@ -53,6 +56,89 @@ BENCHMARK(pressAKeyAndRepaint)
     ->Args({1920, 1080})
     ->Args({3840, 2160})
     ->Unit(benchmark::kMillisecond);
+
+// A tile held under the pointer and moved to and fro over the board: each move repaints where it
+// was and where it is, the tile drawn at the size the screen shows it.
+void dragATileAndRepaint(benchmark::State& run)
+{
+    const QTemporaryDir dataFolder;
+    CLexiBlocView view(silentViewSetup(dataFolder, std::make_unique<SilentSpeech>()));
+    view.resize(3840, 2160);
+    view.show();
+    view.OnCreate();
+    QApplication::processEvents();
+    const ProgramState& state = view.state();
+    const Tile& key = state.tileSet.tiles[0];
+    const QPoint onKey(key.x + key.width / 2, key.y + key.height / 2);
+    const QRect cell = cellRect(state.board, 6, 2);
+    const QPoint overBoard[] = {cell.center(), cell.center() + QPoint(cell.width() * 3, 7)};
+    view.OnLButtonDown(onKey);
+    view.OnMouseMove(overBoard[0]);
+    QApplication::processEvents();
+    int turn = 0;
+    for (auto _ : run) {
+        turn = 1 - turn;
+        view.OnMouseMove(overBoard[turn]);
+        QApplication::processEvents();
+    }
+    // The key's face beside its letter, where the tile was last moved to.
+    const Tile& held = state.tileSet.tiles[static_cast<size_t>(state.tileSet.grabbedTile)];
+    const QPoint face =
+        view.pictureFit().windowPosition(QPoint(held.x + 6, held.y + 6)) * view.devicePixelRatio();
+    if (view.paintedScene().pixel(face) != qRgb(0xFB, 0xFA, 0xF4)) {
+        run.SkipWithError("the dragged tile is not painted where it is");
+    }
+    view.OnLButtonUp(overBoard[turn]);
+}
+BENCHMARK(dragATileAndRepaint)->Unit(benchmark::kMillisecond);
+
+// Timers that tick only when told to: the reward's frames come one by one, as fast as the
+// benchmark asks for them.
+class TickedTimers final : public platform::TimerHost
+{
+public:
+    void setTickHandler(TickHandler handler) override { onTick = std::move(handler); }
+    void start(int id, int) override { running.insert(id); }
+    void kill(int id) override { running.erase(id); }
+    bool isRunning(int id) const override { return running.count(id) != 0; }
+    void tick(int id) { onTick(id); }
+
+private:
+    TickHandler onTick;
+    std::set<int> running;
+};
+
+// An exercise's reward on a 3840 x 2160 screen (a stone dropped in water or a short fire, the
+// program's choice): each iteration is one frame, from its timer's tick to its repaint done.
+void rewardFrameAndRepaint(benchmark::State& run)
+{
+    const QTemporaryDir dataFolder;
+    ViewSetup setup = silentViewSetup(dataFolder, std::make_unique<SilentSpeech>());
+    auto ticked = std::make_unique<TickedTimers>();
+    TickedTimers& timers = *ticked;
+    setup.timers = std::move(ticked);
+    CLexiBlocView view(std::move(setup));
+    view.resize(3840, 2160);
+    view.show();
+    view.OnCreate();
+    timers.tick(DeferredStartupTimer);
+    QApplication::processEvents();
+    for (auto _ : run) {
+        if (!timers.isRunning(EffectFrameTimer)) {
+            run.PauseTiming();
+            timers.tick(FixedExerciseEffectTimer); // the exercise is solved again
+            QApplication::processEvents();
+            run.ResumeTiming();
+            if (!timers.isRunning(EffectFrameTimer)) {
+                run.SkipWithError("no reward played");
+                return;
+            }
+        }
+        timers.tick(EffectFrameTimer);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(rewardFrameAndRepaint)->Unit(benchmark::kMillisecond);
 
 // Speaks nothing, and keeps where it is told to report the words and phonemes heard.
 class FollowedSpeech final : public SilentSpeech

@@ -236,8 +236,7 @@ QSize CLexiBlocView::largestClientOnScreen() const
 
 QSize CLexiBlocView::pictureSize() const
 {
-    return fittedClientSize(lexiBloc.state())
-        .expandedTo(commandBarMinimumSize(lexiBloc.state().keyboard.iconScale));
+    return wholePictureSize(lexiBloc.state());
 }
 
 // A maximised or full-screen frame, or one kept within the screen, shows the whole picture
@@ -339,14 +338,8 @@ void CLexiBlocView::paintEvent(QPaintEvent* event)
         backBuffer.setDevicePixelRatio(pixelRatio);
     }
     const auto drawScaled = [this](QPainter& target) {
-        if (fit.factor != 1.0 || !fit.offset.isNull()) {
-            // The strip the rounded scene leaves at the window's edges.
-            target.fillRect(rect(), toQColor(lexiBloc.state().palette.backgroundColour));
-            target.translate(fit.offset);
-            target.scale(fit.factor, fit.factor);
-            target.setRenderHint(QPainter::SmoothPixmapTransform);
-        }
-        lexiBloc.drawFrame(target);
+        drawFitted(target, fit, rect(), toQColor(lexiBloc.state().palette.backgroundColour),
+                   [this](QPainter& scene) { lexiBloc.drawFrame(scene); });
     };
     if (backBuffer.isNull()) {
         drawScaled(screen); // no memory for the back buffer

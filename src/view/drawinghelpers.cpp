@@ -51,6 +51,33 @@ QColor toQColor(ColorRef colour)
                   static_cast<int>((colour >> 16) & 0xFF));
 }
 
+std::optional<QRect> deviceRect(const QPainter& target, const QRectF& sceneRect)
+{
+    const QTransform toDevice = target.deviceTransform();
+    if (toDevice.type() > QTransform::TxScale) {
+        return std::nullopt;
+    }
+    const QRectF mapped = toDevice.mapRect(sceneRect);
+    const QPoint topLeft(qRound(mapped.left()), qRound(mapped.top()));
+    const QPoint end(qRound(mapped.right()), qRound(mapped.bottom()));
+    return QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()));
+}
+
+void drawAtDevicePixels(QPainter& target, QPoint devicePosition, const QImage& picture,
+                        const QRect& source)
+{
+    target.save();
+    // The world transform that, with the device's own scale after it, leaves device pixels.
+    target.setWorldTransform(target.deviceTransform().inverted() * target.worldTransform());
+    target.drawImage(devicePosition, picture, source.isNull() ? picture.rect() : source);
+    target.restore();
+}
+
+QRect bitmapCentredRect(QSize picture, const QRect& rect)
+{
+    return fittedRect(picture, rect);
+}
+
 QRect drawBitmapCentred(QPainter& target, const QImage& picture, const QRect& rect)
 {
     if (picture.isNull()) {

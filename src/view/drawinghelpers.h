@@ -3,6 +3,7 @@
 
 #include "state/colour.h"
 
+#include <optional>
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -17,7 +18,17 @@ QColor toQColor(ColorRef colour);
 // fitted area less 1 px on every side. Both return the covered rectangle; a null picture draws
 // nothing and covers nothing.
 QRect drawBitmapCentred(QPainter& target, const QImage& picture, const QRect& rect);
+// The rectangle drawBitmapCentred covers, without drawing.
+QRect bitmapCentredRect(QSize picture, const QRect& rect);
 QRect stretchBitmapCentred(QPainter& target, const QImage& picture, const QRect& rect);
+
+// The device pixels `sceneRect` covers under the painter's transform (a scale, a translation),
+// its edges rounded to whole pixels so that neighbours meet; none under any other transform.
+std::optional<QRect> deviceRect(const QPainter& target, const QRectF& sceneRect);
+// `picture` (its `source` part when given) copied one to one at `devicePosition`, whatever the
+// painter's transform.
+void drawAtDevicePixels(QPainter& target, QPoint devicePosition, const QImage& picture,
+                        const QRect& source = {});
 
 // A quarter turn counter-clockwise: source pixel (x, y) goes to (y, width - 1 - x). A null
 // picture gives a null picture.

@@ -15,6 +15,7 @@ public:
     QImage glyph(const GlyphRef& ref) const override;
     QImage inkedGlyph(const GlyphRef& ref, const QColor& ink) const override;
     QImage commandIcon(IconPicture icon) const override;
+    const ShownPictures* shown() const override { return &loaded.shown; }
 
 private:
     const ViewPictures& loaded;

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/picturefit.h"
 
+#include "board/boardlayout.h"
+#include "state/programstate.h"
+#include "view/commandicons.h"
+
 #include <algorithm>
 #include <cmath>
+#include <QPainter>
 
 QPoint PictureFit::scenePosition(QPointF windowPosition) const
 {
@@ -55,4 +60,23 @@ PictureFit fitPicture(QSize windowSize, QSize pictureSize, bool mayShrink)
                          windowSize.height() - fit.sceneSize.height() * factor) /
                  2.0;
     return fit;
+}
+
+QSize wholePictureSize(const ProgramState& state)
+{
+    return fittedClientSize(state).expandedTo(commandBarMinimumSize(state.keyboard.iconScale));
+}
+
+void drawFitted(QPainter& target, const PictureFit& fit, const QRect& window,
+                const QColor& background, const std::function<void(QPainter&)>& drawScene)
+{
+    target.save();
+    if (fit.factor != 1.0 || !fit.offset.isNull()) {
+        target.fillRect(window, background);
+        target.translate(fit.offset);
+        target.scale(fit.factor, fit.factor);
+        target.setRenderHint(QPainter::SmoothPixmapTransform);
+    }
+    drawScene(target);
+    target.restore();
 }

@@ -7,6 +7,12 @@
 #include <QRegion>
 #include <QSize>
 
+#include <functional>
+
+class QColor;
+class QPainter;
+struct ProgramState;
+
 // How the scene is shown in a window of another size: drawn larger (or smaller) by one factor,
 // centred. The scene is laid out at `sceneSize`, which covers the whole window once scaled, so
 // the board stays centred and the right-hand icons stay at the window's right edge.
@@ -28,3 +34,12 @@ struct PictureFit {
 // (the window was kept smaller than the picture to stay on the screen). Exactly 1 when the
 // window has the picture's size, or is smaller without `mayShrink`: then the scene is the window.
 PictureFit fitPicture(QSize windowSize, QSize pictureSize, bool mayShrink);
+
+// The picture the scene must show whole: the board, the keyboard and the icon bar.
+QSize wholePictureSize(const ProgramState& state);
+
+// `drawScene` (scene pixels) drawn into `target`'s `window` (window pixels) through `fit`: larger
+// or smaller and centred, with `background` in the strip the rounded scene leaves at the edges.
+// The view paints so, and so do the pictures of the program at a window's size made elsewhere.
+void drawFitted(QPainter& target, const PictureFit& fit, const QRect& window,
+                const QColor& background, const std::function<void(QPainter&)>& drawScene);

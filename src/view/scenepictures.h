@@ -7,6 +7,8 @@
 
 #include <QImage>
 
+class ShownPictures;
+
 // The prepared pictures the scene is drawn from, made once at start. Any of them may be missing
 // (a file that did not load): what would be drawn from it is then left out.
 class ScenePictures
@@ -25,4 +27,8 @@ public:
 
     // A command icon's picture at the icon size; null when missing.
     virtual QImage commandIcon(IconPicture icon) const = 0;
+
+    // Where keys, glyphs and icons are drawn at the size they are shown; none where the pictures
+    // are only ever shown at their own size (a printed page, a test's drawing).
+    virtual const ShownPictures* shown() const { return nullptr; }
 };

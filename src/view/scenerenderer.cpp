@@ -10,6 +10,7 @@
 #include "view/keyboardsheetgrid.h"
 #include "view/letterinks.h"
 #include "view/scenepictures.h"
+#include "view/shownpictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -170,8 +171,19 @@ private:
             return;
         }
         const QRect cell(QPoint(tile.x, tile.y), state.board.cellSize);
-        // Shown larger (a big window, a dense screen), the glyph of the zoom nearest the shown
-        // size is drawn down into the cell: the small one stretched would blur the letter.
+        if (const std::optional<QRect> device = shownElsewhere(cell)) {
+            QImage image = pictures.shown()->glyph(*ref, ink, state.readingAids.typeface,
+                                                   device->size(), deviceScale());
+            if (!image.isNull()) {
+                for (int turn = 0; turn < ref->quarterTurns; ++turn) {
+                    image = rotateBitmapQuarter(image);
+                }
+                drawAtDevicePixels(target, device->topLeft(), image);
+                return;
+            }
+        }
+        // Without a typeface to draw from, the glyph of the zoom nearest the shown size is drawn
+        // down into the cell: the small one stretched would blur the letter more.
         GlyphRef shown = *ref;
         shown.zoomIndex = nearestZoomShown(ref->zoomIndex);
         QImage image = ink ? pictures.inkedGlyph(shown, *ink) : pictures.glyph(shown);
@@ -189,15 +201,28 @@ private:
         drawDownSmoothly(QRectF(cell), image, image.rect());
     }
 
+    double deviceScale() const { return target.deviceTransform().m11(); }
+
+    // The device pixels of `sceneRect` when the scene is shown at a size of its own (a big
+    // window, a dense screen) and its keys can be drawn at that size; none when the picture files
+    // are shown one to one.
+    std::optional<QRect> shownElsewhere(const QRect& sceneRect) const
+    {
+        if (!pictures.shown() || deviceScale() == 1.0) {
+            return std::nullopt;
+        }
+        return deviceRect(target, QRectF(sceneRect));
+    }
+
     // The zoom step whose glyphs come nearest the device pixels a glyph of `zoomIndex` covers;
     // never a smaller one, whose letters would be stretched back up.
     int nearestZoomShown(int zoomIndex) const
     {
-        const double deviceScale = target.deviceTransform().m11();
-        if (deviceScale <= 1.0) {
+        const double scale = deviceScale();
+        if (scale <= 1.0) {
             return zoomIndex;
         }
-        const double wanted = keyboardZoom(zoomIndex) * deviceScale;
+        const double wanted = keyboardZoom(zoomIndex) * scale;
         int nearest = zoomIndex;
         for (int step = zoomIndex + 1; step < keyboardsheet::ZoomStepCount; ++step) {
             if (std::abs(keyboardZoom(step) - wanted) < std::abs(keyboardZoom(nearest) - wanted)) {
@@ -207,11 +232,30 @@ private:
         return nearest;
     }
 
-    // A key of the keyboard, copied from the sheet of the zoom nearest its shown size (see
-    // drawGlyphOrCopy); key `index` of the keyboard is key `index` of its sheets.
+    // Key `key` of the keyboard drawn at its shown size into `tileRect`; false when it cannot be.
+    bool drawKeyShown(const QRect& tileRect, int key)
+    {
+        const std::optional<QRect> device = shownElsewhere(tileRect);
+        if (!device) {
+            return false;
+        }
+        const QImage& image = pictures.shown()->key(
+            state.keys.picture, key, state.readingAids.typeface, device->size(), deviceScale());
+        if (image.isNull()) {
+            return false;
+        }
+        drawAtDevicePixels(target, device->topLeft(), image);
+        return true;
+    }
+
+    // A key of the keyboard at its shown size (see drawGlyphOrCopy), else copied from the sheet of
+    // the zoom nearest it; key `index` of the keyboard is key `index` of its sheets.
     void drawKey(int index)
     {
         const Tile& tile = state.tileSet.tiles[at(index)];
+        if (drawKeyShown(QRect(tile.x, tile.y, tile.width, tile.height), index)) {
+            return;
+        }
         KeyboardPictureChoice shown = state.keys.picture;
         shown.zoomIndex = nearestZoomShown(shown.zoomIndex);
         const QImage* larger = shown.zoomIndex != state.keys.picture.zoomIndex
@@ -228,6 +272,23 @@ private:
         drawDownSmoothly(QRectF(tile.x, tile.y, tile.width, tile.height), *larger, source);
     }
 
+    // The key of the sheet in force whose picture starts at `source`; -1 for none.
+    int keyAtSource(QPoint source) const
+    {
+        const KeyboardPictureChoice& choice = state.keys.picture;
+        const double zoom = keyboardZoom(choice.zoomIndex);
+        const bool keypad = choice.variant == MathematicsKind;
+        const int count = keypad ? keyboardsheet::KeypadKeyCount : keyboardsheet::LetterKeyCount;
+        for (int key = 0; key < count; ++key) {
+            const QRect rect = keypad ? keyboardsheet::keypadKeyRect(key, zoom)
+                                      : keyboardsheet::letterKeyRect(key, zoom);
+            if (rect.topLeft() == source) {
+                return key;
+            }
+        }
+        return -1;
+    }
+
     // A larger picture drawn down into `cell`, filtered so its letter keeps its edges.
     void drawDownSmoothly(const QRectF& cell, const QImage& image, const QRect& source)
     {
@@ -237,8 +298,14 @@ private:
         target.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     }
 
+    // A tile without a glyph (a number, a sign) is its key's picture.
     void copyFromSheet(const Tile& tile)
     {
+        const QRect tileRect(tile.x, tile.y, tile.width, tile.height);
+        if (const int key = keyAtSource(QPoint(tile.sourceX, tile.sourceY));
+            key >= 0 && drawKeyShown(tileRect, key)) {
+            return;
+        }
         if (sheet && !sheet->isNull()) {
             target.drawImage(QPoint(tile.x, tile.y), *sheet,
                              QRect(tile.sourceX, tile.sourceY, tile.width, tile.height));
@@ -307,13 +374,39 @@ void drawDragGroupFrame(QPainter& target, const ProgramState& state)
     drawOutline(target, frame, groupFrame);
 }
 
+// A command icon drawn at its shown size over `iconRect` (scene pixels), its top-left part at
+// `placed` when given; false when the icon is shown at its file's size or cannot be drawn.
+bool drawIconShown(QPainter& target, const ScenePictures& pictures, IconPicture icon,
+                   const QRect& iconRect, std::optional<QRect> placed = std::nullopt)
+{
+    if (!pictures.shown() || target.deviceTransform().m11() == 1.0 || iconRect.isEmpty()) {
+        return false;
+    }
+    const std::optional<QRect> whole = deviceRect(target, QRectF(iconRect));
+    const std::optional<QRect> part = deviceRect(target, QRectF(placed.value_or(iconRect)));
+    if (!whole || !part || whole->isEmpty()) {
+        return false;
+    }
+    const QImage& image =
+        pictures.shown()->commandIcon(icon, whole->size(), target.deviceTransform().m11());
+    if (image.isNull()) {
+        return false;
+    }
+    drawAtDevicePixels(target, part->topLeft(), image, QRect(QPoint(0, 0), part->size()));
+    return true;
+}
+
 } // namespace
 
 void drawCommandIcons(QPainter& target, const ProgramState& state, const ScenePictures& pictures)
 {
     for (const CommandIcon icon : iconsInDrawingOrder(state.module, state.commandBar.hidden)) {
-        drawBitmapCentred(target, pictures.commandIcon(iconPicture(icon, state.display)),
-                          state.commandBar.iconRects[static_cast<size_t>(icon)]);
+        const IconPicture picture = iconPicture(icon, state.display);
+        const QImage loaded = pictures.commandIcon(picture);
+        const QRect rect = state.commandBar.iconRects[static_cast<size_t>(icon)];
+        if (!drawIconShown(target, pictures, picture, bitmapCentredRect(loaded.size(), rect))) {
+            drawBitmapCentred(target, loaded, rect);
+        }
     }
 }
 
@@ -367,10 +460,17 @@ void renderScene(QPainter& target, const ProgramState& state, const ScenePicture
 void drawPressedIcons(QPainter& target, const ProgramState& state, const ScenePictures& pictures)
 {
     for (const CommandIcon icon : state.commandBar.pressedIcons) {
-        const QImage picture = pictures.commandIcon(iconPicture(icon, state.display));
+        const IconPicture shown = iconPicture(icon, state.display);
+        const QImage picture = pictures.commandIcon(shown);
+        if (picture.isNull()) {
+            continue;
+        }
         const QRect rect = state.commandBar.iconRects[static_cast<size_t>(icon)];
         // The picture fills its icon; moved in by a pixel, its right and bottom edges are cut.
-        target.drawImage(rect.topLeft() + QPoint(1, 1), picture,
-                         QRect(0, 0, rect.width() - 1, rect.height() - 1));
+        const QRect moved(rect.topLeft() + QPoint(1, 1), rect.size() - QSize(1, 1));
+        if (drawIconShown(target, pictures, shown, rect, moved)) {
+            continue;
+        }
+        target.drawImage(moved.topLeft(), picture, QRect(QPoint(0, 0), moved.size()));
     }
 }

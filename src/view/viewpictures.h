@@ -3,6 +3,7 @@
 
 #include "view/iconpictures.h"
 #include "view/keyboardpictures.h"
+#include "view/shownpictures.h"
 
 #include <QSize>
 
@@ -11,4 +12,5 @@ struct ViewPictures {
     KeyboardPictures keyboard;
     IconPictures commandIcons; // reloaded whenever the keyboard is rebuilt for a new zoom
     QSize lastFittedSize;      // the size the last fitted puzzle picture was rendered at
+    ShownPictures shown;       // keys and icons at the size a big or dense screen shows them
 };

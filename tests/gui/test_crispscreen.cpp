@@ -6,11 +6,14 @@
 #include "support/boardfixture.h"
 #include "support/viewfixture.h"
 #include "view/drawinghelpers.h"
+#include "view/letterinks.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QPainter>
+#include <QTest>
 
 namespace
 {
@@ -86,55 +89,157 @@ double smoothedPerRow(const QImage& picture, const QRect& area)
 }
 
 // Across the stroke of an "l", on its key and on a tile, the letter's edges are as sharp in device
-// pixels as its picture is at one to one: the sheet or glyph made for the larger zoom is drawn,
-// not the small one stretched.
+// pixels as its picture is at one to one, in the window's own size (the sheet of the larger zoom
+// shown one to one) and maximised at 1920 x 1080, 3840 x 2160 device pixels, where the picture is
+// enlarged 2.57 times and no sheet has that size: the letter is drawn from the typeface there.
 TEST(CrispScreen, LettersKeepSharpEdges)
+{
+    for (const QSize window : {QSize(1200, 840), QSize(1920, 1080)}) {
+        SCOPED_TRACE(testing::Message() << window.width() << "x" << window.height());
+        ViewFixture child({.startupMs = 700});
+        ASSERT_EQ(child.view->devicePixelRatioF(), 2.0) << "run with QT_SCALE_FACTOR=2";
+        child.view->resize(window);
+        QApplication::processEvents();
+        const ProgramState& state = child.state();
+        const PictureFit& fit = child.view->pictureFit();
+        const QPoint keyAt = keyCentre(state, 'l');
+        const QRect cell = cellRect(state.board, 4, 1);
+        const QPoint from = fit.windowPosition(keyAt);
+        const QPoint to = fit.windowPosition(cell.center());
+        QTest::mousePress(child.view, Qt::LeftButton, {}, from);
+        QTest::mouseMove(child.view, (from + to) / 2);
+        QTest::mouseMove(child.view, to);
+        QTest::mouseRelease(child.view, Qt::LeftButton, {}, to);
+        ASSERT_EQ(boardLine(state, 1).substr(4, 1), "l");
+        const auto tileAt = [&state](QPoint point) {
+            for (int index = state.tileSet.tileCount - 1; index >= 0; --index) {
+                const Tile& tile = state.tileSet.tiles[static_cast<size_t>(index)];
+                if (QRect(tile.x, tile.y, tile.width, tile.height).contains(point)) {
+                    return tile;
+                }
+            }
+            return Tile{};
+        };
+        const Tile key = tileAt(keyAt);
+        const Tile placed = tileAt(cell.center());
+        const KeyboardPictureChoice& choice = state.keys.picture;
+        const KeyboardPictures& pictures = child.view->pictures().keyboard;
+        const struct {
+            const char* what;
+            Tile tile;
+            QImage atOneToOne;
+        } cases[] = {
+            {"key", key,
+             pictures.letterSheet(choice.zoomIndex, choice.colourScheme, choice.variant)
+                 .copy(key.sourceX, key.sourceY, key.width, key.height)},
+            {"tile", placed, pictures.glyph(placed.glyph)},
+        };
+        // The middle of the picture, where only the letter's stroke is.
+        const auto middle = [](const QRectF& picture) {
+            return QRectF(picture.x() + picture.width() / 4, picture.y() + picture.height() / 3,
+                          picture.width() / 2, picture.height() / 3)
+                .toAlignedRect();
+        };
+        const QImage screen = child.screen();
+        const double devicePixels = fit.factor * 2;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            ASSERT_FALSE(c.atOneToOne.isNull());
+            const QRectF shown((fit.offset + QPointF(c.tile.x, c.tile.y) * fit.factor) * 2,
+                               QSizeF(c.atOneToOne.size()) * devicePixels);
+            EXPECT_LE(smoothedPerRow(screen, middle(shown)),
+                      smoothedPerRow(c.atOneToOne, middle(c.atOneToOne.rect())));
+        }
+    }
+}
+
+// A placed letter drawn at its shown size keeps the reading aids' colour: "la" is one written
+// syllable, red, where the keyboard's letters are blue.
+TEST(CrispScreen, EnlargedTilesKeepTheirReadingColours)
+{
+    ViewFixture child({.files = {{"aides", "couleurs=1\n"}}, .startupMs = 700});
+    child.view->resize(1920, 1080);
+    QApplication::processEvents();
+    const ProgramState& state = child.state();
+    ASSERT_EQ(state.readingAids.colours, LetterColours::WrittenSyllables);
+    const PictureFit& fit = child.view->pictureFit();
+    for (const auto& [letter, col] : {std::pair{'l', 4}, std::pair{'a', 5}}) {
+        const QPoint from = fit.windowPosition(keyCentre(state, letter));
+        const QPoint to = fit.windowPosition(cellRect(state.board, col, 1).center());
+        QTest::mousePress(child.view, Qt::LeftButton, {}, from);
+        QTest::mouseMove(child.view, to);
+        QTest::mouseRelease(child.view, Qt::LeftButton, {}, to);
+    }
+    ASSERT_EQ(boardLine(state, 1).substr(4, 2), "la");
+    const QImage screen = child.screen();
+    for (const int col : {4, 5}) {
+        SCOPED_TRACE(col);
+        const QRect cell = cellRect(state.board, col, 1);
+        const QRect shown(
+            ((fit.offset + QPointF(cell.topLeft()) * fit.factor) * 2).toPoint(),
+            (QSizeF(cell.size()) * fit.factor * 2).toSize());
+        bool red = false;
+        bool blue = false;
+        for (int y = shown.top(); y <= shown.bottom(); ++y) {
+            for (int x = shown.left(); x <= shown.right(); ++x) {
+                red = red || screen.pixel(x, y) == letterink::FirstSyllable.rgb();
+                blue = blue || screen.pixel(x, y) == letterink::SecondSyllable.rgb();
+            }
+        }
+        EXPECT_TRUE(red) << "the letter is not in the syllable's red";
+        EXPECT_FALSE(blue) << "the keyboard's blue is left in the letter";
+    }
+}
+
+// Pixels per row of `area` inside a ramp between two colours: a step up (or down) from the left
+// neighbour and another the same way to the right one. A sharp edge has at most one, a stretched
+// picture's edge one per pixel it was stretched over; the flat faces between have none.
+double rampPixelsPerRow(const QImage& picture, const QRect& area)
+{
+    constexpr int Step = 12;
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left() + 1; x < area.right(); ++x) {
+            const int before = qGray(picture.pixel(x, y)) - qGray(picture.pixel(x - 1, y));
+            const int after = qGray(picture.pixel(x + 1, y)) - qGray(picture.pixel(x, y));
+            if (std::abs(before) > Step && std::abs(after) > Step && (before > 0) == (after > 0)) {
+                ++count;
+            }
+        }
+    }
+    return static_cast<double>(count) / area.height();
+}
+
+// The command icons, maximised at 1920 x 1080 (3840 x 2160 device pixels, 2.57 times their
+// pictures' size): drawn again at that size, their edges are as sharp as the pictures' at one to
+// one, give or take where an edge falls on the pixel grid (up to 1.25 times as many ramp pixels
+// here); the pictures stretched smooth every edge across two or three pixels (3 to 3.5 times).
+TEST(CrispScreen, IconsKeepSharpEdges)
 {
     ViewFixture child({.startupMs = 700});
     ASSERT_EQ(child.view->devicePixelRatioF(), 2.0) << "run with QT_SCALE_FACTOR=2";
-    const ProgramState& state = child.state();
-    const QPoint keyAt = keyCentre(state, 'l');
-    const QRect cell = cellRect(state.board, 4, 1);
-    child.view->OnLButtonDown(keyAt);
-    child.view->OnMouseMove((keyAt + cell.center()) / 2);
-    child.view->OnMouseMove(cell.center());
-    child.view->OnLButtonUp(cell.center());
-    ASSERT_EQ(boardLine(state, 1).substr(4, 1), "l");
-    const auto tileAt = [&state](QPoint point) {
-        for (int index = state.tileSet.tileCount - 1; index >= 0; --index) {
-            const Tile& tile = state.tileSet.tiles[static_cast<size_t>(index)];
-            if (QRect(tile.x, tile.y, tile.width, tile.height).contains(point)) {
-                return tile;
-            }
-        }
-        return Tile{};
-    };
-    const Tile key = tileAt(keyAt);
-    const Tile placed = tileAt(cell.center());
-    const KeyboardPictureChoice& choice = state.keys.picture;
-    const KeyboardPictures& pictures = child.view->pictures().keyboard;
-    const struct {
-        const char* what;
-        Tile tile;
-        QImage atOneToOne;
-    } cases[] = {
-        {"key", key,
-         pictures.letterSheet(choice.zoomIndex, choice.colourScheme, choice.variant)
-             .copy(key.sourceX, key.sourceY, key.width, key.height)},
-        {"tile", placed, pictures.glyph(placed.glyph)},
-    };
-    // The middle of the picture, where only the letter's stroke is.
-    const auto middle = [](const QRect& picture) {
-        return QRect(picture.x() + picture.width() / 4, picture.y() + picture.height() / 3,
-                     picture.width() / 2, picture.height() / 3);
-    };
+    child.view->resize(1920, 1080);
+    QApplication::processEvents();
+    const PictureFit& fit = child.view->pictureFit();
+    ASSERT_GT(fit.factor, 2.5 / 2);
     const QImage screen = child.screen();
+    const struct {
+        CommandIcon icon;
+        IconPicture picture;
+    } cases[] = {
+        {CommandIcon::Quit, IconPicture::Quit},
+        {CommandIcon::ReadAloud, IconPicture::ReadAloud},
+        {CommandIcon::Config, IconPicture::Configuration},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_FALSE(c.atOneToOne.isNull());
-        const QRect shown(QPoint(c.tile.x, c.tile.y) * 2, c.atOneToOne.size() * 2);
-        EXPECT_LE(smoothedPerRow(screen, middle(shown)),
-                  smoothedPerRow(c.atOneToOne, middle(c.atOneToOne.rect())));
+        SCOPED_TRACE(static_cast<int>(c.icon));
+        const QImage& atOneToOne = child.view->pictures().commandIcons[c.picture];
+        ASSERT_FALSE(atOneToOne.isNull());
+        const QRect icon = child.state().commandBar.iconRects[static_cast<size_t>(c.icon)];
+        const QRectF shown((fit.offset + QPointF(icon.topLeft()) * fit.factor) * 2,
+                           QSizeF(atOneToOne.size()) * fit.factor * 2);
+        EXPECT_LE(rampPixelsPerRow(screen, shown.adjusted(4, 4, -4, -4).toAlignedRect()),
+                  1.5 * rampPixelsPerRow(atOneToOne, atOneToOne.rect().adjusted(2, 2, -2, -2)));
     }
 }
 

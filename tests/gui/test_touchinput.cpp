@@ -20,15 +20,16 @@ using enum CommandIcon;
 struct ChildAtTheWhiteboard : ViewFixture {
     ChildAtTheWhiteboard() : ViewFixture({.startupMs = 700, .realBubble = true}) {}
 
+    // Window pixels, where the picture (enlarged in a larger window) shows the cell or the key.
     QPoint cellCentre(int col, int line) const
     {
-        return cellRect(state().board, col, line).center();
+        return view->pictureFit().windowPosition(cellRect(state().board, col, line).center());
     }
     QPoint keyCentre(char ch) const
     {
         const QPoint centre = ::keyCentre(state(), ch);
         EXPECT_NE(centre, QPoint()) << "no key " << ch;
-        return centre;
+        return view->pictureFit().windowPosition(centre);
     }
     void press(QPoint at, int finger = 0) { QTest::touchEvent(view, screen).press(finger, at); }
     void moveTo(QPoint at, int finger = 0) { QTest::touchEvent(view, screen).move(finger, at); }
@@ -52,18 +53,26 @@ struct ChildAtTheWhiteboard : ViewFixture {
     QPointingDevice* screen = QTest::createTouchDevice();
 };
 
+// In the picture's own size, and on a whiteboard where it is shown 2.5 times larger: the finger
+// lands where the child sees the cell.
 TEST(TouchInput, OneFingerDragsTheLettersOfAWordOntoTheBoard)
 {
-    ChildAtTheWhiteboard child;
-    const std::string word = "chat";
-    for (size_t i = 0; i < word.size(); ++i) {
-        child.drag(child.keyCentre(word[i]), child.cellCentre(2 + static_cast<int>(i), 1));
+    for (const QSize window : {QSize(1200, 840), QSize(3000, 2100)}) {
+        SCOPED_TRACE(testing::Message() << window.width() << "x" << window.height());
+        ChildAtTheWhiteboard child;
+        child.view->resize(window);
+        QApplication::processEvents();
+        ASSERT_DOUBLE_EQ(child.view->pictureFit().factor, window.width() / 1200.0);
+        const std::string word = "chat";
+        for (size_t i = 0; i < word.size(); ++i) {
+            child.drag(child.keyCentre(word[i]), child.cellCentre(2 + static_cast<int>(i), 1));
+        }
+        expectBoardInvariants(child.state());
+        EXPECT_EQ(boardLine(child.state(), 1).substr(2, 4), "chat");
+        // A tile handled twice (touch and the mouse made from it) would leave a second one.
+        EXPECT_EQ(child.looseTiles(), 4);
+        EXPECT_EQ(child.state().tileSet.grabbedTile, -1);
     }
-    expectBoardInvariants(child.state());
-    EXPECT_EQ(boardLine(child.state(), 1).substr(2, 4), "chat");
-    // A tile handled twice (touch and the mouse made from it) would leave a second one.
-    EXPECT_EQ(child.looseTiles(), 4);
-    EXPECT_EQ(child.state().tileSet.grabbedTile, -1);
 }
 
 TEST(TouchInput, AFingerHeldOnAWordLiftsTheWholeWord)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "state/readingaids.h"
+#include "view/letterfonts.h"
 
 #include <filesystem>
 #include <QColor>
@@ -13,11 +13,6 @@
 // code and from the texts under resources/, so a clean clone rebuilds the same files.
 namespace assetgen
 {
-
-// The letters' font: the bold of the typeface (Liberation Sans for the icons and every picture
-// but the other typefaces' keyboard sheets), loaded from the Debian package's file so the result
-// does not depend on the fonts a machine prefers.
-QFont letterFont(int pixelSize, LetterTypeface typeface = LetterTypeface::LiberationSans);
 
 // Saves in the format of the file name's extension; exits with a message on failure, so a build
 // never goes on with a missing asset.

@@ -7,60 +7,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <QFontDatabase>
 #include <QGuiApplication>
 
 namespace assetgen
 {
-
-namespace
-{
-
-struct TypefaceFile {
-    const char* path;
-    const char* package; // named in the message when the file is missing
-};
-
-// Indexed by LetterTypeface.
-constexpr TypefaceFile TypefaceFiles[LetterTypefaceCount] = {
-    {"/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf", "fonts-liberation"},
-    {"/usr/share/fonts/truetype/andika/Andika-Bold.ttf", "fonts-sil-andika"},
-    {"/usr/share/fonts/opentype/opendyslexic/OpenDyslexic-Bold.otf", "fonts-opendyslexic"},
-};
-
-QString loadTypeface(LetterTypeface typeface)
-{
-    const TypefaceFile& file = TypefaceFiles[static_cast<int>(typeface)];
-    const int id = QFontDatabase::addApplicationFont(QString::fromUtf8(file.path));
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    if (!families.isEmpty()) {
-        return families.first();
-    }
-    // Liberation Sans has always fallen back on the family of that name. Another typeface must
-    // not: a machine's substitute would be drawn into that typeface's sheets without a word.
-    if (typeface == LetterTypeface::LiberationSans) {
-        return QStringLiteral("Liberation Sans");
-    }
-    std::fprintf(stderr, "lexibloc_assetgen: cannot load %s (apt-get install %s)\n", file.path,
-                 file.package);
-    std::exit(1);
-}
-
-} // namespace
-
-QFont letterFont(int pixelSize, LetterTypeface typeface)
-{
-    static QString families[LetterTypefaceCount];
-    QString& family = families[static_cast<int>(typeface)];
-    if (family.isEmpty()) {
-        family = loadTypeface(typeface);
-    }
-    QFont font(family);
-    font.setBold(true);
-    font.setPixelSize(pixelSize);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-}
 
 void savePicture(const QImage& picture, const std::filesystem::path& path, const char* format,
                  int quality)

@@ -2,8 +2,9 @@
 // Renders the user manual from its HTML source into the PDF the manual icon opens, with the
 // program's own pictures: an <img src="icon:FILE"> is the command icon FILE of the program
 // folder's "resb", an <img src="screen:NAME"> a screen (or a part of one) drawn by the program's
-// renderer, an <img src="window:NAME"> one of its windows as the program shows it. Any other
-// picture, or a name it cannot draw, fails the manual: a frame left empty must not ship.
+// renderer (the whiteboard's through the fit the view paints with), an <img src="window:NAME">
+// one of its windows as the program shows it. Any other picture, or a name it cannot draw, fails
+// the manual: a frame left empty must not ship.
 // Usage: makemanual <manual.html> <program folder> <output.pdf>
 #include "app/program.h"
 #include "app/startstate.h"
@@ -23,8 +24,10 @@
 #include "platform/qttimerhost.h"
 #include "speech/espeakengine.h"
 #include "state/timerid.h"
+#include "view/drawinghelpers.h"
 #include "view/draworder.h"
 #include "view/loadedscenepictures.h"
+#include "view/picturefit.h"
 #include "view/scenerenderer.h"
 #include "vocalsetup/qtmessageboxes.h"
 #include "vocalsetup/vocalsetupdialog.h"
@@ -345,6 +348,37 @@ std::optional<QImage> drawPuzzle(const std::filesystem::path& programFolder)
     return image;
 }
 
+// The French screen full screen on a 1920 x 1080 whiteboard: the picture enlarged to fill it,
+// drawn through the fit the view paints with.
+std::optional<QImage> drawWhiteboard(const std::filesystem::path& programFolder)
+{
+    const QTemporaryDir data;
+    if (!data.isValid()) {
+        return std::nullopt;
+    }
+    const std::filesystem::path dataFolder = data.path().toStdString();
+    std::ofstream(dataFolder / "defautabc", std::ios::binary) << letterBoard;
+    auto messages = std::make_unique<FailingMessages>();
+    const FailingMessages& told = *messages;
+    ProgramSetup setup;
+    setup.folders = {programFolder, dataFolder};
+    setup.timers = std::make_unique<platform::QtTimerHost>();
+    setup.messages = std::move(messages);
+    setup.sounds = std::make_unique<platform::QtSoundPlayer>();
+    Program program(std::move(setup));
+    const QSize window(1920, 1080);
+    const PictureFit fit = fitPicture(window, wholePictureSize(program.state()), false);
+    program.resize(fit.sceneSize, true);
+    if (told.failed) {
+        return std::nullopt;
+    }
+    QImage image(window, QImage::Format_RGB32);
+    QPainter painter(&image);
+    drawFitted(painter, fit, image.rect(), toQColor(program.state().palette.backgroundColour),
+               [&program](QPainter& scene) { program.drawFrame(scene); });
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -388,6 +422,8 @@ int main(int argc, char** argv)
             picture = drawWindow(programFolder, name);
         } else if (name == QStringLiteral("puzzle")) {
             picture = drawPuzzle(programFolder);
+        } else if (name == QStringLiteral("whiteboard")) {
+            picture = drawWhiteboard(programFolder);
         } else if (const auto screen = screens.find(name); screen != screens.end()) {
             picture = drawScreen(programFolder, screen->second, messages);
         }
