@@ -46,6 +46,13 @@ if ! (cd "$tree" && env "${launcher[@]}" DEB_BUILD_OPTIONS="nocheck parallel=$jo
     fail "dpkg-buildpackage failed (whole log: $out/build.log)"
 fi
 echo "dpkg-buildpackage took $((SECONDS - started)) s"
+# debian/ overrides lintian's guess that the programs lack fortified functions: it holds only
+# while every file is compiled optimised with fortify on, as the build log shows.
+compiles=$(grep -E ' -o [^ ]+\.o -c ' "$out/build.log" || true)
+[ -n "$compiles" ] || fail "no compiler command in the build log"
+unfortified=$({ grep -v -- '-D_FORTIFY_SOURCE=2' <<<"$compiles"; grep -v -- ' -O2 ' <<<"$compiles"; } \
+    || true)
+[ -z "$unfortified" ] || fail "compiled without -O2 -D_FORTIFY_SOURCE=2: $(head -c 600 <<<"$unfortified")"
 
 arch=$(dpkg --print-architecture)
 program=$out/lexi-bloc_${version}_$arch.deb
