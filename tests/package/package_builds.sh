@@ -24,10 +24,16 @@ rm -rf "$out"
 tree=$out/lexi-bloc
 mkdir -p "$tree"
 # dpkg-buildpackage builds inside the tree it is given and writes beside it: a copy of what the
-# checkout holds (without its build folders) keeps both out of the developer's source tree.
-(cd "$source_dir" && git ls-files -z --cached --others --exclude-standard \
-    | while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done \
-    | tar --null -T - -cf -) | tar -C "$tree" -xf -
+# checkout holds (without its build folders) keeps both out of the developer's source tree. An
+# unpacked release has no git: all of it but the build folders.
+if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard \
+        | while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done \
+        | tar --null -T - -cf -) | tar -C "$tree" -xf -
+else
+    tar -C "$source_dir" --exclude='./build' --exclude='./build-*' --exclude='./obj-*' -cf - . \
+        | tar -C "$tree" -xf -
+fi
 
 (cd "$tree" && dpkg-checkbuilddeps) || fail "the build dependencies above are missing"
 # The project's tests are the suite's own, run apart; a compiler cache, where the machine has
