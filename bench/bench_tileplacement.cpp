@@ -50,8 +50,7 @@ BENCHMARK(animationStepWith300TilesFlying)->Unit(benchmark::kMicrosecond);
 std::unique_ptr<CLexiBlocView> shownSilentView(const QTemporaryDir& data)
 {
     ViewSetup setup;
-    setup.programFolder = LEXIBLOC_APP_DIR;
-    setup.dataFolder = data.path().toStdString();
+    setup.folders = {LEXIBLOC_APP_DIR, data.path().toStdString()};
     setup.timers = std::make_unique<IdleTimers>();
     setup.messages = std::make_unique<SilentMessages>();
     setup.sounds = std::make_unique<SilentSounds>();

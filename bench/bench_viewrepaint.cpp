@@ -21,8 +21,7 @@ namespace
 ViewSetup silentViewSetup(const QTemporaryDir& dataFolder, std::unique_ptr<SpeechEngine> speech)
 {
     ViewSetup setup;
-    setup.programFolder = LEXIBLOC_APP_DIR;
-    setup.dataFolder = dataFolder.path().toStdString();
+    setup.folders = {LEXIBLOC_APP_DIR, dataFolder.path().toStdString()};
     setup.timers = std::make_unique<IdleTimers>();
     setup.messages = std::make_unique<SilentMessages>();
     setup.sounds = std::make_unique<SilentSounds>();

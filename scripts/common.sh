@@ -22,7 +22,8 @@ test_packages=(
     zlib1g-dev
     x11-utils wmctrl openbox pulseaudio pulseaudio-utils sox poppler-utils
     clang-14 libclang-rt-14-dev
-    dpkg-dev lintian appstream desktop-file-utils file
+    # The Debian packages are built by dpkg-buildpackage with debhelper, and checked.
+    dpkg-dev debhelper lintian appstream desktop-file-utils file
     # Every ordinary desktop has it: the manual is opened through it there, so the tests too.
     xdg-utils
 )

@@ -8,8 +8,8 @@
 
 std::filesystem::path ownFolder(const Paths& paths, const char* name)
 {
-    const std::filesystem::path shipped = paths.programFolder / name;
-    if (paths.dataFolder == paths.programFolder) {
+    const std::filesystem::path shipped = paths.assetFolder / name;
+    if (paths.dataFolder == paths.assetFolder) {
         return shipped;
     }
     // The teacher's own files go beside copies of the shipped ones, which are never overwritten.

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-// A shipped folder of the program folder ("Liste-de-mots", "Puzzles"), or its copy in the data
-// folder (created when missing) where the program folder cannot be written: where the file
-// dialogs of the teacher's own files start.
+// A shipped folder of the asset folder ("Liste-de-mots", "Puzzles"), or its copy in the data
+// folder (created when missing) where the data folder is elsewhere (the asset folder is read-only
+// or installed): where the file dialogs of the teacher's own files start.
 std::filesystem::path ownFolder(const Paths& paths, const char* name);
 
 // The program's own files (settings, the boards, the kept puzzle, the reading aids, the voice

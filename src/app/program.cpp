@@ -490,8 +490,7 @@ bool Program::closeWindow()
 
 void Program::manualCommand()
 {
-    const std::filesystem::path manual =
-        programState->paths.programFolder / "Documentation-Lexi-Bloc.pdf";
+    const std::filesystem::path& manual = programState->paths.manualPath;
     const QString where = platform::shortenedForMessage(QString::fromStdString(manual.string()));
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(manual, ignored)) {

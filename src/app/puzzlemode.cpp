@@ -91,7 +91,7 @@ void PuzzleMode::enter()
 {
     ProgramState& s = state();
     if (!s.puzzle.visualEffectsOff) {
-        fireworks.prepare(s.paths.programFolder);
+        fireworks.prepare(s.paths.assetFolder);
     }
     const PanelValues panel = panelValues(s);
     const bool panelChanged = std::exchange(s.puzzle.rebuildPending, 0) != 0;
@@ -288,7 +288,7 @@ void PuzzleMode::celebratePuzzle()
     if (state().puzzle.visualEffectsOff) {
         return;
     }
-    fireworks.prepare(state().paths.programFolder);
+    fireworks.prepare(state().paths.assetFolder);
     fireworksWaiting = true;
     startFireworksWhenReady();
 }

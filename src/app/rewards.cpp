@@ -35,7 +35,7 @@ std::filesystem::path Rewards::rewardSound(const char* fileName) const
     if (!state.display.soundOn || state.display.effectsMuted) {
         return {};
     }
-    return state.paths.programFolder / "sons" / fileName;
+    return state.paths.assetFolder / "sons" / fileName;
 }
 
 void Rewards::hiddenWordFound()

@@ -90,7 +90,7 @@ void SettingsChoices::chooseTypeface(LetterTypeface typeface)
     }
     s.readingAids.typeface = typeface;
     services.pictures.keyboard =
-        loadKeyboardSheets(s.paths.programFolder, services.messages, typeface);
+        loadKeyboardSheets(s.paths.assetFolder, services.messages, typeface);
     services.kept.saveReadingAids();
     services.editor.typefaceChanged();
     s.damage += wholeClient(s.board);
@@ -114,7 +114,7 @@ void SettingsChoices::chooseLetterColours(LetterColours colours)
 void SettingsChoices::reloadCommandIcons()
 {
     ProgramState& s = services.state;
-    loadCommandIcons(services.pictures.commandIcons, s.commandBar, s.paths.programFolder,
+    loadCommandIcons(services.pictures.commandIcons, s.commandBar, s.paths.assetFolder,
                      s.keyboard.iconScale);
     layoutCommandIcons(s.commandBar, s.keyboard.iconScale, s.board.clientSize.width(),
                        s.board.clientSize.height());

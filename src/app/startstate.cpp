@@ -17,7 +17,7 @@ std::unique_ptr<ProgramState> buildStartState(const platform::ProgramFolders& fo
     ProgramState& s = *state;
     // Asset paths are built from the program folder rather than by changing the current
     // directory, so nothing depends on where the program was started from.
-    s.paths = makePaths(folders.programFolder, folders.dataFolder);
+    s.paths = makePaths(folders);
     // A save cut short by a crash leaves its temporary beside the file; nothing else would
     // ever remove it.
     platform::removeSaveLeftovers(s.paths.dataFolder,
@@ -49,11 +49,11 @@ std::unique_ptr<ProgramState> buildStartState(const platform::ProgramFolders& fo
     trace(s, "InitBitmap\n");
     if (loading) {
         loading->pictures.keyboard =
-            loadKeyboardSheets(s.paths.programFolder, loading->messages, s.readingAids.typeface);
+            loadKeyboardSheets(s.paths.assetFolder, loading->messages, s.readingAids.typeface);
     }
     trace(s, "OpenB\n");
     if (loading) {
-        loadCommandIcons(loading->pictures.commandIcons, s.commandBar, s.paths.programFolder,
+        loadCommandIcons(loading->pictures.commandIcons, s.commandBar, s.paths.assetFolder,
                          s.keyboard.iconScale);
     }
     trace(s, "InitialiseKey\n");

@@ -52,7 +52,7 @@ void WordListEditing::loadStartingList()
     // Read where the program ships it, not from the teacher's copies, which may have been
     // edited under the same name.
     const std::filesystem::path file =
-        state.paths.programFolder / "Liste-de-mots" / (std::string(StartingListName) + ".txt");
+        state.paths.assetFolder / "Liste-de-mots" / (std::string(StartingListName) + ".txt");
     std::optional<WordListFile> list = readWordList(file).list;
     if (!list) {
         takeList({}, WordListFile{});

@@ -13,7 +13,7 @@ CLexiBlocApp::CLexiBlocApp(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Lexi-Bloc"));
     setOrganizationName(QStringLiteral("Lexi-Bloc"));
-    setDesktopFileName(QStringLiteral("lexi-bloc"));
+    setDesktopFileName(QStringLiteral("io.github.lexi_bloc.lexibloc"));
     platform::installFrenchTranslations(*this);
 }
 
@@ -23,8 +23,7 @@ std::optional<int> CLexiBlocApp::InitInstance()
 {
     const auto folders =
         platform::resolveProgramFolders(applicationDirPath().toStdString());
-    setWindowIcon(
-        QIcon(QString::fromStdString((folders.programFolder / "lexi-bloc.png").string())));
+    setWindowIcon(QIcon(QString::fromStdString((folders.assetFolder / "lexi-bloc.png").string())));
     // Before anything is read or written: the trace is started afresh and the board saved at
     // the end, which a second program on the same files would do over the first's.
     instance = std::make_unique<SingleInstance>(
@@ -41,9 +40,7 @@ std::optional<int> CLexiBlocApp::InitInstance()
         return 0;
     }
     ViewSetup setup;
-    setup.programFolder = folders.programFolder;
-    setup.dataFolder = folders.dataFolder;
-    setup.earlierFolder = folders.earlierFolder;
+    setup.folders = folders;
     setup.showBubble = [this](QWidget* owner, const BubbleSpot& spot, const QString& text) {
         showBubble(owner, spot, text);
     };

@@ -100,7 +100,7 @@ CLexiBlocView::~CLexiBlocView()
 ProgramSetup CLexiBlocView::programSetup(ViewSetup& setup)
 {
     ProgramSetup program;
-    program.folders = {setup.programFolder, setup.dataFolder, setup.earlierFolder};
+    program.folders = setup.folders;
     program.timers =
         setup.timers ? std::move(setup.timers) : std::make_unique<platform::QtTimerHost>();
     program.messages = setup.messages ? std::move(setup.messages)

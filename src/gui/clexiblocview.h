@@ -24,9 +24,7 @@ class QPrinter;
 
 // What the view needs from outside; the product passes real services, tests their fakes.
 struct ViewSetup {
-    std::filesystem::path programFolder;
-    std::filesystem::path dataFolder;
-    std::filesystem::path earlierFolder; // see platform::ProgramFolders
+    platform::ProgramFolders folders;
     std::unique_ptr<platform::TimerHost> timers; // null: real Qt timers
     // The application's hover bubble near the pointer of the owner's client area; an empty text
     // hides it.

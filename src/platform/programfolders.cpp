@@ -8,6 +8,26 @@
 
 namespace platform {
 
+const std::filesystem::path installedAssetsFromProgram = LEXIBLOC_ASSETS_FROM_PROGRAM;
+const std::filesystem::path installedManualFromProgram = LEXIBLOC_MANUAL_FROM_PROGRAM;
+
+namespace
+{
+
+ProgramFolders withShippedFolders(ProgramFolders folders)
+{
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(folders.programFolder / "resb", ignored)) {
+        folders.assetFolder =
+            (folders.programFolder / installedAssetsFromProgram).lexically_normal();
+        folders.manualFolder =
+            (folders.programFolder / installedManualFromProgram).lexically_normal();
+    }
+    return folders;
+}
+
+} // namespace
+
 bool isWritableFolder(const std::filesystem::path& folder)
 {
     // access(W_OK) answers yes to root on any folder; only a real file creation tells.
@@ -36,7 +56,7 @@ ProgramFolders resolveProgramFolders(
     // A system folder belongs to the package manager even where it can be written (by root):
     // files written there would outlive the package's removal. It is not even probed.
     if (!isSystemFolder(programFolder) && writable(programFolder)) {
-        return {programFolder, programFolder};
+        return withShippedFolders({programFolder, programFolder});
     }
     // The XDG rule: a relative XDG_DATA_HOME is invalid and must be ignored.
     const std::filesystem::path dataHome = xdgDataHome.is_absolute()
@@ -45,7 +65,7 @@ ProgramFolders resolveProgramFolders(
     const std::filesystem::path dataFolder = dataHome / "Lexi-Bloc";
     std::error_code ignored;
     std::filesystem::create_directories(dataFolder, ignored);
-    return {programFolder, dataFolder, programFolder};
+    return withShippedFolders({programFolder, dataFolder, programFolder});
 }
 
 ProgramFolders resolveProgramFolders(const std::filesystem::path& programFolder)

@@ -7,7 +7,7 @@
 namespace platform {
 
 struct ProgramFolders {
-    // The executable's folder: assets ("resb", "sons", "Puzzles", "Liste-de-mots") and manual.
+    // The executable's folder: the voice installer lies beside it.
     std::filesystem::path programFolder;
     // Where the program's own files are written: `programFolder` when it is writable and not a
     // system folder, else the user's data folder (an installed program sits in a folder users
@@ -18,7 +18,17 @@ struct ProgramFolders {
     // chose the folders itself), so that files beside a program run from the build folder are
     // never taken for a child's.
     std::filesystem::path earlierFolder = {};
+    // Where the shipped pictures, sounds, puzzles and word lists ("resb", "sons", "Puzzles",
+    // "Liste-de-mots") and the manual are read. Beside the program in a build folder; an
+    // installed program finds them in the install's share folders, which packagers split off.
+    std::filesystem::path assetFolder = programFolder;
+    std::filesystem::path manualFolder = programFolder;
 };
+
+// Where an installed program's assets and manual lie, relative to its own folder (as laid out by
+// the install rules).
+extern const std::filesystem::path installedAssetsFromProgram;
+extern const std::filesystem::path installedManualFromProgram;
 
 bool isWritableFolder(const std::filesystem::path& folder);
 
@@ -26,7 +36,8 @@ bool isWritableFolder(const std::filesystem::path& folder);
 bool isSystemFolder(const std::filesystem::path& folder);
 
 // `xdgDataHome` and `home` are the environment's values (empty when unset); the fallback folder
-// is created on demand.
+// is created on demand. A program folder holding "resb" holds all its shipped files; any other
+// reads them from the installed layout.
 ProgramFolders resolveProgramFolders(
     const std::filesystem::path& programFolder, const std::filesystem::path& xdgDataHome,
     const std::filesystem::path& home,

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/programfolders.h"
+
 #include <filesystem>
 
-// File names keep the program's historical names. Assets are read from `programFolder`; the
-// program's own files are written in `dataFolder` (the same folder unless it is read-only).
+// File names keep the program's historical names. Assets are read from `assetFolder`; the
+// program's own files are written in `dataFolder` (see platform::ProgramFolders).
 struct Paths {
     std::filesystem::path programFolder;
+    std::filesystem::path assetFolder;
     std::filesystem::path dataFolder;
+    std::filesystem::path manualPath;
     std::filesystem::path traceFilePath;
     std::filesystem::path settingsFilePath;
     std::filesystem::path letterBoardFilePath;
@@ -24,5 +28,4 @@ struct Paths {
 };
 
 // Builds every path from the resolved folders.
-Paths makePaths(const std::filesystem::path& programFolder,
-                const std::filesystem::path& dataFolder);
+Paths makePaths(const platform::ProgramFolders& folders);

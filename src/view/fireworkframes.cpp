@@ -6,11 +6,11 @@
 #include <chrono>
 #include <string>
 
-FireworkFrames loadFireworkFrames(const std::filesystem::path& programFolder)
+FireworkFrames loadFireworkFrames(const std::filesystem::path& assetFolder)
 {
     FireworkFrames frames;
     for (int frame = 0; frame < FireworkFrameCount; ++frame) {
-        const auto path = programFolder / "resb" / ("feu-artifice.bmp" + std::to_string(frame));
+        const auto path = assetFolder / "resb" / ("feu-artifice.bmp" + std::to_string(frame));
         frames[frame] = platform::renderPictureScaled(platform::decodePictureFile(path), 1.0);
     }
     return frames;
@@ -18,12 +18,12 @@ FireworkFrames loadFireworkFrames(const std::filesystem::path& programFolder)
 
 FireworkFrameSource::FireworkFrameSource(Decoder decoder) : decode(std::move(decoder)) {}
 
-void FireworkFrameSource::prepare(const std::filesystem::path& programFolder)
+void FireworkFrameSource::prepare(const std::filesystem::path& assetFolder)
 {
     if (decoded || decoding.valid()) {
         return;
     }
-    decoding = std::async(std::launch::async, decode, programFolder);
+    decoding = std::async(std::launch::async, decode, assetFolder);
 }
 
 const FireworkFrames* FireworkFrameSource::frames()

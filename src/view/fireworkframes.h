@@ -11,9 +11,9 @@
 constexpr int FireworkFrameCount = 11;
 using FireworkFrames = std::array<QImage, FireworkFrameCount>;
 
-// The frames "feu-artifice.bmp0" to "feu-artifice.bmp10" of `programFolder`/resb at their own
+// The frames "feu-artifice.bmp0" to "feu-artifice.bmp10" of `assetFolder`/resb at their own
 // size (the number follows the extension); a missing or unreadable frame stays null, silently.
-FireworkFrames loadFireworkFrames(const std::filesystem::path& programFolder);
+FireworkFrames loadFireworkFrames(const std::filesystem::path& assetFolder);
 
 // The frames only the puzzle's celebration shows: 45 MB once decoded, and a fifth of a second to
 // decode. They are decoded on a thread of their own when the puzzle is opened, so neither the
@@ -21,13 +21,13 @@ FireworkFrames loadFireworkFrames(const std::filesystem::path& programFolder);
 class FireworkFrameSource
 {
 public:
-    using Decoder = std::function<FireworkFrames(const std::filesystem::path& programFolder)>;
+    using Decoder = std::function<FireworkFrames(const std::filesystem::path& assetFolder)>;
 
     // A decoding still under way when the source goes is awaited: it reads the program's files.
     explicit FireworkFrameSource(Decoder decoder = loadFireworkFrames);
 
     // Starts decoding, unless the frames are decoded or being decoded.
-    void prepare(const std::filesystem::path& programFolder);
+    void prepare(const std::filesystem::path& assetFolder);
     // The frames once decoded, null before; never waits.
     const FireworkFrames* frames();
     // Frees the frames. A decoding under way goes on (leaving the puzzle at once must not wait

@@ -28,12 +28,12 @@ const char* IconPictures::fileName(IconPicture icon)
 }
 
 void loadCommandIcons(IconPictures& icons, CommandBar& commandBar,
-                      const std::filesystem::path& programFolder, float iconScale)
+                      const std::filesystem::path& assetFolder, float iconScale)
 {
     commandBar.iconSize = static_cast<int>(NominalIconSize * iconScale);
     for (int index = 0; index < IconPictureCount; ++index) {
         const auto icon = static_cast<IconPicture>(index);
         icons[icon] = platform::renderPictureScaled(
-            platform::decodePictureFile(programFolder / "resb" / IconFiles[index]), iconScale);
+            platform::decodePictureFile(assetFolder / "resb" / IconFiles[index]), iconScale);
     }
 }

@@ -55,8 +55,8 @@ private:
     std::array<QImage, IconPictureCount> pictures;
 };
 
-// Sets `iconSize` = trunc(72 x iconScale) and scales every icon picture of `programFolder`/resb
+// Sets `iconSize` = trunc(72 x iconScale) and scales every icon picture of `assetFolder`/resb
 // by `iconScale`. A file that cannot be opened keeps the picture loaded before; one that opens
 // but does not decode leaves the icon empty. Nothing is reported.
 void loadCommandIcons(IconPictures& icons, CommandBar& commandBar,
-                      const std::filesystem::path& programFolder, float iconScale);
+                      const std::filesystem::path& assetFolder, float iconScale);

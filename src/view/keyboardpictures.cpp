@@ -216,14 +216,14 @@ QString typefaceName(LetterTypeface typeface)
 
 } // namespace
 
-KeyboardPictures loadKeyboardSheets(const std::filesystem::path& programFolder,
+KeyboardPictures loadKeyboardSheets(const std::filesystem::path& assetFolder,
                                     platform::MessageBoxes& messages, LetterTypeface typeface)
 {
     using ScaledSheet = std::array<QImage, ZoomStepCount>;
-    std::filesystem::path folder = programFolder / keyboardSheetFolder(typeface);
+    std::filesystem::path folder = assetFolder / keyboardSheetFolder(typeface);
     SheetFiles files = readSheetFiles(folder);
     const std::filesystem::path defaultFolder =
-        programFolder / keyboardSheetFolder(LetterTypeface::LiberationSans);
+        assetFolder / keyboardSheetFolder(LetterTypeface::LiberationSans);
     if (!files.anyLetterSheet() && folder != defaultFolder) {
         // A typeface whose whole folder is gone (a partial copy, an old installation) is one
         // fault, not twelve, and blank keys would leave the child with nothing to read: the

@@ -56,7 +56,7 @@ public:
     static const char* keypadSheetFileName(int colourScheme);
 
 private:
-    friend KeyboardPictures loadKeyboardSheets(const std::filesystem::path& programFolder,
+    friend KeyboardPictures loadKeyboardSheets(const std::filesystem::path& assetFolder,
                                                platform::MessageBoxes& messages,
                                                LetterTypeface typeface);
     void cutGlyphs();
@@ -75,7 +75,7 @@ private:
 // "resb/opendyslexic" for the others. A value outside the enumeration gives "resb".
 std::filesystem::path keyboardSheetFolder(LetterTypeface typeface);
 
-// Reads the typeface's sheet folder under `programFolder`: the keypad sheets ("MathN.bmp" for
+// Reads the typeface's sheet folder under `assetFolder`: the keypad sheets ("MathN.bmp" for
 // scheme 2, "Math.bmp" for schemes 0 and 1; silently absent when missing or unreadable), then the
 // twelve letter sheets, each one that cannot be opened reported once with
 // " Problème d'ouverture du fichier : %s" and its full path (the loading goes on), then cuts the
@@ -83,6 +83,6 @@ std::filesystem::path keyboardSheetFolder(LetterTypeface typeface);
 // is missing or unreadable), that is said once, with the folder's path, and the Liberation Sans
 // sheets are loaded in its place, their own faults reported as above; a folder that lacks only
 // some sheets is never mixed with another's.
-KeyboardPictures loadKeyboardSheets(const std::filesystem::path& programFolder,
+KeyboardPictures loadKeyboardSheets(const std::filesystem::path& assetFolder,
                                     platform::MessageBoxes& messages,
                                     LetterTypeface typeface = LetterTypeface::LiberationSans);

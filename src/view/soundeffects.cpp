@@ -31,5 +31,5 @@ void playSound(const ProgramState& state, platform::SoundPlayer& player, int num
     if (effectsMuted != 0) {
         return;
     }
-    player.play(state.paths.programFolder / "sons" / fileName);
+    player.play(state.paths.assetFolder / "sons" / fileName);
 }

@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     platform::makeSystemLocaleFrench();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vocalsetup"));
-    QApplication::setDesktopFileName(QStringLiteral("lexi-bloc"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.lexi_bloc.lexibloc"));
     platform::installFrenchTranslations(app);
     // Lexi-Bloc's icon lies beside both programs.
     QApplication::setWindowIcon(

@@ -16,7 +16,7 @@ const std::filesystem::path AppFolder = LEXIBLOC_APP_DIR;
 TEST(PlaySound, EachNumberPlaysItsFileFromTheSoundFolder)
 {
     ProgramState state;
-    state.paths.programFolder = "/opt/lexi-bloc";
+    state.paths.assetFolder = "/opt/lexi-bloc";
     CapturingSoundPlayer player;
     for (const int number : {0, 1, 2, 4}) {
         playSound(state, player, number);

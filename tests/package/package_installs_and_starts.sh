@@ -1,62 +1,88 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The packaged program as a user meets it: the package unpacked into a scratch root, the
-# installed tree made unwritable as a system install is, and the program started through the
-# installed launcher by an ordinary user with a fresh home. Its window shows; quitting from its
-# icon ends it with status 0; its files (trace, saved board) are in that user's data folder and
-# nothing in the installed tree has changed.
-# Usage (under Xvfb): package_installs_and_starts.sh <folder of the package built by
-# package_builds.sh>
+# The packages as a family meets them: installed on this machine by apt, the program started
+# through the menu's command by an ordinary user with a fresh home. Its window shows, alone (a
+# missing picture or sound would bring a message); a ticked choice is kept; quitting from its
+# icon ends it with status 0; its files are in that user's data folder and the installed files
+# are as dpkg installed them. Then the packages are removed and purged, and nothing of theirs is
+# left on the machine.
+# Usage (under Xvfb, as root): package_installs_and_starts.sh <folder of the packages built by
+# package_builds.sh> <version>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/desktop.sh"
 fail() { echo "FAIL: $*"; exit 1; }
-packages=("$1"/lexi-bloc_*.deb)
-[ ${#packages[@]} -eq 1 ] && [ -f "${packages[0]}" ] || fail "not one package in $1"
-deb=${packages[0]}
+packages=$1 version=$2
+arch=$(dpkg --print-architecture)
+debs=("$packages/lexi-bloc_${version}_$arch.deb" "$packages/lexi-bloc-data_${version}_all.deb")
+for deb in "${debs[@]}"; do
+    [ -f "$deb" ] || fail "no $(basename "$deb") in $packages"
+done
+if [ "$(id -u)" -ne 0 ]; then
+    echo "SKIP: installing packages needs root"
+    exit 77
+fi
+# Engineers' suites on one machine, and a family's own copy, must not meet in the package
+# database: one test at a time, and none over a Lexi-Bloc installed by hand.
+exec {lock}>/tmp/lexi-bloc-package-test.lock
+flock "$lock"
+installed() { dpkg-query -W -f='${db:Status-Abbrev}' "$1" 2>/dev/null | grep -q '^.[^n]'; }
+for package in lexi-bloc lexi-bloc-data; do
+    if installed "$package"; then
+        echo "SKIP: $package is installed on this machine; the test would replace it"
+        exit 77
+    fi
+done
 
 work=$(mktemp -d)
 scratch_paths+=("$work")
-# The read-only tree must be made writable again before clean_up can remove it; the status the
-# test ended with is handed on to clean_up as its $?.
-restore_and_clean_up() {
+apt_get() {
+    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -y -q \
+        --no-install-recommends "$@"
+}
+# Removed packages are no longer in apt's lists: dpkg purges them, once the package database is
+# free (another install on the machine may hold it a while).
+purge() { dpkg --purge lexi-bloc lexi-bloc-data >>"$work/purge.log" 2>&1; }
+# Whatever happens, the machine is left without the packages.
+purge_and_clean_up() {
     local status=$?
     set +e
-    chmod -R u+w "$work" 2>/dev/null
+    installed lexi-bloc-data && wait_until 300 purge
     (exit "$status")
     clean_up
 }
-trap restore_and_clean_up EXIT
+trap purge_and_clean_up EXIT
 
-root=$work/root
+# apt's sandbox user must read the packages: a copy in a folder of its own.
+mkdir -m 755 "$work/debs"
+cp "${debs[@]}" "$work/debs/"
+chmod 644 "$work"/debs/*.deb
+apt_get install "$work"/debs/*.deb >"$work/install.log" 2>&1 \
+    || { cat "$work/install.log"; fail "apt could not install the packages"; }
+# What the packages installed, files and folders: all must be gone after the purge.
+dpkg-query -L lexi-bloc lexi-bloc-data | grep -vx '/\.' | sort -u >"$work/installed-paths"
+
 home=$work/home
 data=$home/.local/share/Lexi-Bloc
-dpkg -x "$deb" "$root"
 mkdir -p "$home" "$work/runtime"
 chmod 755 "$work"
 chmod 700 "$work/runtime"
-
 # The X server's cookie goes with the user, who may not read the one of xvfb-run.
 [ -r "${XAUTHORITY:-}" ] || fail "no X authority file (run under xvfb-run)"
 cp "$XAUTHORITY" "$home/.Xauthority"
-# Root writes anywhere, whatever the modes: as root the program runs as "nobody", who owns the
-# home and nothing of the installed tree; anyone else gets a tree without write permission.
-run_as=()
-if [ "$(id -u)" -eq 0 ]; then
-    chown -R nobody: "$home" "$work/runtime"
-    run_as=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
-fi
-chmod -R a-w "$root"
+chown -R nobody: "$home" "$work/runtime"
 
-# Everything the installed tree holds, with sizes, modes and times: a file written, removed or
-# replaced there, even for a moment (a probe of writability), changes a folder's time.
-tree_state() { find "$root" -printf '%P %y %m %s %T@\n' | sort; }
+# The program's folders, with sizes, modes and times: a file written, removed or replaced there,
+# even for a moment (a probe of writability), changes a folder's time.
+program_folders=(/usr/lib/*/lexi-bloc /usr/share/lexi-bloc /usr/share/doc/lexi-bloc)
+tree_state() { find "${program_folders[@]}" -printf '%p %y %m %s %T@\n' | sort; }
 tree_state >"$work/tree.before"
 
 start_window_manager
 # Only what a desktop session gives: no XDG_DATA_HOME, so the default ~/.local/share applies.
-"${run_as[@]}" env -i DISPLAY="$DISPLAY" XAUTHORITY="$home/.Xauthority" HOME="$home" \
+setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups \
+    env -i DISPLAY="$DISPLAY" XAUTHORITY="$home/.Xauthority" HOME="$home" \
     XDG_RUNTIME_DIR="$work/runtime" PATH=/usr/bin:/bin LANG=C.UTF-8 \
-    "$root/usr/bin/lexi-bloc" >"$work/program.log" 2>&1 &
+    lexi-bloc >"$work/program.log" 2>&1 &
 pid=$!
 pids+=("$pid")
 
@@ -67,21 +93,19 @@ if [ -z "$window" ]; then
 fi
 if ! wait_for_startup "$data"; then
     cat "$work/program.log"
-    tree_state >"$work/tree.after"
-    diff "$work/tree.before" "$work/tree.after" \
-        && fail "no start-up traced in $data" \
-        || fail "the program wrote into its installed tree (lines above), not into $data"
+    fail "no start-up traced in $data"
 fi
 
 # A choice ticked in the configuration panel is kept at once, and quitting from the door icon
-# keeps the board: writes an installed program must not attempt beside itself. The icons are
-# placed from the right edge of the frame, which the deferred start-up fits to the default board
-# (1200 x 840).
+# keeps the board. The icons are placed from the right edge of the frame, which the deferred
+# start-up fits to the default board (1200 x 840).
 is_fitted() {
     read -r left top width height < <(geometry "$window")
     [ "${width}x$height" = "1200x840" ]
 }
 wait_until 30 is_fitted || fail "window is ${width}x$height, not fitted to 1200x840"
+windows=$(visible_windows 5 | wc -l)
+[ "$windows" -eq 1 ] || fail "$windows windows named Lexi-Bloc: a message over the board"
 click $((width - 200)) 23
 panel=$(window_matching '^Configuration$') || fail "no configuration panel"
 click_in "$panel" 40 33 # "Placement automatique sur clic"
@@ -95,11 +119,28 @@ wait_for_exit || fail "the program did not end after its quit question"
 
 tree_state >"$work/tree.after"
 if ! diff "$work/tree.before" "$work/tree.after"; then
-    fail "the program changed its installed tree (lines above: before <, after >)"
+    fail "the program changed its installed folders (lines above: before <, after >)"
 fi
+dpkg --verify lexi-bloc lexi-bloc-data || fail "installed files differ from the packages' (above)"
 echo "files written by the installed program, all in the user's data folder:"
 (cd "$data" && find . -type f | sort)
 for file in debug.txt defaut; do
     [ -s "$data/$file" ] || fail "no $file in $data"
 done
-echo "the installed program started, wrote only to $data and ended with status 0"
+
+apt_get remove lexi-bloc lexi-bloc-data >"$work/remove.log" 2>&1 \
+    || { cat "$work/remove.log"; fail "apt could not remove the packages"; }
+! command -v lexi-bloc >/dev/null || fail "lexi-bloc is still a command after the removal"
+wait_until 300 purge || { cat "$work/purge.log"; fail "dpkg could not purge the packages"; }
+for package in lexi-bloc lexi-bloc-data; do
+    ! installed "$package" || fail "$package is still known to dpkg after the purge"
+done
+# Folders shared with other packages (/usr/share/man/fr, the icon theme's) stay; nothing else.
+left=()
+while IFS= read -r path; do
+    if [ -e "$path" ] && { [ ! -d "$path" ] || [ -z "$(dpkg -S "$path" 2>/dev/null)" ]; }; then
+        left+=("$path")
+    fi
+done <"$work/installed-paths"
+[ ${#left[@]} -eq 0 ] || fail "left on the machine after the purge: ${left[*]}"
+echo "the installed program started, wrote only to $data, ended with status 0, and its packages purged without a trace"

@@ -12,8 +12,8 @@ ViewFixture::ViewFixture(ViewOptions options)
         data.write(name, bytes);
     }
     ViewSetup setup;
-    setup.programFolder = options.programFolder.empty() ? data.path() : options.programFolder;
-    setup.dataFolder = data.path();
+    setup.folders = {options.programFolder.empty() ? data.path() : options.programFolder,
+                     data.path()};
     auto fakeTimers = std::make_unique<FakeTimerHost>();
     timers = fakeTimers.get();
     setup.timers = std::move(fakeTimers);

@@ -41,7 +41,7 @@ COpenList2::COpenList2(WordListEditing& lists, platform::FileDialogs dialogs, QW
     setPalette(background);
     setAutoFillBackground(true);
     // The check boxes sit beside the pictures of the icons they hide.
-    const std::filesystem::path pictures = lists.paths().programFolder / "resb";
+    const std::filesystem::path pictures = lists.paths().assetFolder / "resb";
     ui->helpPicture->setPixmap(QPixmap(platform::dialogPath(pictures / "wizard.bmp")));
     ui->solutionPicture->setPixmap(QPixmap(platform::dialogPath(pictures / "Solution.bmp")));
     connect(ui->openButton, &QPushButton::clicked, this, &COpenList2::OnOpenList);

@@ -333,8 +333,8 @@ TEST(Program, AnExerciseOpenedInPartIsSavedOverItselfOnlyWhenTheTeacherSaysSo)
     }
 }
 
-// No application for PDF files, or no manual beside the program: the icon says where the
-// manual is (or should be) rather than doing nothing.
+// No application for PDF files, or no manual in its folder: the icon says where the manual is
+// (or should be) rather than doing nothing. Installed, that folder is not the program's.
 TEST(Program, TheManualIconSaysWhereTheManualIsWhenItCannotOpenIt)
 {
     const struct {
@@ -349,15 +349,15 @@ TEST(Program, TheManualIconSaysWhereTheManualIsWhenItCannotOpenIt)
         {"no manual", false, true, "Le mode d'emploi est introuvable"},
     };
     for (const auto& c : cases) {
-        TempFolder programFolder;
+        TempFolder manualFolder;
         TempFolder dataFolder;
-        const std::filesystem::path manual = programFolder.path() / "Documentation-Lexi-Bloc.pdf";
+        const std::filesystem::path manual = manualFolder.path() / "Documentation-Lexi-Bloc.pdf";
         if (c.manualThere) {
-            programFolder.write("Documentation-Lexi-Bloc.pdf", "%PDF-1.4");
+            manualFolder.write("Documentation-Lexi-Bloc.pdf", "%PDF-1.4");
         }
         std::vector<std::filesystem::path> opened;
         TestProgram test(dataFolder.path(), nullptr, std::nullopt, [&](ProgramSetup& setup) {
-            setup.folders.programFolder = programFolder.path();
+            setup.folders.manualFolder = manualFolder.path();
             setup.openDocument = [&](const std::filesystem::path& document,
                                      const std::function<void()>& failed) {
                 opened.push_back(document);

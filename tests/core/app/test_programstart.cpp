@@ -130,8 +130,9 @@ TEST(Startup, ReadOnlyTraceFolderIsSkippedSilently)
 {
     TempFolder folder;
     const auto missing = folder.path() / "no" / "such" / "folder";
-    TestProgram test(missing, nullptr, std::nullopt,
-                     [&missing](ProgramSetup& setup) { setup.folders.programFolder = missing; });
+    TestProgram test(missing, nullptr, std::nullopt, [&missing](ProgramSetup& setup) {
+        setup.folders = {missing, missing};
+    });
     EXPECT_FALSE(std::filesystem::exists(missing / "debug.txt"));
     EXPECT_EQ(test.program->state().tileSet.keyCount, 41);
 }
@@ -164,8 +165,9 @@ struct EarlierProgramFolder {
         for (const auto& asset : std::filesystem::directory_iterator(LEXIBLOC_APP_DIR)) {
             std::filesystem::create_symlink(asset.path(), folder.path() / asset.path().filename());
         }
-        TestProgram first(folder.path(), nullptr, std::nullopt,
-                          [this](ProgramSetup& setup) { setup.folders.programFolder = folder.path(); });
+        TestProgram first(folder.path(), nullptr, std::nullopt, [this](ProgramSetup& setup) {
+            setup.folders = {folder.path(), folder.path()};
+        });
         first.program->state().exercise.editorText = "chat";
         applyText(first.program->state(), "chat");
         first.program->command(CommandIcon::ModuleMath); // keeps the French board
@@ -183,8 +185,7 @@ TEST(Startup, OwnFilesLeftInTheProgramFolderCarryOnInTheDataFolder)
     data.write("defautm", "$2\r\n$X10\r\n$Y5\r\n#0\r\n1+1"); // the data folder's own wins
     {
         TestProgram test(data.path(), nullptr, std::nullopt, [&](ProgramSetup& setup) {
-            setup.folders.programFolder = earlier.folder.path();
-            setup.folders.earlierFolder = earlier.folder.path();
+            setup.folders = {earlier.folder.path(), data.path(), earlier.folder.path()};
         });
         test.program->start();
         test.timers->fire(DeferredStartupTimer);
@@ -206,7 +207,7 @@ TEST(Startup, OwnFilesLeftInTheProgramFolderCarryOnInTheDataFolder)
     // program once ran from): what lies beside the program is not the child's.
     TempFolder fresh;
     TestProgram test(fresh.path(), nullptr, std::nullopt, [&](ProgramSetup& setup) {
-        setup.folders.programFolder = earlier.folder.path();
+        setup.folders = {earlier.folder.path(), fresh.path()};
     });
     test.program->start();
     test.timers->fire(DeferredStartupTimer);

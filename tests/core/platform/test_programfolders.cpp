@@ -75,6 +75,37 @@ TEST(ProgramFolders, UnsetOrRelativeXdgDataHomeFallsBackToLocalShare)
     }
 }
 
+// A build folder (or a tree run in place) holds its assets and manual; an installed program
+// reads them from the share folders, wherever the program folder is and whoever writes it.
+TEST(ProgramFolders, ShippedFilesAreBesideTheProgramOnlyWhereItHoldsThem)
+{
+    for (const bool writable : {true, false}) {
+        SCOPED_TRACE(writable ? "writable" : "read-only");
+        TempFolder prefix;
+        TempFolder dataHome;
+        const std::filesystem::path built = prefix.path() / "build" / "app";
+        const std::filesystem::path installed = prefix.path() / "lib" / "lexi-bloc";
+        std::filesystem::create_directories(built / "resb");
+        std::filesystem::create_directories(installed);
+        const auto answer = [writable](const std::filesystem::path&) { return writable; };
+
+        const auto inBuild = platform::resolveProgramFolders(built, dataHome.path(), "", answer);
+        EXPECT_EQ(inBuild.assetFolder, built);
+        EXPECT_EQ(inBuild.manualFolder, built);
+
+        const auto inInstall =
+            platform::resolveProgramFolders(installed, dataHome.path(), "", answer);
+        EXPECT_EQ(inInstall.programFolder, installed) << "the voice installer lies beside it";
+        EXPECT_EQ(inInstall.assetFolder,
+                  (installed / platform::installedAssetsFromProgram).lexically_normal());
+        EXPECT_EQ(inInstall.manualFolder,
+                  (installed / platform::installedManualFromProgram).lexically_normal());
+        EXPECT_NE(inInstall.assetFolder, installed);
+        EXPECT_TRUE(inInstall.assetFolder.string().starts_with(prefix.path().string()))
+            << inInstall.assetFolder << " is outside the install";
+    }
+}
+
 TEST(ProgramFolders, WritableProbeTellsRealFolders)
 {
     TempFolder folder;

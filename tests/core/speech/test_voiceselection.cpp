@@ -126,7 +126,7 @@ struct TracedState {
 
     TracedState()
     {
-        state.paths = makePaths(folder.path(), folder.path());
+        state.paths = makePaths({folder.path(), folder.path()});
         platform::beginTraceFile(state.paths.traceFilePath, "Start test \n");
     }
 };
