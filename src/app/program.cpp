@@ -139,6 +139,7 @@ bool Program::animationNeeded() const
 // handed over for repainting.
 QRegion Program::finish()
 {
+    keepSheetsShown();
     if (timersStarted && !timerHost->isRunning(AnimationTimer) && animationNeeded()) {
         timerHost->start(AnimationTimer, 50);
     }
@@ -153,6 +154,17 @@ QRegion Program::finish()
         }
     }
     return std::exchange(programState->damage, QRegion());
+}
+
+// Before the frame is prepared, so that a new zoom or colour scheme appears in its own pictures
+// in the very frame that shows it: never a key without its letter.
+void Program::keepSheetsShown()
+{
+    const KeyboardState& keys = programState->keys;
+    loadedPictures.keyboard.keep(KeptSheets::onScreen(keys.zoomIndex,
+                                                      zoomStepShown(keys.zoomIndex, deviceScale),
+                                                      keys.colourScheme),
+                                 *messageBoxes);
 }
 
 QRegion Program::press(QPoint point, int buttons)

@@ -217,6 +217,7 @@ void CLexiBlocView::fitFrame(QSize clientSize)
     }
     // A hidden frame gets its resize event only when shown: the program hears of it now.
     fit = fitToWindow();
+    lexiBloc.setDeviceScale(fit.factor * devicePixelRatioF());
     update(fit.windowRegion(lexiBloc.resize(fit.sceneSize, isVisible())));
 }
 
@@ -257,6 +258,7 @@ QRegion CLexiBlocView::refit()
         return {};
     }
     fit = newFit;
+    lexiBloc.setDeviceScale(fit.factor * devicePixelRatioF());
     backBuffer = QImage();
     return fit.windowRegion(lexiBloc.resize(fit.sceneSize, isVisible()));
 }
@@ -453,6 +455,7 @@ bool CLexiBlocView::eventFilter(QObject* watched, QEvent* event)
 void CLexiBlocView::resizeEvent(QResizeEvent* event)
 {
     fit = fitToWindow();
+    lexiBloc.setDeviceScale(fit.factor * devicePixelRatioF());
     backBuffer = QImage();
     update(fit.windowRegion(lexiBloc.resize(fit.sceneSize, isVisible())));
     QWidget::resizeEvent(event);

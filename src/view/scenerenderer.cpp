@@ -7,6 +7,7 @@
 #include "state/programstate.h"
 #include "view/commandicons.h"
 #include "view/drawinghelpers.h"
+#include "view/keyboardpictures.h"
 #include "view/keyboardsheetgrid.h"
 #include "view/letterinks.h"
 #include "view/scenepictures.h"
@@ -189,22 +190,9 @@ private:
         drawDownSmoothly(QRectF(cell), image, image.rect());
     }
 
-    // The zoom step whose glyphs come nearest the device pixels a glyph of `zoomIndex` covers;
-    // never a smaller one, whose letters would be stretched back up.
     int nearestZoomShown(int zoomIndex) const
     {
-        const double deviceScale = target.deviceTransform().m11();
-        if (deviceScale <= 1.0) {
-            return zoomIndex;
-        }
-        const double wanted = keyboardZoom(zoomIndex) * deviceScale;
-        int nearest = zoomIndex;
-        for (int step = zoomIndex + 1; step < keyboardsheet::ZoomStepCount; ++step) {
-            if (std::abs(keyboardZoom(step) - wanted) < std::abs(keyboardZoom(nearest) - wanted)) {
-                nearest = step;
-            }
-        }
-        return nearest;
+        return zoomStepShown(zoomIndex, target.deviceTransform().m11());
     }
 
     // A key of the keyboard, copied from the sheet of the zoom nearest its shown size (see
