@@ -169,6 +169,7 @@ void Program::keepSheetsShown()
 
 QRegion Program::press(QPoint point, int buttons)
 {
+    wakeHoverTimer();
     ProgramState& s = *programState;
     // The child has acted: the bubble goes, and comes back only after a new rest, with the text
     // of what the press left under the pointer.
@@ -192,6 +193,7 @@ QRegion Program::press(QPoint point, int buttons)
 
 QRegion Program::doubleClick(QPoint point, int buttons)
 {
+    wakeHoverTimer();
     ProgramState& s = *programState;
     s.pointer.buttonDown = 1;
     s.pointer.buttons = buttons;
@@ -204,6 +206,7 @@ QRegion Program::doubleClick(QPoint point, int buttons)
 
 QRegion Program::move(QPoint point, int buttons)
 {
+    wakeHoverTimer();
     PointerState& pointer = programState->pointer;
     pointer.buttons = buttons;
     pointer.mousePosition = point;
@@ -224,6 +227,13 @@ void Program::pointerLeft()
     pointer.hoverText.clear();
     pointer.lastHoverText.clear();
     hideBubble();
+}
+
+void Program::wakeHoverTimer()
+{
+    if (timersStarted && !timerHost->isRunning(HoverTimer)) {
+        timerHost->start(HoverTimer, 500);
+    }
 }
 
 void Program::showBubble()
@@ -249,6 +259,7 @@ void Program::hideBubble()
 
 QRegion Program::release(QPoint point)
 {
+    wakeHoverTimer();
     ProgramState& s = *programState;
     s.pointer.buttonDown = 0;
     s.pointer.buttons = 0;
@@ -294,6 +305,12 @@ QRegion Program::tick(int timerId)
         case BubbleStep::Keep:
             break;
         }
+        // Off the icons, with the bubble of the icon it rests on already shown, or under a
+        // dialog, a still pointer leaves the next tick nothing to do: the timer sleeps until the
+        // next input rather than waking the program twice a second.
+        if (dialogOpen || textNow.empty() || s.pointer.bubbleText == textNow) {
+            timerHost->kill(HoverTimer);
+        }
         break;
     }
     default:
@@ -308,6 +325,7 @@ QRegion Program::tick(int timerId)
 
 QRegion Program::resize(QSize clientSize, bool reapplyText)
 {
+    wakeHoverTimer(); // the icons may have moved under the pointer
     ProgramState& s = *programState;
     rewardPlayback
         .cutShort(); // its pictures no longer match the window; the congratulation still comes
@@ -397,6 +415,7 @@ void Program::endIconFeedback()
 
 QRegion Program::command(CommandIcon icon)
 {
+    wakeHoverTimer(); // the icon's text may change under a still pointer
     if (const CommandHandler handler = genericCommand(icon)) {
         (this->*handler)();
     } else {

@@ -193,6 +193,8 @@ private:
     void repaint(const QRegion& area);
     void runDeferredStartup();
     void startIconFeedback(const std::vector<CommandIcon>& pressed);
+    // Input came: the hover timer watches the pointer again (see the hover tick).
+    void wakeHoverTimer();
     void showBubble();
     void hideBubble();
     void endIconFeedback();
