@@ -4,10 +4,9 @@
 namespace platform
 {
 
-// Hands the memory the allocator keeps after large frees back to the system. Pictures decoded on
-// several threads leave megabytes in each thread's own allocation arena, free but still counted
-// against the program, long after the threads have ended. Does nothing where the C library keeps
-// no such arenas.
+// Hands the memory the allocator keeps after large frees back to the system. The full-size pictures
+// freed once they are scaled leave megabytes in the allocator's arenas, free but still counted
+// against the program for the rest of the run. Does nothing where the C library has no such call.
 void returnFreedMemory();
 
 } // namespace platform

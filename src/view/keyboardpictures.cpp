@@ -7,12 +7,9 @@
 #include "platform/regularfile.h"
 #include "view/letterinks.h"
 
-#include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <optional>
 #include <QBuffer>
-#include <thread>
 
 namespace
 {
@@ -207,8 +204,7 @@ std::filesystem::path keyboardSheetFolder(LetterTypeface typeface)
     return "resb";
 }
 
-// The bytes of the sheets to decode, read on the calling thread; nothing where a file cannot be
-// read. Only plain bytes cross to the decoding threads.
+// The bytes of the sheets to decode; nothing where a file cannot be read.
 struct KeyboardPictures::SheetFiles {
     std::optional<QByteArray> keypads[2]; // schemes 0 (and 1) and 2
     std::optional<QByteArray> letters[ColourSchemes][Variants];
@@ -253,29 +249,17 @@ struct SheetJob {
     ScaledSheet scaled;
 };
 
-// At most a few threads, whatever the machine: the start of a program for children is no reason
-// to wake every core, and each thread keeps an allocation arena of its own.
-constexpr std::size_t MostDecodingThreads = 4;
-
+// On the calling thread: Qt spreads the smooth scaling over its own threads already, and the rest
+// (reading, copying, touching fresh pages) is no faster split up; measured, four decoding threads
+// gave the child no earlier window than one, and each would keep an allocation arena of its own.
 void decodeAndScale(std::vector<SheetJob>& jobs)
 {
-    std::atomic<std::size_t> next{0};
-    auto work = [&jobs, &next] {
-        for (std::size_t index = next++; index < jobs.size(); index = next++) {
-            SheetJob& job = jobs[index];
-            QBuffer buffer(&job.bytes);
-            buffer.open(QIODevice::ReadOnly);
-            job.scaled = scaleForZooms(platform::decodePicture(buffer), job.zooms);
-            job.bytes = QByteArray();
-        }
-    };
-    // The calling thread decodes too, rather than waiting idle. QImage work is reentrant.
-    std::vector<std::jthread> helpers;
-    const std::size_t threads = std::min(jobs.size(), MostDecodingThreads);
-    for (std::size_t helper = 1; helper < threads; ++helper) {
-        helpers.emplace_back(work);
+    for (SheetJob& job : jobs) {
+        QBuffer buffer(&job.bytes);
+        buffer.open(QIODevice::ReadOnly);
+        job.scaled = scaleForZooms(platform::decodePicture(buffer), job.zooms);
+        job.bytes = QByteArray();
     }
-    work();
 }
 
 constexpr std::size_t LetterSheetCount =
