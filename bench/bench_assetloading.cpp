@@ -15,7 +15,42 @@ namespace
 
 const std::filesystem::path AppFolder = LEXIBLOC_APP_DIR;
 
-// Decode the 14 sheets, scale each to the 5 zoom steps, cut the 2,640-entry glyph table.
+// What the start decodes: the four letter sheets and the keypad of zoom 1 in blue, scaled to that
+// zoom, and the glyph table cut from them.
+void KeyboardSheetsOnScreen(benchmark::State& state)
+{
+    SilentMessages messages;
+    for (auto _ : state) {
+        KeyboardPictures pictures = loadKeyboardSheets(
+            AppFolder, messages, LetterTypeface::LiberationSans, KeptSheets::onScreen(0, 0, 0));
+        benchmark::DoNotOptimize(pictures.glyphHandle(0, 0, 3, 40));
+    }
+}
+BENCHMARK(KeyboardSheetsOnScreen)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+// A new zoom chosen: its five sheets decoded, the old ones let go.
+void KeyboardZoomChange(benchmark::State& state)
+{
+    SilentMessages messages;
+    KeyboardPictures pictures = loadKeyboardSheets(
+        AppFolder, messages, LetterTypeface::LiberationSans, KeptSheets::onScreen(0, 0, 0));
+    int zoomIndex = 0;
+    for (auto _ : state) {
+        zoomIndex = zoomIndex == 0 ? 2 : 0;
+        pictures.keep(KeptSheets::onScreen(zoomIndex, zoomIndex, 0), messages);
+        benchmark::DoNotOptimize(pictures.glyphHandle(zoomIndex, 0, 3, 40));
+    }
+}
+BENCHMARK(KeyboardZoomChange)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+// Every sheet at every zoom, as the program once decoded at start: 14 sheets, 5 zoom steps each,
+// the 2,640-entry glyph table.
 void KeyboardSheets(benchmark::State& state)
 {
     SilentMessages messages;
@@ -56,7 +91,8 @@ void AllStartupPictures(benchmark::State& state)
     SilentMessages messages;
     CommandBar commandBar;
     for (auto _ : state) {
-        KeyboardPictures pictures = loadKeyboardSheets(AppFolder, messages);
+        KeyboardPictures pictures = loadKeyboardSheets(
+            AppFolder, messages, LetterTypeface::LiberationSans, KeptSheets::onScreen(0, 0, 0));
         IconPictures icons;
         loadCommandIcons(icons, commandBar, AppFolder, 0.5F);
         benchmark::DoNotOptimize(pictures.glyphHandle(0, 0, 0, 0));

@@ -139,6 +139,7 @@ bool Program::animationNeeded() const
 // handed over for repainting.
 QRegion Program::finish()
 {
+    keepSheetsShown();
     if (timersStarted && !timerHost->isRunning(AnimationTimer) && animationNeeded()) {
         timerHost->start(AnimationTimer, 50);
     }
@@ -155,8 +156,20 @@ QRegion Program::finish()
     return std::exchange(programState->damage, QRegion());
 }
 
+// Before the frame is prepared, so that a new zoom or colour scheme appears in its own pictures
+// in the very frame that shows it: never a key without its letter.
+void Program::keepSheetsShown()
+{
+    const KeyboardState& keys = programState->keys;
+    loadedPictures.keyboard.keep(KeptSheets::onScreen(keys.zoomIndex,
+                                                      zoomStepShown(keys.zoomIndex, deviceScale),
+                                                      keys.colourScheme),
+                                 *messageBoxes);
+}
+
 QRegion Program::press(QPoint point, int buttons)
 {
+    wakeHoverTimer();
     ProgramState& s = *programState;
     // The child has acted: the bubble goes, and comes back only after a new rest, with the text
     // of what the press left under the pointer.
@@ -180,6 +193,7 @@ QRegion Program::press(QPoint point, int buttons)
 
 QRegion Program::doubleClick(QPoint point, int buttons)
 {
+    wakeHoverTimer();
     ProgramState& s = *programState;
     s.pointer.buttonDown = 1;
     s.pointer.buttons = buttons;
@@ -192,6 +206,7 @@ QRegion Program::doubleClick(QPoint point, int buttons)
 
 QRegion Program::move(QPoint point, int buttons)
 {
+    wakeHoverTimer();
     PointerState& pointer = programState->pointer;
     pointer.buttons = buttons;
     pointer.mousePosition = point;
@@ -212,6 +227,13 @@ void Program::pointerLeft()
     pointer.hoverText.clear();
     pointer.lastHoverText.clear();
     hideBubble();
+}
+
+void Program::wakeHoverTimer()
+{
+    if (timersStarted && !timerHost->isRunning(HoverTimer)) {
+        timerHost->start(HoverTimer, 500);
+    }
 }
 
 void Program::showBubble()
@@ -237,6 +259,7 @@ void Program::hideBubble()
 
 QRegion Program::release(QPoint point)
 {
+    wakeHoverTimer();
     ProgramState& s = *programState;
     s.pointer.buttonDown = 0;
     s.pointer.buttons = 0;
@@ -282,6 +305,12 @@ QRegion Program::tick(int timerId)
         case BubbleStep::Keep:
             break;
         }
+        // Off the icons, with the bubble of the icon it rests on already shown, or under a
+        // dialog, a still pointer leaves the next tick nothing to do: the timer sleeps until the
+        // next input rather than waking the program twice a second.
+        if (dialogOpen || textNow.empty() || s.pointer.bubbleText == textNow) {
+            timerHost->kill(HoverTimer);
+        }
         break;
     }
     default:
@@ -296,6 +325,7 @@ QRegion Program::tick(int timerId)
 
 QRegion Program::resize(QSize clientSize, bool reapplyText)
 {
+    wakeHoverTimer(); // the icons may have moved under the pointer
     ProgramState& s = *programState;
     rewardPlayback
         .cutShort(); // its pictures no longer match the window; the congratulation still comes
@@ -388,6 +418,7 @@ void Program::endIconFeedback()
 
 QRegion Program::command(CommandIcon icon)
 {
+    wakeHoverTimer(); // the icon's text may change under a still pointer
     if (const CommandHandler handler = genericCommand(icon)) {
         (this->*handler)();
     } else {

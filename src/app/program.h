@@ -122,6 +122,10 @@ public:
     // The client area now has `clientSize`; with `reapplyText` the board text is laid out again
     // on the moved cells (not before the window is first shown).
     QRegion resize(QSize clientSize, bool reapplyText);
+    // How many device pixels one of the scene's pixels spans (the window's fit times the screen's
+    // density): keys shown larger are drawn from the sheets of a larger zoom, decoded by the next
+    // entry point.
+    void setDeviceScale(double devicePixelsPerPixel) { deviceScale = devicePixelsPerPixel; }
     // The cells of the word the voice has reached become the ones outlined. Returns the area to
     // repaint; nothing when the voice has not moved since.
     QRegion showHeardWord();
@@ -183,10 +187,14 @@ private:
     void drawScene(QPainter& target, std::optional<ColorRef> paper = std::nullopt) const;
     QImage sceneImage() const;
     QRegion finish();
+    // Decodes the keyboard sheets the frame is about to need, and lets go of the others.
+    void keepSheetsShown();
     bool animationNeeded() const;
     void repaint(const QRegion& area);
     void runDeferredStartup();
     void startIconFeedback(const std::vector<CommandIcon>& pressed);
+    // Input came: the hover timer watches the pointer again (see the hover tick).
+    void wakeHoverTimer();
     void showBubble();
     void hideBubble();
     void endIconFeedback();
@@ -228,6 +236,7 @@ private:
     std::unique_ptr<PuzzlePanelChoices> puzzlePanel;            // made with the puzzle's mode
     bool startupDone = false;
     bool timersStarted = false; // the window exists: the animation timer may run
+    double deviceScale = 1.0;
     // Parent of the desktop's answers still awaited; last, so that it goes first and no answer
     // reaches a program half destroyed.
     QObject documentQueries;

@@ -89,8 +89,8 @@ void SettingsChoices::chooseTypeface(LetterTypeface typeface)
         return;
     }
     s.readingAids.typeface = typeface;
-    services.pictures.keyboard =
-        loadKeyboardSheets(s.paths.assetFolder, services.messages, typeface);
+    services.pictures.keyboard = loadKeyboardSheets(s.paths.assetFolder, services.messages,
+                                                    typeface, services.pictures.keyboard.kept());
     services.kept.saveReadingAids();
     services.editor.typefaceChanged();
     s.damage += wholeClient(s.board);

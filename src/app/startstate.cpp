@@ -48,8 +48,11 @@ std::unique_ptr<ProgramState> buildStartState(const platform::ProgramFolders& fo
     trace(s, "dlgconfigP\n");
     trace(s, "InitBitmap\n");
     if (loading) {
-        loading->pictures.keyboard =
-            loadKeyboardSheets(s.paths.assetFolder, loading->messages, s.readingAids.typeface);
+        // Only the zoom and colours the keyboard is about to be built in: the others are
+        // decoded when the child chooses them.
+        loading->pictures.keyboard = loadKeyboardSheets(
+            s.paths.assetFolder, loading->messages, s.readingAids.typeface,
+            KeptSheets::onScreen(s.panel.zoomIndex, s.panel.zoomIndex, s.panel.colourIndex));
     }
     trace(s, "OpenB\n");
     if (loading) {

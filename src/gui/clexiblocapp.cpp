@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QTimer>
 
 CLexiBlocApp::CLexiBlocApp(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -21,9 +22,7 @@ CLexiBlocApp::~CLexiBlocApp() = default;
 
 std::optional<int> CLexiBlocApp::InitInstance()
 {
-    const auto folders =
-        platform::resolveProgramFolders(applicationDirPath().toStdString());
-    setWindowIcon(QIcon(QString::fromStdString((folders.assetFolder / "lexi-bloc.png").string())));
+    const auto folders = platform::resolveProgramFolders(applicationDirPath().toStdString());
     // Before anything is read or written: the trace is started afresh and the board saved at
     // the end, which a second program on the same files would do over the first's.
     instance = std::make_unique<SingleInstance>(
@@ -50,6 +49,11 @@ std::optional<int> CLexiBlocApp::InitInstance()
     } else {
         mainFrame->show();
     }
+    // For the desktop's task bar, not for the child: decoded and handed to the window manager
+    // once the window is on its way, rather than before it.
+    QTimer::singleShot(0, this, [this, icon = folders.assetFolder / "lexi-bloc.png"] {
+        setWindowIcon(QIcon(QString::fromStdString(icon.string())));
+    });
     return std::nullopt;
 }
 

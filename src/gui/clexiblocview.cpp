@@ -32,16 +32,10 @@
 CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
     : QWidget(parent), bubbleHost(std::move(setup.showBubble)), lexiBloc(programSetup(setup)),
       touch(lexiBloc, [this](QPointF viewPosition) { return scenePosition(viewPosition); }),
-      configurationPanel(std::make_unique<CConfigABC>(lexiBloc.settingsChoices())),
-      exerciseEditor(
-          std::make_unique<CCEdit>(lexiBloc.exerciseEditing(), setup.exerciseFiles.chooseFileToOpen
-                                                                   ? std::move(setup.exerciseFiles)
-                                                                   : desktopExerciseFileDialogs())),
-      listManager(std::make_unique<COpenList2>(lexiBloc.wordListEditing(),
-                                               setup.wordListFiles.chooseFileToOpen
-                                                   ? std::move(setup.wordListFiles)
-                                                   : desktopWordListFileDialogs())),
-      puzzleConfiguration(std::make_unique<CConfigPuzzle>(lexiBloc.puzzlePanelChoices())),
+      exerciseFiles(setup.exerciseFiles.chooseFileToOpen ? std::move(setup.exerciseFiles)
+                                                         : desktopExerciseFileDialogs()),
+      wordListFiles(setup.wordListFiles.chooseFileToOpen ? std::move(setup.wordListFiles)
+                                                         : desktopWordListFileDialogs()),
       puzzleFiles(setup.puzzleFiles.chooseFileToOpen ? std::move(setup.puzzleFiles)
                                                      : desktopPuzzleFileDialogs()),
       printerSetUp(std::move(setup.setUpPrinter)), showModal(std::move(setup.showModal))
@@ -49,10 +43,6 @@ CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
     if (!showModal) {
         showModal = [](QDialog& dialog) { dialog.exec(); };
     }
-    modelessDialogs.push_back(configurationPanel.get());
-    modelessDialogs.push_back(exerciseEditor.get());
-    modelessDialogs.push_back(listManager.get());
-    modelessDialogs.push_back(puzzleConfiguration.get());
     if (!printerSetUp) {
         // Over the window where Ctrl+P was typed, which stays in front afterwards.
         printerSetUp = [this](QPrinter& printer, PrintChoices& choices) {
@@ -60,15 +50,14 @@ CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
             return platform::choosePrinter(printer, choices, typedIn ? typedIn : this);
         };
     }
-    // The teacher types in these windows: Ctrl+P there prints as from the main window.
-    for (QWidget* dialog : modelessDialogs) {
-        connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), dialog), &QShortcut::activated,
-                this, &CLexiBlocView::printScreen);
-    }
-    // The puzzle's file dialogs open over the view, the panel showing its values again after a
-    // puzzle file brought others.
+    // The puzzle's file dialogs open over the view, the panel (once it exists) showing its values
+    // again after a puzzle file brought others.
     lexiBloc.puzzlePanelChoices().attachWindow({
-        [this] { puzzleConfiguration->showValues(); },
+        [this] {
+            if (puzzleConfiguration) {
+                puzzleConfiguration->showValues();
+            }
+        },
         [this](const std::filesystem::path& folder) {
             return std::filesystem::path(
                 puzzleFiles.chooseFileToOpen(this, platform::dialogPath(folder)).toStdString());
@@ -134,15 +123,15 @@ ProgramSetup CLexiBlocView::programSetup(ViewSetup& setup)
     hooks.fitFrame = [this](QSize clientSize) { fitFrame(clientSize); };
     hooks.anyDialogVisible = [this] { return anyDialogVisible(); };
     // Hidden first, so that showing it again brings it to the front.
-    hooks.showConfigurationPanel = [this] { bringToFront(*configurationPanel); };
-    hooks.showExerciseEditor = [this] { openBesideBoard(*exerciseEditor); };
-    hooks.showListManager = [this] { openBesideBoard(*listManager); };
-    hooks.chooseWordListToOpen = [this] { listManager->OnOpenList(); };
+    hooks.showConfigurationPanel = [this] { bringToFront(configuration()); };
+    hooks.showExerciseEditor = [this] { openBesideBoard(editor()); };
+    hooks.showListManager = [this] { openBesideBoard(wordListManager()); };
+    hooks.chooseWordListToOpen = [this] { wordListManager().OnOpenList(); };
     hooks.showVoicePrompt = [this] {
         CAvert2 prompt(lexiBloc.voiceInstallation(), this);
         showModal(prompt);
     };
-    hooks.showPuzzlePanel = [this] { bringToFront(*puzzleConfiguration); };
+    hooks.showPuzzlePanel = [this] { bringToFront(puzzlePanel()); };
     auto chooseColour = std::move(setup.chooseColour);
     if (!chooseColour) {
         chooseColour = [](const QColor& initial) -> std::optional<QColor> {
@@ -160,6 +149,52 @@ ProgramSetup CLexiBlocView::programSetup(ViewSetup& setup)
     hooks.quit =
         setup.quit ? std::move(setup.quit) : [](int status) { QCoreApplication::exit(status); };
     return program;
+}
+
+// Each teacher's window is made the first time it is asked for: many runs open none, and making
+// all four kept the child waiting at start. Each reads the program's choices as it is made.
+CConfigABC& CLexiBlocView::configuration()
+{
+    if (!configurationPanel) {
+        configurationPanel = std::make_unique<CConfigABC>(lexiBloc.settingsChoices());
+        adoptDialog(*configurationPanel);
+    }
+    return *configurationPanel;
+}
+
+CCEdit& CLexiBlocView::editor()
+{
+    if (!exerciseEditor) {
+        exerciseEditor = std::make_unique<CCEdit>(lexiBloc.exerciseEditing(), exerciseFiles);
+        adoptDialog(*exerciseEditor);
+    }
+    return *exerciseEditor;
+}
+
+COpenList2& CLexiBlocView::wordListManager()
+{
+    if (!listManager) {
+        listManager = std::make_unique<COpenList2>(lexiBloc.wordListEditing(), wordListFiles);
+        adoptDialog(*listManager);
+    }
+    return *listManager;
+}
+
+CConfigPuzzle& CLexiBlocView::puzzlePanel()
+{
+    if (!puzzleConfiguration) {
+        puzzleConfiguration = std::make_unique<CConfigPuzzle>(lexiBloc.puzzlePanelChoices());
+        adoptDialog(*puzzleConfiguration);
+    }
+    return *puzzleConfiguration;
+}
+
+void CLexiBlocView::adoptDialog(QDialog& dialog)
+{
+    modelessDialogs.push_back(&dialog);
+    // The teacher types in these windows: Ctrl+P there prints as from the main window.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), &dialog), &QShortcut::activated, this,
+            &CLexiBlocView::printScreen);
 }
 
 void CLexiBlocView::bringToFront(QDialog& dialog)
@@ -217,6 +252,7 @@ void CLexiBlocView::fitFrame(QSize clientSize)
     }
     // A hidden frame gets its resize event only when shown: the program hears of it now.
     fit = fitToWindow();
+    lexiBloc.setDeviceScale(fit.factor * devicePixelRatioF());
     update(fit.windowRegion(lexiBloc.resize(fit.sceneSize, isVisible())));
 }
 
@@ -256,6 +292,7 @@ QRegion CLexiBlocView::refit()
         return {};
     }
     fit = newFit;
+    lexiBloc.setDeviceScale(fit.factor * devicePixelRatioF());
     backBuffer = QImage();
     return fit.windowRegion(lexiBloc.resize(fit.sceneSize, isVisible()));
 }
@@ -317,7 +354,7 @@ void CLexiBlocView::printScreen()
 
 void CLexiBlocView::saveExercise()
 {
-    exerciseEditor->OnSave();
+    editor().OnSave();
 }
 
 // Only the region asked for is drawn again: every change the program makes asks for the area it
@@ -446,6 +483,7 @@ bool CLexiBlocView::eventFilter(QObject* watched, QEvent* event)
 void CLexiBlocView::resizeEvent(QResizeEvent* event)
 {
     fit = fitToWindow();
+    lexiBloc.setDeviceScale(fit.factor * devicePixelRatioF());
     backBuffer = QImage();
     update(fit.windowRegion(lexiBloc.resize(fit.sceneSize, isVisible())));
     QWidget::resizeEvent(event);

@@ -80,9 +80,10 @@ public:
     // How the scene is scaled and placed in the window now.
     const PictureFit& pictureFit() const { return fit; }
     SpeechWorker& speech() { return lexiBloc.speech(); }
-    CCEdit& editor() { return *exerciseEditor; }
-    COpenList2& wordListManager() { return *listManager; }
-    CConfigPuzzle& puzzlePanel() { return *puzzleConfiguration; }
+    // The teacher's windows, made at their first use.
+    CCEdit& editor();
+    COpenList2& wordListManager();
+    CConfigPuzzle& puzzlePanel();
 
     // Ctrl+P, from the main window or any of the program's windows: the screen as drawn, on a
     // page turned to its shape, as large as fits and centred, on white paper unless the
@@ -124,16 +125,21 @@ private:
     // Scales the scene to the window again; the program lays out the scene's new size.
     QRegion refit();
     void keepIconsApart();
+    CConfigABC& configuration();
+    void adoptDialog(QDialog& dialog);
     bool anyDialogVisible() const;
     static void bringToFront(QDialog& dialog);
     // A teacher's window that was closed opens again beside the main window, off the board.
     void openBesideBoard(QDialog& dialog);
 
     std::function<void(QWidget*, const BubbleSpot&, const QString&)> bubbleHost;
-    std::vector<QWidget*> modelessDialogs; // shown and hidden, never destroyed before the view
+    std::vector<QWidget*> modelessDialogs; // those made so far; never destroyed before the view
     Program lexiBloc;
     TouchInput touch;
-    // Windows of their own (no parent), created hidden with the view, edited through the program.
+    platform::FileDialogs exerciseFiles;
+    platform::FileDialogs wordListFiles;
+    // Windows of their own (no parent), made hidden at their first use, edited through the
+    // program; null until then.
     std::unique_ptr<CConfigABC> configurationPanel;
     std::unique_ptr<CCEdit> exerciseEditor;
     std::unique_ptr<COpenList2> listManager;

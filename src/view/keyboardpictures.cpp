@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/keyboardpictures.h"
 
+#include "platform/freedmemory.h"
 #include "platform/messageboxes.h"
 #include "platform/picture.h"
 #include "platform/regularfile.h"
 #include "view/letterinks.h"
 
-#include <future>
+#include <cmath>
 #include <optional>
 #include <QBuffer>
 
@@ -37,17 +38,64 @@ const QImage& nullImage()
     return none;
 }
 
-// The sheet at the five zoom steps; null images when the picture is null.
-std::array<QImage, ZoomStepCount> scaleForEveryZoom(const QImage& picture)
+using ScaledSheet = std::array<QImage, ZoomStepCount>;
+
+// The sheet at the zoom steps of `zooms`; null images at the others, and when the picture is null.
+ScaledSheet scaleForZooms(const QImage& picture, const std::bitset<ZoomStepCount>& zooms)
 {
-    std::array<QImage, ZoomStepCount> scaled;
+    ScaledSheet scaled;
     for (int zoomIndex = 0; zoomIndex < ZoomStepCount; ++zoomIndex) {
-        scaled[zoomIndex] = platform::renderPictureScaled(picture, ZoomSteps[zoomIndex] / 2.0);
+        if (zooms[static_cast<std::size_t>(zoomIndex)]) {
+            scaled[zoomIndex] = platform::renderPictureScaled(picture, ZoomSteps[zoomIndex] / 2.0);
+        }
     }
     return scaled;
 }
 
+// Schemes 0 and 1 share "Math.bmp"; scheme 2 has its own.
+int keypadFileIndex(int colourScheme)
+{
+    return colourScheme == 2 ? 1 : 0;
+}
+
 } // namespace
+
+KeptSheets KeptSheets::all()
+{
+    KeptSheets kept;
+    kept.zooms.set();
+    kept.schemes.set();
+    return kept;
+}
+
+KeptSheets KeptSheets::onScreen(int zoomIndex, int shownZoomIndex, int colourScheme)
+{
+    KeptSheets kept;
+    for (const int zoom : {zoomIndex, shownZoomIndex}) {
+        if (inRange(zoom, ZoomStepCount)) {
+            kept.zooms.set(static_cast<std::size_t>(zoom));
+        }
+    }
+    if (inRange(colourScheme, KeyboardPictures::ColourSchemes)) {
+        kept.schemes.set(static_cast<std::size_t>(colourScheme));
+    }
+    return kept;
+}
+
+int zoomStepShown(int zoomIndex, double deviceScale)
+{
+    if (deviceScale <= 1.0 || !inRange(zoomIndex, ZoomStepCount)) {
+        return zoomIndex;
+    }
+    const double wanted = ZoomSteps[zoomIndex] * deviceScale;
+    int nearest = zoomIndex;
+    for (int step = zoomIndex + 1; step < ZoomStepCount; ++step) {
+        if (std::abs(ZoomSteps[step] - wanted) < std::abs(ZoomSteps[nearest] - wanted)) {
+            nearest = step;
+        }
+    }
+    return nearest;
+}
 
 KeyboardPictures::KeyboardPictures() : glyphs(GlyphCount)
 {
@@ -156,29 +204,14 @@ std::filesystem::path keyboardSheetFolder(LetterTypeface typeface)
     return "resb";
 }
 
-namespace
-{
-
-// The bytes of a folder's fourteen sheets, read on the calling thread; nothing where a file cannot
-// be read. Only plain bytes cross to the decoding tasks.
-struct SheetFiles {
+// The bytes of the sheets to decode; nothing where a file cannot be read.
+struct KeyboardPictures::SheetFiles {
     std::optional<QByteArray> keypads[2]; // schemes 0 (and 1) and 2
-    std::optional<QByteArray> letters[KeyboardPictures::ColourSchemes][KeyboardPictures::Variants];
-
-    bool anyLetterSheet() const
-    {
-        for (const auto& scheme : letters) {
-            for (const auto& sheet : scheme) {
-                if (sheet) {
-                    return true;
-                }
-            }
-        }
-        return false;
-    }
+    std::optional<QByteArray> letters[ColourSchemes][Variants];
 };
 
-SheetFiles readSheetFiles(const std::filesystem::path& folder)
+KeyboardPictures::SheetFiles KeyboardPictures::readSheetFiles(const std::filesystem::path& folder,
+                                                              const ZoomsPerScheme& toMake)
 {
     // A pipe or a device is no sheet: it would block or never end.
     auto readSheet = [&folder](const char* name) -> std::optional<QByteArray> {
@@ -191,14 +224,60 @@ SheetFiles readSheetFiles(const std::filesystem::path& folder)
     };
     SheetFiles files;
     for (const int scheme : {0, 2}) {
-        files.keypads[scheme / 2] = readSheet(KeyboardPictures::keypadSheetFileName(scheme));
+        const bool wanted = scheme == 2 ? toMake[2].any() : (toMake[0].any() || toMake[1].any());
+        if (wanted) {
+            files.keypads[keypadFileIndex(scheme)] = readSheet(keypadSheetFileName(scheme));
+        }
     }
-    for (int variant = 0; variant < KeyboardPictures::Variants; ++variant) {
-        for (int scheme = 0; scheme < KeyboardPictures::ColourSchemes; ++scheme) {
-            files.letters[scheme][variant] = readSheet(LetterSheetNames[scheme][variant]);
+    for (int variant = 0; variant < Variants; ++variant) {
+        for (int scheme = 0; scheme < ColourSchemes; ++scheme) {
+            if (toMake[static_cast<std::size_t>(scheme)].any()) {
+                files.letters[scheme][variant] = readSheet(LetterSheetNames[scheme][variant]);
+            }
         }
     }
     return files;
+}
+
+namespace
+{
+
+// One sheet file to decode and scale to the zooms asked.
+struct SheetJob {
+    QByteArray bytes;
+    std::bitset<ZoomStepCount> zooms;
+    ScaledSheet scaled;
+};
+
+// On the calling thread: Qt spreads the smooth scaling over its own threads already, and the rest
+// (reading, copying, touching fresh pages) is no faster split up; measured, four decoding threads
+// gave the child no earlier window than one, and each would keep an allocation arena of its own.
+void decodeAndScale(std::vector<SheetJob>& jobs)
+{
+    for (SheetJob& job : jobs) {
+        QBuffer buffer(&job.bytes);
+        buffer.open(QIODevice::ReadOnly);
+        job.scaled = scaleForZooms(platform::decodePicture(buffer), job.zooms);
+        job.bytes = QByteArray();
+    }
+}
+
+constexpr std::size_t LetterSheetCount =
+    KeyboardPictures::ColourSchemes * KeyboardPictures::Variants;
+
+// The letter sheets of `folder` that open, by scheme * Variants + variant: a look at the first
+// byte, so that the sheets not shown cost nothing at start.
+std::bitset<LetterSheetCount> openingLetterSheets(const std::filesystem::path& folder)
+{
+    std::bitset<LetterSheetCount> opening;
+    for (int scheme = 0; scheme < KeyboardPictures::ColourSchemes; ++scheme) {
+        for (int variant = 0; variant < KeyboardPictures::Variants; ++variant) {
+            opening[static_cast<std::size_t>(scheme * KeyboardPictures::Variants + variant)] =
+                platform::readRegularFileStart(folder / LetterSheetNames[scheme][variant], 1)
+                    .has_value();
+        }
+    }
+    return opening;
 }
 
 QString typefaceName(LetterTypeface typeface)
@@ -216,15 +295,125 @@ QString typefaceName(LetterTypeface typeface)
 
 } // namespace
 
-KeyboardPictures loadKeyboardSheets(const std::filesystem::path& assetFolder,
-                                    platform::MessageBoxes& messages, LetterTypeface typeface)
+void KeyboardPictures::sayCannotOpen(int scheme, int variant, platform::MessageBoxes& messages)
 {
-    using ScaledSheet = std::array<QImage, ZoomStepCount>;
+    const std::size_t sheet = static_cast<std::size_t>(scheme * Variants + variant);
+    if (reportedSheets[sheet]) {
+        return;
+    }
+    reportedSheets.set(sheet);
+    messages.showMessage(QStringLiteral("Problème d'ouverture du fichier : %1")
+                             .arg(platform::shortenedForMessage(QString::fromStdString(
+                                 (folder / LetterSheetNames[scheme][variant]).string()))));
+}
+
+void KeyboardPictures::addSheets(SheetFiles& files, const ZoomsPerScheme& toMake,
+                                 platform::MessageBoxes& messages)
+{
+    auto cannotOpen = [&](int scheme, int variant) { sayCannotOpen(scheme, variant, messages); };
+
+    // Job indices: the two keypads, then the letter sheets; -1 where nothing was read.
+    std::vector<SheetJob> jobs;
+    auto addJob = [&jobs](std::optional<QByteArray>& bytes, const ZoomSet& zooms) {
+        if (!bytes || zooms.none()) {
+            return -1;
+        }
+        jobs.push_back({std::move(*bytes), zooms, {}});
+        return static_cast<int>(jobs.size()) - 1;
+    };
+    const int keypadJobs[2] = {addJob(files.keypads[0], toMake[0] | toMake[1]),
+                               addJob(files.keypads[1], toMake[2])};
+    int letterJobs[ColourSchemes][Variants];
+    for (int variant = 0; variant < Variants; ++variant) {
+        for (int scheme = 0; scheme < ColourSchemes; ++scheme) {
+            const ZoomSet& zooms = toMake[static_cast<std::size_t>(scheme)];
+            letterJobs[scheme][variant] = addJob(files.letters[scheme][variant], zooms);
+            if (zooms.any() && letterJobs[scheme][variant] < 0) {
+                cannotOpen(scheme, variant);
+            }
+        }
+    }
+    decodeAndScale(jobs);
+
+    for (int scheme = 0; scheme < ColourSchemes; ++scheme) {
+        const int job = keypadJobs[keypadFileIndex(scheme)];
+        for (int zoomIndex = 0; zoomIndex < ZoomStepCount; ++zoomIndex) {
+            if (toMake[static_cast<std::size_t>(scheme)][static_cast<std::size_t>(zoomIndex)]) {
+                keypadSheets[scheme][zoomIndex] =
+                    job < 0 ? QImage() : jobs[static_cast<std::size_t>(job)].scaled[zoomIndex];
+            }
+        }
+    }
+    for (int variant = 0; variant < Variants; ++variant) {
+        for (int scheme = 0; scheme < ColourSchemes; ++scheme) {
+            const ZoomSet& zooms = toMake[static_cast<std::size_t>(scheme)];
+            const int job = letterJobs[scheme][variant];
+            if (zooms.none()) {
+                continue;
+            }
+            bool decoded = false;
+            for (int zoomIndex = 0; zoomIndex < ZoomStepCount; ++zoomIndex) {
+                if (zooms[static_cast<std::size_t>(zoomIndex)]) {
+                    QImage& sheet = letterSheets[scheme][variant][zoomIndex];
+                    sheet =
+                        job < 0 ? QImage() : jobs[static_cast<std::size_t>(job)].scaled[zoomIndex];
+                    decoded = decoded || !sheet.isNull();
+                }
+            }
+            // A sheet that opened but is no picture leaves the keys as empty as a missing one.
+            if (job >= 0 && !decoded) {
+                cannotOpen(scheme, variant);
+            }
+        }
+    }
+}
+
+void KeyboardPictures::keep(const KeptSheets& wanted, platform::MessageBoxes& messages)
+{
+    if (wanted == keptSheets) {
+        return;
+    }
+    ZoomsPerScheme toMake;
+    for (std::size_t scheme = 0; scheme < ColourSchemes; ++scheme) {
+        if (wanted.schemes[scheme]) {
+            toMake[scheme] =
+                wanted.zooms & ~(keptSheets.schemes[scheme] ? keptSheets.zooms : ZoomSet());
+        }
+    }
+    // The glyphs are views into the sheets: they go first, and are cut again below.
+    glyphs.assign(GlyphCount, QImage());
+    inkedGlyphs.clear();
+    for (std::size_t scheme = 0; scheme < ColourSchemes; ++scheme) {
+        for (std::size_t zoomIndex = 0; zoomIndex < ZoomStepCount; ++zoomIndex) {
+            if (wanted.schemes[scheme] && wanted.zooms[zoomIndex]) {
+                continue;
+            }
+            keypadSheets[scheme][zoomIndex] = QImage();
+            for (PerZoom& variant : letterSheets[scheme]) {
+                variant[zoomIndex] = QImage();
+            }
+        }
+    }
+    SheetFiles files = readSheetFiles(folder, toMake);
+    addSheets(files, toMake, messages);
+    keptSheets = wanted;
+    cutGlyphs();
+    platform::returnFreedMemory();
+}
+
+KeyboardPictures loadKeyboardSheets(const std::filesystem::path& assetFolder,
+                                    platform::MessageBoxes& messages, LetterTypeface typeface,
+                                    const KeptSheets& wanted)
+{
+    KeyboardPictures::ZoomsPerScheme toMake;
+    for (std::size_t scheme = 0; scheme < KeyboardPictures::ColourSchemes; ++scheme) {
+        toMake[scheme] = wanted.schemes[scheme] ? wanted.zooms : KeyboardPictures::ZoomSet();
+    }
     std::filesystem::path folder = assetFolder / keyboardSheetFolder(typeface);
-    SheetFiles files = readSheetFiles(folder);
+    std::bitset<LetterSheetCount> opening = openingLetterSheets(folder);
     const std::filesystem::path defaultFolder =
         assetFolder / keyboardSheetFolder(LetterTypeface::LiberationSans);
-    if (!files.anyLetterSheet() && folder != defaultFolder) {
+    if (opening.none() && folder != defaultFolder) {
         // A typeface whose whole folder is gone (a partial copy, an old installation) is one
         // fault, not twelve, and blank keys would leave the child with nothing to read: the
         // program's first typeface stands in, as on a first run.
@@ -233,58 +422,23 @@ KeyboardPictures loadKeyboardSheets(const std::filesystem::path& assetFolder,
                            "Les lettres habituelles sont utilisées à la place.")
                 .arg(typefaceName(typeface), QString::fromStdString(folder.string())));
         folder = defaultFolder;
-        files = readSheetFiles(folder);
+        opening = openingLetterSheets(folder);
     }
-
-    // Decoding and scaling run side by side, one task per sheet: the child waits for the
-    // slowest sheet rather than for all fourteen in a row. QImage work is reentrant.
-    auto decodeAndScale = [](std::optional<QByteArray>& bytes) -> std::future<ScaledSheet> {
-        if (!bytes) {
-            return {};
-        }
-        return std::async(std::launch::async, [bytes = std::move(*bytes)]() mutable {
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::ReadOnly);
-            return scaleForEveryZoom(platform::decodePicture(buffer));
-        });
-    };
-    auto cannotOpen = [&](const char* name) {
-        messages.showMessage(QStringLiteral("Problème d'ouverture du fichier : %1")
-                                 .arg(platform::shortenedForMessage(
-                                     QString::fromStdString((folder / name).string()))));
-    };
-
-    std::future<ScaledSheet> keypads[2];
-    for (int index = 0; index < 2; ++index) {
-        keypads[index] = decodeAndScale(files.keypads[index]);
-    }
-    std::future<ScaledSheet> letters[KeyboardPictures::ColourSchemes][KeyboardPictures::Variants];
-    for (int variant = 0; variant < KeyboardPictures::Variants; ++variant) {
-        for (int scheme = 0; scheme < KeyboardPictures::ColourSchemes; ++scheme) {
-            const char* name = LetterSheetNames[scheme][variant];
-            letters[scheme][variant] = decodeAndScale(files.letters[scheme][variant]);
-            if (!letters[scheme][variant].valid()) {
-                cannotOpen(name);
-            }
-        }
-    }
-
-    auto collect = [](std::future<ScaledSheet>& task) {
-        return task.valid() ? task.get() : ScaledSheet{};
-    };
     KeyboardPictures pictures;
-    const ScaledSheet keypad = collect(keypads[0]);
-    pictures.keypadSheets = {keypad, keypad, collect(keypads[1])};
+    pictures.folder = folder;
+    // A sheet that is not there is said at start, shown or not: the one who installed the
+    // program hears of all its gaps at once, rather than when a child first picks those colours.
     for (int variant = 0; variant < KeyboardPictures::Variants; ++variant) {
         for (int scheme = 0; scheme < KeyboardPictures::ColourSchemes; ++scheme) {
-            const bool read = letters[scheme][variant].valid();
-            pictures.letterSheets[scheme][variant] = collect(letters[scheme][variant]);
-            // A sheet that opened but is no picture leaves the keys as empty as a missing one.
-            if (read && pictures.letterSheets[scheme][variant][0].isNull()) {
-                cannotOpen(LetterSheetNames[scheme][variant]);
+            if (!opening[static_cast<std::size_t>(scheme * KeyboardPictures::Variants + variant)]) {
+                pictures.sayCannotOpen(scheme, variant, messages);
             }
         }
     }
+    KeyboardPictures::SheetFiles files = KeyboardPictures::readSheetFiles(folder, toMake);
+    pictures.addSheets(files, toMake, messages);
+    pictures.keptSheets = wanted;
     pictures.cutGlyphs();
+    platform::returnFreedMemory();
     return pictures;
 }

@@ -4,8 +4,8 @@
 #include "view/scenepictures.h"
 #include "view/viewpictures.h"
 
-// The scene's pictures taken from those the view loaded at start: keyboard sheets, glyph table
-// and command icons.
+// The scene's pictures taken from those the view holds: keyboard sheets, glyph table and command
+// icons.
 class LoadedScenePictures final : public ScenePictures
 {
 public:

@@ -9,7 +9,7 @@
 
 class ShownPictures;
 
-// The prepared pictures the scene is drawn from, made once at start. Any of them may be missing
+// The prepared pictures the scene is drawn from. Any of them may be missing
 // (a file that did not load): what would be drawn from it is then left out.
 class ScenePictures
 {

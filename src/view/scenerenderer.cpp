@@ -7,6 +7,7 @@
 #include "state/programstate.h"
 #include "view/commandicons.h"
 #include "view/drawinghelpers.h"
+#include "view/keyboardpictures.h"
 #include "view/keyboardsheetgrid.h"
 #include "view/letterinks.h"
 #include "view/scenepictures.h"
@@ -214,22 +215,9 @@ private:
         return deviceRect(target, QRectF(sceneRect));
     }
 
-    // The zoom step whose glyphs come nearest the device pixels a glyph of `zoomIndex` covers;
-    // never a smaller one, whose letters would be stretched back up.
     int nearestZoomShown(int zoomIndex) const
     {
-        const double scale = deviceScale();
-        if (scale <= 1.0) {
-            return zoomIndex;
-        }
-        const double wanted = keyboardZoom(zoomIndex) * scale;
-        int nearest = zoomIndex;
-        for (int step = zoomIndex + 1; step < keyboardsheet::ZoomStepCount; ++step) {
-            if (std::abs(keyboardZoom(step) - wanted) < std::abs(keyboardZoom(nearest) - wanted)) {
-                nearest = step;
-            }
-        }
-        return nearest;
+        return zoomStepShown(zoomIndex, deviceScale());
     }
 
     // Key `key` of the keyboard drawn at its shown size into `tileRect`; false when it cannot be.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "state/timerid.h"
 #include "support/viewfixture.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,29 @@ TEST(HoverBubble, MovingOffTheIconsOrOntoAnotherHidesItAtOnce)
     hovered.timers->advance(500);
     ASSERT_TRUE(hovered.bubbleShown());
     EXPECT_EQ(hovered.bubble->shownText(), QStringLiteral(" Manuel utilisateur Lexi-Bloc "));
+}
+
+// A still pointer wakes nothing: once its bubble shows, or off the icons, the hover timer stops,
+// and the next move starts it again with the bubble coming as before.
+TEST(HoverBubble, NoTickWhileThePointerIsStill)
+{
+    HoveredView hovered;
+    const auto ticking = [&hovered] { return hovered.timers->isRunning(HoverTimer); };
+    hovered.restOn(Sound);
+    ASSERT_TRUE(hovered.bubbleShown());
+    EXPECT_FALSE(ticking()) << "resting on an icon whose bubble shows";
+    hovered.timers->advance(5000);
+    EXPECT_TRUE(hovered.bubbleShown()) << "the bubble stays while the pointer rests";
+
+    QTest::mouseMove(hovered.view, QPoint(600, 300));
+    EXPECT_FALSE(hovered.bubbleShown());
+    EXPECT_TRUE(ticking()) << "a move wakes it";
+    hovered.timers->advance(500);
+    EXPECT_FALSE(ticking()) << "off the icons";
+
+    hovered.restOn(Quit);
+    EXPECT_TRUE(hovered.bubbleShown());
+    EXPECT_EQ(hovered.bubble->shownText(), QStringLiteral(" Quitter Lexi-Bloc "));
 }
 
 TEST(HoverBubble, LeavingTheWindowHidesItUntilThePointerComesBack)

@@ -3,11 +3,28 @@
 #include "support/viewfixture.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QThread>
 
 namespace
 {
+
+// The teacher's windows (configuration, editor, list manager, puzzle panel) are made when first
+// opened: the start makes none of them.
+TEST(ViewAssets, NoTeachersWindowIsMadeAtStart)
+{
+    ViewFixture started({.startupMs = 600});
+    QStringList dialogs;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QDialog*>(window) != nullptr) {
+            dialogs.append(window->objectName());
+        }
+    }
+    EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(u' ').toStdString();
+    EXPECT_EQ(started.view->editor().objectName(), QStringLiteral("CCEdit"));
+}
 
 // Only the puzzle's fireworks are decoded later, on a thread of their own: everything the first
 // screen shows is there at the first paint, which later paints (nothing having changed) match.

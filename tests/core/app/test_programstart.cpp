@@ -113,7 +113,7 @@ TEST(Startup, DeferredStartupRunsOnceAtTheFirstTickOf222)
     timers.advance(5000);
     EXPECT_EQ(started.traceCount("Init populate voice\n"), 1);
     EXPECT_FALSE(timers.isRunning(AnimationTimer)); // nothing moves: it sleeps
-    EXPECT_TRUE(timers.isRunning(HoverTimer));
+    EXPECT_FALSE(timers.isRunning(HoverTimer));     // nor does the pointer
 }
 
 TEST(Startup, LateOrRepeatedTicksOf222DoNotRunTheStartupAgain)

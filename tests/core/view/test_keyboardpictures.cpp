@@ -152,6 +152,96 @@ TEST(GlyphTable, SurvivesAMoveOfThePictures)
     EXPECT_EQ(moved.glyph(moved.glyphHandle(2, 2, 1, 5)), before);
 }
 
+// The sheets decoded at the zoom steps and colour schemes of `kept`, none elsewhere.
+void expectOnlyKept(const KeyboardPictures& pictures, const KeptSheets& kept)
+{
+    for (int zoomIndex = 0; zoomIndex < ZoomStepCount; ++zoomIndex) {
+        for (int scheme = 0; scheme < KeyboardPictures::ColourSchemes; ++scheme) {
+            const bool wanted = kept.zooms[static_cast<std::size_t>(zoomIndex)] &&
+                                kept.schemes[static_cast<std::size_t>(scheme)];
+            for (int variant = 0; variant < KeyboardPictures::Variants; ++variant) {
+                EXPECT_EQ(pictures.letterSheet(zoomIndex, scheme, variant).isNull(), !wanted)
+                    << "zoom " << zoomIndex << " scheme " << scheme << " variant " << variant;
+                EXPECT_EQ(pictures.glyphHandle(zoomIndex, scheme, variant, 0) == 0, !wanted);
+            }
+            EXPECT_EQ(pictures.keypadSheet(zoomIndex, scheme).isNull(), !wanted)
+                << "keypad zoom " << zoomIndex << " scheme " << scheme;
+        }
+    }
+}
+
+// The sheets of one zoom and colour scheme are the ones a load of them all gives; moving to
+// others decodes those and frees the rest, and the glyphs follow.
+TEST(KeyboardSheets, OnlyTheKeptSheetsAreDecodedAndAChangeBringsTheNewOnes)
+{
+    CountingMessageBoxes messages;
+    const KeptSheets start = KeptSheets::onScreen(0, 0, 0);
+    KeyboardPictures pictures =
+        loadKeyboardSheets(AppFolder, messages, LetterTypeface::LiberationSans, start);
+    EXPECT_EQ(pictures.kept(), start);
+    expectOnlyKept(pictures, start);
+
+    const KeyboardPictures& all = generated().pictures;
+    const struct {
+        const char* what;
+        KeptSheets wanted;
+    } steps[] = {
+        {"another zoom", KeptSheets::onScreen(2, 2, 0)},
+        {"other colours", KeptSheets::onScreen(2, 2, 1)},
+        {"shown larger", KeptSheets::onScreen(1, 3, 1)},
+        {"keypad of its own", KeptSheets::onScreen(4, 4, 2)},
+        {"back to the start", start},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        pictures.keep(step.wanted, messages);
+        EXPECT_EQ(pictures.kept(), step.wanted);
+        expectOnlyKept(pictures, step.wanted);
+        for (int zoomIndex = 0; zoomIndex < ZoomStepCount; ++zoomIndex) {
+            for (int scheme = 0; scheme < KeyboardPictures::ColourSchemes; ++scheme) {
+                if (pictures.letterSheet(zoomIndex, scheme, 0).isNull()) {
+                    continue;
+                }
+                EXPECT_EQ(pictures.keypadSheet(zoomIndex, scheme),
+                          all.keypadSheet(zoomIndex, scheme));
+                for (int variant = 0; variant < KeyboardPictures::Variants; ++variant) {
+                    EXPECT_EQ(pictures.letterSheet(zoomIndex, scheme, variant),
+                              all.letterSheet(zoomIndex, scheme, variant));
+                    const int handle = pictures.glyphHandle(zoomIndex, scheme, variant, 12);
+                    EXPECT_EQ(pictures.glyph(handle), all.glyph(handle));
+                    EXPECT_EQ(pictures.inkedGlyph(handle, Qt::red),
+                              all.inkedGlyph(handle, Qt::red));
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(messages.shown->isEmpty()) << messages.shown->join(u'\n').toStdString();
+}
+
+// A sheet that cannot be opened is said at start, shown or not; one that opens but is no picture
+// when its colours are first shown. Neither is said again when the child comes back to them.
+TEST(KeyboardSheets, ASheetsFaultIsSaidOnce)
+{
+    TempFolder folder;
+    std::filesystem::create_directories(folder.path() / "resb");
+    std::filesystem::copy(AppFolder / "resb", folder.path() / "resb",
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::remove(folder.path() / "resb" / "CArialCV.bmp");
+    folder.write("resb/ArialMN.bmp", "not a picture");
+    CountingMessageBoxes messages;
+    KeyboardPictures pictures = loadKeyboardSheets(
+        folder.path(), messages, LetterTypeface::LiberationSans, KeptSheets::onScreen(0, 0, 0));
+    ASSERT_EQ(messages.shown->size(), 1);
+    EXPECT_TRUE(messages.shown->at(0).endsWith(QStringLiteral("/resb/CArialCV.bmp")));
+    for (const int scheme : {1, 2, 0, 2, 1}) {
+        pictures.keep(KeptSheets::onScreen(1, 1, scheme), messages);
+    }
+    ASSERT_EQ(messages.shown->size(), 2);
+    EXPECT_TRUE(messages.shown->at(1).endsWith(QStringLiteral("/resb/ArialMN.bmp")));
+    EXPECT_TRUE(pictures.letterSheet(1, 1, 2).isNull());
+    EXPECT_FALSE(pictures.letterSheet(1, 1, 3).isNull());
+}
+
 TEST(KeyboardSheets, MissingFolderGivesOneMessagePerLetterSheet)
 {
     TempFolder folder;

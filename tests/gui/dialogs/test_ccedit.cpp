@@ -256,6 +256,7 @@ TEST(ExerciseEditor, TheTextTakesTheLettersColours)
     EXPECT_FALSE(coloured.contains(3));  // "["
     EXPECT_FALSE(coloured.contains(10)); // "1"
 
+    open.click(CommandIcon::Config); // the panel is made when first opened
     CConfigABC* panel = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (auto* found = dynamic_cast<CConfigABC*>(window)) {

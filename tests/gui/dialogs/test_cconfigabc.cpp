@@ -191,18 +191,23 @@ TEST(ConfigurationPanel, InstallButtonHidesThePanelAndSaysWhenTheInstallerIsMiss
         QStringLiteral("Le programme d'installation des voix n'a pas pu être lancé")));
 }
 
+// The panel is made when first opened, not at start, and then stays for the run.
 TEST(ConfigurationPanel, TheIconShowsThePanelAndNoBubbleAppearsOverIt)
 {
     ViewFixture started({.startupMs = 600});
-    QWidget* panel = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QStringLiteral("CConfigABC")) {
-            panel = window;
+    const auto findPanel = [] {
+        QWidget* panel = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QStringLiteral("CConfigABC")) {
+                panel = window;
+            }
         }
-    }
-    ASSERT_NE(panel, nullptr);
-    EXPECT_FALSE(panel->isVisible());
+        return panel;
+    };
+    EXPECT_EQ(findPanel(), nullptr) << "made at start";
     started.click(CommandIcon::Config);
+    QWidget* panel = findPanel();
+    ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->windowTitle(), QStringLiteral("Configuration"));
     QTest::mouseMove(started.view, started.iconCentre(CommandIcon::Config));
