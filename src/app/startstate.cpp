@@ -17,7 +17,7 @@ std::unique_ptr<ProgramState> buildStartState(const platform::ProgramFolders& fo
     ProgramState& s = *state;
     // Asset paths are built from the program folder rather than by changing the current
     // directory, so nothing depends on where the program was started from.
-    s.paths = makePaths(folders.programFolder, folders.dataFolder);
+    s.paths = makePaths(folders.programFolder, folders.dataFolder, folders.accountFolder);
     // A save cut short by a crash leaves its temporary beside the file; nothing else would
     // ever remove it.
     platform::removeSaveLeftovers(s.paths.dataFolder,

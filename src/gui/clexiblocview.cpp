@@ -49,6 +49,8 @@ CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
     if (!showModal) {
         showModal = [](QDialog& dialog) { dialog.exec(); };
     }
+    configurationPanel->attachProfileActions(std::move(setup.manageProfiles),
+                                             std::move(setup.changeProfile));
     modelessDialogs.push_back(configurationPanel.get());
     modelessDialogs.push_back(exerciseEditor.get());
     modelessDialogs.push_back(listManager.get());
@@ -100,7 +102,8 @@ CLexiBlocView::~CLexiBlocView()
 ProgramSetup CLexiBlocView::programSetup(ViewSetup& setup)
 {
     ProgramSetup program;
-    program.folders = {setup.programFolder, setup.dataFolder, setup.earlierFolder};
+    program.folders = {setup.programFolder, setup.dataFolder, setup.earlierFolder,
+                       setup.accountFolder};
     program.timers =
         setup.timers ? std::move(setup.timers) : std::make_unique<platform::QtTimerHost>();
     program.messages = setup.messages ? std::move(setup.messages)

@@ -27,6 +27,11 @@ struct ViewSetup {
     std::filesystem::path programFolder;
     std::filesystem::path dataFolder;
     std::filesystem::path earlierFolder; // see platform::ProgramFolders
+    std::filesystem::path accountFolder; // see platform::ProgramFolders
+    // The configuration panel's "Élèves…" and "Changer d'élève"; each button is greyed while
+    // its action is null.
+    std::function<void()> manageProfiles{};
+    std::function<void()> changeProfile{};
     std::unique_ptr<platform::TimerHost> timers; // null: real Qt timers
     // The application's hover bubble near the pointer of the owner's client area; an empty text
     // hides it.

@@ -18,6 +18,9 @@ struct ProgramFolders {
     // chose the folders itself), so that files beside a program run from the build folder are
     // never taken for a child's.
     std::filesystem::path earlierFolder = {};
+    // The user's data folder, where the children's folders are, while `dataFolder` is a child's;
+    // empty when no child is open (it is then `dataFolder`).
+    std::filesystem::path accountFolder = {};
 };
 
 bool isWritableFolder(const std::filesystem::path& folder);

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "state/paths.h"
 
-Paths makePaths(const std::filesystem::path& programFolder, const std::filesystem::path& dataFolder)
+Paths makePaths(const std::filesystem::path& programFolder, const std::filesystem::path& dataFolder,
+                const std::filesystem::path& accountFolder)
 {
     Paths paths;
     paths.programFolder = programFolder;
     paths.dataFolder = dataFolder;
+    paths.accountFolder = accountFolder.empty() ? dataFolder : accountFolder;
     paths.traceFilePath = dataFolder / "debug.txt";
     paths.settingsFilePath = dataFolder / "defaut";
     paths.letterBoardFilePath = dataFolder / "defautabc";

@@ -7,7 +7,11 @@
 // program's own files are written in `dataFolder` (the same folder unless it is read-only).
 struct Paths {
     std::filesystem::path programFolder;
+    // The own folder: the open child's folder, or the user's data folder when no child is open.
     std::filesystem::path dataFolder;
+    // The user's data folder, where the children's folders are; `dataFolder` when no child is
+    // open.
+    std::filesystem::path accountFolder;
     std::filesystem::path traceFilePath;
     std::filesystem::path settingsFilePath;
     std::filesystem::path letterBoardFilePath;
@@ -23,6 +27,6 @@ struct Paths {
     bool operator==(const Paths&) const = default;
 };
 
-// Builds every path from the resolved folders.
-Paths makePaths(const std::filesystem::path& programFolder,
-                const std::filesystem::path& dataFolder);
+// Builds every path from the resolved folders; an empty `accountFolder` is `dataFolder`.
+Paths makePaths(const std::filesystem::path& programFolder, const std::filesystem::path& dataFolder,
+                const std::filesystem::path& accountFolder = {});
