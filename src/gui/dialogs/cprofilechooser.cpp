@@ -28,7 +28,7 @@ CProfileChooser::CProfileChooser(std::vector<Profile> children,
                                  const std::filesystem::path& programFolder, QWidget* parent)
     : QDialog(parent), profiles(std::move(children))
 {
-    setWindowTitle(QStringLiteral("Lexi-Bloc"));
+    setWindowTitle(QStringLiteral("Lexi-Bloc - Qui es-tu ?"));
     auto* layout = new QVBoxLayout(this);
     auto* question = new QLabel(QStringLiteral("Qui es-tu ?"), this);
     QFont large = question->font();
