@@ -7,6 +7,10 @@
 
 QIcon profileIcon(const std::filesystem::path& programFolder, std::string_view pictureId)
 {
-    return QIcon(
-        QPixmap(QString::fromStdString(profilePicturePath(programFolder, pictureId).string())));
+    const QPixmap drawing(
+        QString::fromStdString(profilePicturePath(programFolder, pictureId).string()));
+    QIcon icon(drawing);
+    // A selected child keeps the colours a child knows the drawing by, not the list's tint.
+    icon.addPixmap(drawing, QIcon::Selected);
+    return icon;
 }
