@@ -3,6 +3,7 @@
 
 #include "gui/dialogs/profileicon.h"
 
+#include <algorithm>
 #include <cmath>
 #include <QFont>
 #include <QGridLayout>
@@ -46,7 +47,10 @@ CProfileChooser::CProfileChooser(std::vector<Profile> children,
     grid->setSpacing(18);
     // As square as the children make it: 12 children on 4 columns, 30 on 6.
     const int columns =
-        std::max(1, std::min(6, static_cast<int>(std::ceil(std::sqrt(profiles.size() * 1.3)))));
+        std::clamp(std::min(static_cast<int>(profiles.size()),
+                            static_cast<int>(
+                                std::ceil(std::sqrt(static_cast<double>(profiles.size()) * 1.3)))),
+                   1, 6);
     QFont nameFont = font();
     nameFont.setPointSize(18);
     nameFont.setBold(true);
