@@ -177,7 +177,7 @@ void CLexiBlocApp::changeProfile()
     }
     // As a module switch or the close box would: what the child did is kept before anything
     // else is opened.
-    if (!mainFrame->view()->mayClose()) {
+    if (!mainFrame->view()->mayChangeChild()) {
         return;
     }
     std::unique_ptr<ProfileLock> lock;

@@ -99,6 +99,8 @@ public:
     void saveExercise();
     // The frame's close box: the child's work is kept first; false keeps the window open.
     bool mayClose() { return lexiBloc.closeWindow(); }
+    // "Changer d'élève": the same, before another child's files are opened.
+    bool mayChangeChild() { return lexiBloc.keepForAnotherChild(); }
     // A numbered effect of the "sons" folder, subject to the sound switches.
     void playSound(int number) { lexiBloc.rewards().playSound(number); }
     // Once the window leaves full screen or maximised: a fit skipped meanwhile is caught up.
