@@ -143,8 +143,8 @@ ProfileChange ProfileStore::create(const QString& name, const std::string& pictu
          !error && entry != end; entry.increment(error)) {
         highest = std::max(highest, folderNumber(entry->path().filename().string()));
     }
-    // A new number each time, never one a removed child had: the folder made is always new, and
-    // one another program makes at the same moment is not taken over.
+    // Above every number in use: the folder made is always new, and one that another program
+    // makes at the same moment is not taken over (create_directory fails on it).
     for (long number = highest + 1; number < highest + 1000; ++number) {
         const std::filesystem::path folder =
             childrenFolder() / (FolderPrefix + std::to_string(number));

@@ -2,6 +2,7 @@
 #include "profiles/profilelock.h"
 #include "support/tempfolder.h"
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -10,6 +11,12 @@
 
 namespace
 {
+
+void makeAnHourOld(const std::filesystem::path& file)
+{
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() -
+                                               std::chrono::hours(1));
+}
 
 // Another program holding the child's lock: a process of its own, which holds it until told to
 // end (normally, or by SIGKILL, which leaves its lock file behind).
@@ -76,6 +83,8 @@ TEST(ProfileLock, ASecondProgramOnTheSameChildIsRefusedUntilTheFirstEnds)
     OtherProgram first(child.path());
     ASSERT_TRUE(first.holdsTheLock());
 
+    // A child may work for hours: the age of a lock never frees it.
+    makeAnHourOld(child.path() / ProfileLock::FileName);
     ProfileLock second(child.path());
     EXPECT_EQ(second.claim(), ProfileLock::Claim::HeldHere);
     EXPECT_EQ(second.takeOver(), ProfileLock::Claim::HeldHere)
@@ -122,6 +131,7 @@ TEST(ProfileLock, ALockFromAnotherComputerIsNamedAndTakenOverOnlyWhenAsked)
         std::ofstream lockFile(child.path() / ProfileLock::FileName);
         lockFile << "4242\nLexi-Bloc\nsalle-info-poste-7\n";
     }
+    makeAnHourOld(child.path() / ProfileLock::FileName);
     ProfileLock here(child.path());
     EXPECT_EQ(here.claim(), ProfileLock::Claim::HeldElsewhere);
     EXPECT_EQ(here.otherComputer(), QStringLiteral("salle-info-poste-7"));
