@@ -195,6 +195,16 @@ TEST(ProfileChooser, OneClickOnATileChoosesThatChild)
     EXPECT_EQ(chooser.chosen()->name, QStringLiteral("Tom"));
     EXPECT_EQ(chooser.result(), QDialog::Accepted);
 
+    // The longest name keeps its tile's size; the whole name is in the tooltip.
+    const QString longest(200, QLatin1Char('w'));
+    ASSERT_TRUE(store.create(longest, "soleil").profile);
+    CProfileChooser crowded(store.profiles(), LEXIBLOC_APP_DIR);
+    crowded.show();
+    ASSERT_EQ(crowded.tiles().size(), 4U);
+    EXPECT_EQ(crowded.tiles()[3]->size(), chooser.tiles()[0]->size());
+    EXPECT_TRUE(crowded.tiles()[3]->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(crowded.tiles()[3]->toolTip(), longest);
+
     CProfileChooser closed(store.profiles(), LEXIBLOC_APP_DIR);
     closed.show();
     closed.reject();
