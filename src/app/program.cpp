@@ -54,6 +54,10 @@ std::unique_ptr<ProgramState> startState(const platform::ProgramFolders& folders
 // Asked before the program ends with a board it could not keep.
 const QString endingLosesABoard = QStringLiteral(
     "Un tableau n'a pas pu être enregistré : il sera perdu. Voulez-vous quitter Lexi-Bloc ?");
+// Asked before another child's files replace a board that could not be kept.
+const QString changingChildLosesABoard =
+    QStringLiteral("Un tableau n'a pas pu être enregistré : il sera perdu. Voulez-vous changer "
+                   "d'élève quand même ?");
 
 } // namespace
 
@@ -517,6 +521,12 @@ bool Program::closeWindow()
 {
     return keepBeforeEnding() ||
            messageBoxes->askYesNo(endingLosesABoard, QStringLiteral("Confirmation"));
+}
+
+bool Program::keepForAnotherChild()
+{
+    return keepBeforeEnding() ||
+           messageBoxes->askYesNo(changingChildLosesABoard, QStringLiteral("Confirmation"));
 }
 
 void Program::manualCommand()

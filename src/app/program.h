@@ -134,6 +134,10 @@ public:
     // since closing already says "quit"; only work that would be lost asks first. Returns whether
     // the window may close.
     bool closeWindow();
+    // Another child's files are about to take the place of these: the work is kept as
+    // closeWindow keeps it, and only work that would be lost asks first. Returns whether the
+    // other child may be opened.
+    bool keepForAnotherChild();
 
     // Draws the whole frame for `state().board.clientSize`, with the reward playing over it;
     // reads the state, changes nothing.

@@ -43,6 +43,8 @@ CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
     if (!showModal) {
         showModal = [](QDialog& dialog) { dialog.exec(); };
     }
+    manageProfiles = std::move(setup.manageProfiles);
+    changeProfile = std::move(setup.changeProfile);
     if (!printerSetUp) {
         // Over the window where Ctrl+P was typed, which stays in front afterwards.
         printerSetUp = [this](QPrinter& printer, PrintChoices& choices) {
@@ -157,6 +159,7 @@ CConfigABC& CLexiBlocView::configuration()
 {
     if (!configurationPanel) {
         configurationPanel = std::make_unique<CConfigABC>(lexiBloc.settingsChoices());
+        configurationPanel->attachProfileActions(manageProfiles, changeProfile);
         adoptDialog(*configurationPanel);
     }
     return *configurationPanel;

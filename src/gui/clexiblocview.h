@@ -25,6 +25,10 @@ class QPrinter;
 // What the view needs from outside; the product passes real services, tests their fakes.
 struct ViewSetup {
     platform::ProgramFolders folders;
+    // The configuration panel's "Élèves…" and "Changer d'élève"; each button is greyed while
+    // its action is null.
+    std::function<void()> manageProfiles{};
+    std::function<void()> changeProfile{};
     std::unique_ptr<platform::TimerHost> timers; // null: real Qt timers
     // The application's hover bubble near the pointer of the owner's client area; an empty text
     // hides it.
@@ -93,6 +97,8 @@ public:
     void saveExercise();
     // The frame's close box: the child's work is kept first; false keeps the window open.
     bool mayClose() { return lexiBloc.closeWindow(); }
+    // "Changer d'élève": the same, before another child's files are opened.
+    bool mayChangeChild() { return lexiBloc.keepForAnotherChild(); }
     // A numbered effect of the "sons" folder, subject to the sound switches.
     void playSound(int number) { lexiBloc.rewards().playSound(number); }
     // Once the window leaves full screen or maximised: a fit skipped meanwhile is caught up.
@@ -141,6 +147,8 @@ private:
     // Windows of their own (no parent), made hidden at their first use, edited through the
     // program; null until then.
     std::unique_ptr<CConfigABC> configurationPanel;
+    std::function<void()> manageProfiles; // given to the configuration panel when it is made
+    std::function<void()> changeProfile;
     std::unique_ptr<CCEdit> exerciseEditor;
     std::unique_ptr<COpenList2> listManager;
     std::unique_ptr<CConfigPuzzle> puzzleConfiguration;

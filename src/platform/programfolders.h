@@ -23,6 +23,9 @@ struct ProgramFolders {
     // installed program finds them in the install's share folders, which packagers split off.
     std::filesystem::path assetFolder = programFolder;
     std::filesystem::path manualFolder = programFolder;
+    // The user's data folder, where the children's folders are, while `dataFolder` is a child's;
+    // empty when no child is open (it is then `dataFolder`).
+    std::filesystem::path accountFolder = {};
 };
 
 // Where an installed program's assets and manual lie, relative to its own folder (as laid out by

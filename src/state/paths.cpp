@@ -9,6 +9,7 @@ Paths makePaths(const platform::ProgramFolders& folders)
     paths.assetFolder = folders.assetFolder;
     paths.dataFolder = dataFolder;
     paths.manualPath = folders.manualFolder / "Documentation-Lexi-Bloc.pdf";
+    paths.accountFolder = folders.accountFolder.empty() ? dataFolder : folders.accountFolder;
     paths.traceFilePath = dataFolder / "debug.txt";
     paths.settingsFilePath = dataFolder / "defaut";
     paths.letterBoardFilePath = dataFolder / "defautabc";

@@ -10,7 +10,11 @@
 struct Paths {
     std::filesystem::path programFolder;
     std::filesystem::path assetFolder;
+    // The own folder: the open child's folder, or the user's data folder when no child is open.
     std::filesystem::path dataFolder;
+    // The user's data folder, where the children's folders are; `dataFolder` when no child is
+    // open.
+    std::filesystem::path accountFolder;
     std::filesystem::path manualPath;
     std::filesystem::path traceFilePath;
     std::filesystem::path settingsFilePath;
@@ -27,5 +31,5 @@ struct Paths {
     bool operator==(const Paths&) const = default;
 };
 
-// Builds every path from the resolved folders.
+// Builds every path from the resolved folders; an empty `accountFolder` is `dataFolder`.
 Paths makePaths(const platform::ProgramFolders& folders);

@@ -23,6 +23,8 @@ void savePicture(const QImage& picture, const std::filesystem::path& path, const
 void writeKeyboardSheets(const std::filesystem::path& programFolder);
 void writeCommandIcons(const std::filesystem::path& resb);
 void writeFireworkFrames(const std::filesystem::path& resb);
+// The children's pictures (ProfilePictureFolder), one PNG per id.
+void writeProfilePictures(const std::filesystem::path& folder);
 void writePuzzlePictures(const std::filesystem::path& puzzles);
 void writeSoundEffects(const std::filesystem::path& sons);
 void writeWordLists(const std::filesystem::path& sourceFolder,

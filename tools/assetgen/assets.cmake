@@ -8,6 +8,7 @@ add_executable(lexibloc_assetgen
     ${CMAKE_CURRENT_LIST_DIR}/commandicons.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fireworkframes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/keyboardsheets.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/profilepictures.cpp
     ${CMAKE_CURRENT_LIST_DIR}/puzzlepictures.cpp
     ${CMAKE_CURRENT_LIST_DIR}/soundeffects.cpp
     ${CMAKE_CURRENT_LIST_DIR}/wordlists.cpp

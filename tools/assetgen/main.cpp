@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Usage: lexibloc_assetgen <program folder> <word list sources>
-// Writes resb/ (with the keyboard sheets of the other typefaces in resb/andika/ and
-// resb/opendyslexic/), sons/, Puzzles/, Liste-de-mots/ and the application icon "lexi-bloc.png"
-// into the program folder, with the icon's desktop theme sizes under icons/ (installed elsewhere).
+// Writes resb/ (with the children's pictures in resb/eleves/, with the keyboard sheets of the other
+// typefaces in resb/andika/ and resb/opendyslexic/), sons/, Puzzles/, Liste-de-mots/ and the
+// application icon "lexi-bloc.png" into the program folder, with the icon's desktop theme sizes
+// under icons/ (installed elsewhere).
 #include "assetgen.h"
+#include "profiles/profilepictures.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,12 +33,13 @@ int main(int argc, char** argv)
     }
     QGuiApplication app(argc, argv);
     const std::filesystem::path programFolder = argv[1];
-    for (const char* folder : {"resb", "sons", "Puzzles", "Liste-de-mots"}) {
+    for (const char* folder : {"resb", ProfilePictureFolder, "sons", "Puzzles", "Liste-de-mots"}) {
         std::filesystem::create_directories(programFolder / folder);
     }
     assetgen::writeKeyboardSheets(programFolder);
     assetgen::writeCommandIcons(programFolder / "resb");
     assetgen::writeFireworkFrames(programFolder / "resb");
+    assetgen::writeProfilePictures(programFolder / ProfilePictureFolder);
     assetgen::writePuzzlePictures(programFolder / "Puzzles");
     assetgen::writeSoundEffects(programFolder / "sons");
     assetgen::writeWordLists(argv[2], programFolder / "Liste-de-mots");

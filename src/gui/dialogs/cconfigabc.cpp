@@ -6,6 +6,7 @@
 #include "ui_cconfigabc.h"
 
 #include <QSignalBlocker>
+#include <utility>
 
 CConfigABC::CConfigABC(SettingsChoices& choices, QWidget* parent)
     : QDialog(parent), choices(choices), ui(std::make_unique<Ui::CConfigABC>())
@@ -51,10 +52,29 @@ CConfigABC::CConfigABC(SettingsChoices& choices, QWidget* parent)
             &CConfigABC::OnLetterColoursChanged);
     connect(ui->syllableReadingCheck, &QCheckBox::toggled, this,
             &CConfigABC::OnSyllableReadingToggled);
+    connect(ui->profilesButton, &QPushButton::clicked, this, [this] {
+        if (manageProfiles) {
+            manageProfiles();
+        }
+    });
+    connect(ui->changeProfileButton, &QPushButton::clicked, this, [this] {
+        if (changeProfile) {
+            changeProfile();
+        }
+    });
+    attachProfileActions({}, {});
     InitPanel();
 }
 
 CConfigABC::~CConfigABC() = default;
+
+void CConfigABC::attachProfileActions(std::function<void()> manage, std::function<void()> change)
+{
+    manageProfiles = std::move(manage);
+    changeProfile = std::move(change);
+    ui->profilesButton->setEnabled(static_cast<bool>(manageProfiles));
+    ui->changeProfileButton->setEnabled(static_cast<bool>(changeProfile));
+}
 
 void CConfigABC::InitPanel()
 {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QDialog>
+#include <functional>
 #include <memory>
+#include <QDialog>
 
 class SettingsChoices;
 
@@ -22,6 +23,11 @@ public:
 
     // The controls set from the program's choices, without taking them as changes.
     void InitPanel();
+
+    // The children's profiles are the application's, not the program's: it opens the "Élèves"
+    // window and changes the child. A button whose action is null stays greyed.
+    void attachProfileActions(std::function<void()> manageProfiles,
+                              std::function<void()> changeProfile);
 
     void OnAutoPlacement();
     void OnEffectsCheck();
@@ -44,5 +50,7 @@ protected:
 
 private:
     SettingsChoices& choices;
+    std::function<void()> manageProfiles;
+    std::function<void()> changeProfile;
     std::unique_ptr<Ui::CConfigABC> ui;
 };

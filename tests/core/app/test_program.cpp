@@ -437,6 +437,34 @@ TEST(Program, ClosingTheWindowKeepsTheBoardAndAsksOnlyWhenItWouldBeLost)
     EXPECT_EQ(boardLine(program.state(), 0).substr(0, 4), "chat");
 }
 
+// Before another child's files are opened, the same: the work kept, a question only for a board
+// that would be lost.
+TEST(Program, ChangingChildKeepsTheBoardAndAsksOnlyWhenItWouldBeLost)
+{
+    TempFolder folder;
+    TestProgram test(folder.path());
+    Program& program = *test.program;
+    program.command(ModuleMath);
+    program.state().exercise.editorText = "1+1";
+    applyText(program.state(), "1+1");
+    EXPECT_TRUE(program.keepForAnotherChild());
+    EXPECT_TRUE(test.messages->asked->isEmpty());
+    EXPECT_EQ(parseBoardFile(folder.read("defautm")).boardText, "1+1");
+
+    TempFolder unwritable;
+    std::filesystem::create_directory(unwritable.path() / "defautabc");
+    TestProgram held(unwritable.path());
+    held.program->state().exercise.editorText = "chat";
+    applyText(held.program->state(), "chat");
+    for (const bool answer : {false, true}) {
+        *held.messages->answer = answer;
+        EXPECT_EQ(held.program->keepForAnotherChild(), answer);
+        EXPECT_EQ(held.messages->asked->back(),
+                  QStringLiteral("Confirmation: Un tableau n'a pas pu être enregistré : il sera "
+                                 "perdu. Voulez-vous changer d'élève quand même ?"));
+    }
+}
+
 // With the desktop's own opener: the manual generated beside the program is what it is asked
 // to open.
 TEST(Program, ManualOpensTheUserManualBesideTheProgram)

@@ -7,6 +7,7 @@
 #include "support/tempfolder.h"
 #include "support/testprogram.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -213,6 +214,39 @@ TEST(Startup, OwnFilesLeftInTheProgramFolderCarryOnInTheDataFolder)
     test.timers->fire(DeferredStartupTimer);
     EXPECT_EQ(boardLine(test.program->state(), 0).substr(0, 4), "    ");
     EXPECT_FALSE(std::filesystem::exists(fresh.path() / "defautabc"));
+}
+
+// A child's folder is the own folder: what the program reads at start and writes afterwards is
+// there, and the account's own files beside the children's folders are neither read nor written.
+TEST(Startup, AChildsFolderHoldsEverythingTheProgramKeeps)
+{
+    TempFolder account;
+    account.write("defautabc", "$1\r\n$X10\r\n$Y5\r\n#0\r\nle compte");
+    account.write("aides", "police=1\n");
+    const std::filesystem::path child = account.path() / "eleves" / "eleve-1";
+    std::filesystem::create_directories(child);
+    std::ofstream(child / "defautabc", std::ios::binary) << "$1\r\n$X10\r\n$Y5\r\n#0\r\nchat";
+    {
+        TestProgram test(child, nullptr, std::nullopt, [&](ProgramSetup& setup) {
+            setup.folders.accountFolder = account.path();
+        });
+        test.program->start();
+        test.timers->fire(DeferredStartupTimer);
+        ProgramState& state = test.program->state();
+        EXPECT_EQ(state.paths.dataFolder, child);
+        EXPECT_EQ(state.paths.accountFolder, account.path());
+        EXPECT_EQ(boardLine(state, 0).substr(0, 4), "chat");
+        EXPECT_EQ(state.readingAids.typeface, LetterTypeface::LiberationSans);
+        state.exercise.editorText = "chats";
+        applyText(state, "chats");
+        test.program->command(CommandIcon::ModuleMath);
+    }
+    std::ifstream kept(child / "defautabc", std::ios::binary);
+    const std::string board{std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()};
+    EXPECT_NE(board.find("chats"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(child / "debug.txt"));
+    EXPECT_NE(account.read("defautabc").find("le compte"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(account.path() / "debug.txt"));
 }
 
 } // namespace

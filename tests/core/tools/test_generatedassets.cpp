@@ -2,6 +2,7 @@
 // The files the asset generator lays beside the program, checked as the program will meet them.
 #include "platform/picture.h"
 #include "platform/textencoding.h"
+#include "profiles/profilepictures.h"
 #include "view/iconpictures.h"
 #include "view/keyboardpictures.h"
 
@@ -126,6 +127,24 @@ TEST(GeneratedAssets, WordListsAreWindows1252LinesReadyForDictation)
     EXPECT_NE(sentences.find("La poule pond un \x9C"
                              "uf.\r\n"),
               std::string::npos);
+}
+
+// Each a drawing of its own on a transparent ground, for the tile's colour to show around it.
+TEST(GeneratedAssets, ChildrensPicturesAreDifferentDrawingsAtTheTilesSize)
+{
+    std::set<QByteArray> drawings;
+    for (const ProfilePicture& picture : profilePictures()) {
+        const std::string id(picture.id);
+        const QImage image = platform::decodePictureFile(profilePicturePath(AppFolder, id));
+        ASSERT_EQ(image.size(), QSize(ProfilePictureSize, ProfilePictureSize)) << id;
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << id;
+        EXPECT_EQ(qAlpha(image.pixel(ProfilePictureSize / 2, ProfilePictureSize / 2)), 255) << id;
+        const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+        drawings.insert(QByteArray(reinterpret_cast<const char*>(pixels.constBits()),
+                                   static_cast<qsizetype>(pixels.sizeInBytes())));
+    }
+    EXPECT_EQ(drawings.size(), profilePictures().size());
+    EXPECT_GE(profilePictures().size(), 12U);
 }
 
 TEST(GeneratedAssets, ApplicationIconIsThere)
