@@ -6,6 +6,7 @@
 #include "app/keptchoices.h"
 #include "app/modeservices.h"
 #include "app/programservices.h"
+#include "app/progresslog.h"
 #include "app/puzzlepanelchoices.h"
 #include "app/rewards.h"
 #include "app/screenmode.h"
@@ -90,6 +91,8 @@ struct ProgramSetup {
         openDocument;
     // Decodes the puzzle's firework frames (on a thread of its own). Empty: from the files.
     FireworkFrameSource::Decoder decodeFireworks;
+    // The clock of the progress record's dates and times. Empty: the system's.
+    std::function<QDateTime()> clock;
 };
 
 // The program without its window: it owns the state, the services, the screen modes and the
@@ -224,6 +227,7 @@ private:
     ExerciseEditing exerciseEditor;
     SettingsChoices settings;
     WordListEditing wordLists;
+    ProgressLog progressLog;
     std::array<std::unique_ptr<ScreenMode>, ModuleCount> modes; // indexed by Module
     std::unique_ptr<PuzzlePanelChoices> puzzlePanel;            // made with the puzzle's mode
     bool startupDone = false;

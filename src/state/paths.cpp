@@ -15,5 +15,6 @@ Paths makePaths(const std::filesystem::path& programFolder, const std::filesyste
     paths.voicePromptMarkerPath = dataFolder / "noavertv";
     paths.readingAidsFilePath = dataFolder / "aides";
     paths.pronunciationsFilePath = dataFolder / "prononciations";
+    paths.progressFilePath = dataFolder / "progres.tsv";
     return paths;
 }
