@@ -91,7 +91,8 @@ Program::Program(ProgramSetup setup)
       settings({*programState, boardVoice.speech(), loadedPictures, *messageBoxes, *this, *this,
                 kept, installation, exerciseEditor}),
       wordLists(*programState, randomGenerator, *messageBoxes, *this, kept),
-      progressLog(programState->paths, *this, std::move(setup.clock))
+      progressLog(programState->paths, *this, std::move(setup.clock)),
+      progressView(programState->paths, wordLists)
 {
     modes[static_cast<size_t>(Module::French)] = std::make_unique<LetterBoardMode>(modeServices());
     modes[static_cast<size_t>(Module::Mathematics)] =

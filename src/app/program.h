@@ -7,6 +7,7 @@
 #include "app/modeservices.h"
 #include "app/programservices.h"
 #include "app/progresslog.h"
+#include "app/progressviewing.h"
 #include "app/puzzlepanelchoices.h"
 #include "app/rewards.h"
 #include "app/screenmode.h"
@@ -151,6 +152,7 @@ public:
     WordListEditing& wordListEditing() { return wordLists; }
     PuzzlePanelChoices& puzzlePanelChoices() { return *puzzlePanel; }
     VoiceInstallation& voiceInstallation() { return installation; }
+    ProgressViewing& progressViewing() { return progressView; }
 
     // For the window's sound test and for tests: what is on screen and under way.
     ProgramState& state() { return *programState; }
@@ -228,6 +230,7 @@ private:
     SettingsChoices settings;
     WordListEditing wordLists;
     ProgressLog progressLog;
+    ProgressViewing progressView;
     std::array<std::unique_ptr<ScreenMode>, ModuleCount> modes; // indexed by Module
     std::unique_ptr<PuzzlePanelChoices> puzzlePanel;            // made with the puzzle's mode
     bool startupDone = false;

@@ -42,6 +42,8 @@ CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
                                                    ? std::move(setup.wordListFiles)
                                                    : desktopWordListFileDialogs())),
       puzzleConfiguration(std::make_unique<CConfigPuzzle>(lexiBloc.puzzlePanelChoices())),
+      progressWindow(std::make_unique<ProgressWindow>(lexiBloc.progressViewing(),
+                                                      std::move(setup.progressDialogs))),
       puzzleFiles(setup.puzzleFiles.chooseFileToOpen ? std::move(setup.puzzleFiles)
                                                      : desktopPuzzleFileDialogs()),
       printerSetUp(std::move(setup.setUpPrinter)), showModal(std::move(setup.showModal))
@@ -53,6 +55,8 @@ CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
     modelessDialogs.push_back(exerciseEditor.get());
     modelessDialogs.push_back(listManager.get());
     modelessDialogs.push_back(puzzleConfiguration.get());
+    modelessDialogs.push_back(progressWindow.get());
+    configurationPanel->attachProgressWindow([this] { bringToFront(*progressWindow); });
     if (!printerSetUp) {
         // Over the window where Ctrl+P was typed, which stays in front afterwards.
         printerSetUp = [this](QPrinter& printer, PrintChoices& choices) {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QDialog>
+#include <functional>
 #include <memory>
+#include <QDialog>
 
 class SettingsChoices;
 
@@ -22,6 +23,8 @@ public:
 
     // The controls set from the program's choices, without taking them as changes.
     void InitPanel();
+    // What "Progrès…" opens: the teacher's view of the progress records.
+    void attachProgressWindow(std::function<void()> show) { showProgress = std::move(show); }
 
     void OnAutoPlacement();
     void OnEffectsCheck();
@@ -45,4 +48,5 @@ protected:
 private:
     SettingsChoices& choices;
     std::unique_ptr<Ui::CConfigABC> ui;
+    std::function<void()> showProgress;
 };
