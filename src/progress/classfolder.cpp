@@ -84,7 +84,7 @@ ClassProgress findClassProgress(const std::filesystem::path& folder, int depth)
         }
     }
     std::sort(sources.begin(), sources.end(), [](const ProgressSource& a, const ProgressSource& b) {
-        return a.name.localeAwareCompare(b.name) < 0;
+        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
     });
     return found;
 }

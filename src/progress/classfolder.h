@@ -7,7 +7,7 @@
 #include <vector>
 
 struct ClassProgress {
-    std::vector<ProgressSource> sources; // sorted by name
+    std::vector<ProgressSource> sources; // sorted by name, case aside
     bool stoppedEarly = false;           // the folder held more entries than are looked at
 };
 
