@@ -189,3 +189,23 @@ TEST_F(ProgressRecordScenario, AFixedExerciseSolvedIsRecordedByItsInstruction)
     EXPECT_EQ(events[0].kind, ProgressKind::ExerciseSolved);
     EXPECT_EQ(events[0].item, QStringLiteral("Complète"));
 }
+
+TEST_F(ProgressRecordScenario, ATypedLetterThatLandsWrongIsCounted)
+{
+    program().settingsChoices().setAutoPlacement(true);
+    program().command(NextWord);
+    for (int k = 0; k < state().tileSet.keyCount; ++k) {
+        const Tile& key = state().tileSet.tiles[static_cast<size_t>(k)];
+        if (key.ch == 'x') {
+            const QPoint centre(key.x + key.width / 2, key.y + key.height / 2);
+            program().press(centre, Left);
+            program().release(centre);
+        }
+    }
+    test->timers->advance(2000); // the flight, then the landing on the first cell
+    program().command(NextWord);
+    const std::vector<ProgressEvent> events = recorded();
+    ASSERT_EQ(events.size(), 1U);
+    EXPECT_EQ(events[0].wrongLetters, 1);
+    EXPECT_FALSE(events[0].rightFirstTime);
+}
