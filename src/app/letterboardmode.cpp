@@ -7,6 +7,7 @@
 #include "board/boardlayout.h"
 #include "board/moduleswitch.h"
 #include "board/wordreadings.h"
+#include "platform/textencoding.h"
 #include "state/timerid.h"
 #include "view/commandicons.h"
 #include "view/draworder.h"
@@ -94,6 +95,7 @@ void LetterBoardMode::tick(int timerId)
         break;
     case FixedExerciseEffectTimer:
         services.timers.kill(FixedExerciseEffectTimer);
+        recordExerciseSolved();
         services.rewards.fixedExerciseSolved();
         break;
     case DictationEffectTimer:
@@ -103,6 +105,21 @@ void LetterBoardMode::tick(int timerId)
         break;
     }
     animationSteps();
+}
+
+// The exercise is named by its instruction, or by the start of its text when it has none.
+void LetterBoardMode::recordExerciseSolved()
+{
+    const ExerciseState& exercise = state().exercise;
+    ProgressEvent event;
+    event.kind = ProgressKind::ExerciseSolved;
+    QString name = platform::fromWindows1252(exercise.instruction).simplified();
+    if (name.isEmpty()) {
+        name = platform::fromWindows1252(exercise.editorText).simplified().left(60);
+    }
+    event.item = name;
+    event.rightFirstTime = true;
+    services.progress.record(event);
 }
 
 void LetterBoardMode::animationSteps()

@@ -32,6 +32,8 @@ protected:
     PlacementServices placementServices() const;
     // The tiles' two animation steps, run at every tick of every timer.
     void animationSteps();
+    // A fixed exercise solved goes to the progress record.
+    void recordExerciseSolved();
 
     ModeServices services;
     // The user chose to leave the saved board's unread end in place: not asked again this run.

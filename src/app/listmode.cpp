@@ -6,7 +6,12 @@
 #include "board/boardoperations.h"
 #include "board/boardtext.h"
 #include "board/dictation.h"
+#include "platform/textencoding.h"
 #include "state/timerid.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
 
 namespace
 {
@@ -19,6 +24,52 @@ const QString NoListMessage = QStringLiteral(
 void ListMode::leave()
 {
     stopAutoAdvance();
+}
+
+void ListMode::press(QPoint point, int buttons)
+{
+    LetterBoardMode::press(point, buttons);
+    countWrongLetters();
+}
+
+void ListMode::release(QPoint point)
+{
+    LetterBoardMode::release(point);
+    countWrongLetters();
+}
+
+void ListMode::countWrongLetters()
+{
+    std::vector<int> misplaced = misplacedLetters(state().board, state().cells);
+    if (attempt.open) {
+        std::vector<int> added;
+        std::set_difference(misplaced.begin(), misplaced.end(), attempt.misplaced.begin(),
+                            attempt.misplaced.end(), std::back_inserter(added));
+        attempt.wrongLetters += static_cast<int>(added.size());
+    }
+    attempt.misplaced = std::move(misplaced);
+}
+
+void ListMode::recordItem(ItemEnd end)
+{
+    const std::string* item = currentItem(state());
+    if (!attempt.open || !item) {
+        return;
+    }
+    attempt.open = false;
+    ProgressEvent event;
+    event.kind = ProgressKind::DictationItem;
+    event.list =
+        QString::fromStdString(std::filesystem::path(state().wordList.listPath).stem().string());
+    event.item = platform::fromWindows1252(spokenItem(*item));
+    event.wrongLetters = attempt.wrongLetters;
+    event.helps = attempt.helps;
+    event.solutionShown = end == ItemEnd::SolutionShown;
+    event.seconds =
+        static_cast<int>(std::max<qint64>(attempt.laidOut.secsTo(services.progress.now()), 0));
+    event.rightFirstTime =
+        end == ItemEnd::Written && attempt.wrongLetters == 0 && attempt.helps == 0;
+    services.progress.record(event);
 }
 
 void ListMode::prepareFrame()
@@ -89,6 +140,7 @@ void ListMode::tick(int timerId)
             return;
         }
         services.timers.kill(DictationEffectTimer);
+        recordItem(ItemEnd::Written);
         const PlacedBounds& bounds = s.celebration.placedBounds;
         if (bounds.maxX < bounds.minX || bounds.maxY < bounds.minY) {
             return;
@@ -109,12 +161,19 @@ void ListMode::tick(int timerId)
         timerId == DictationEffectTimer) {
         animationSteps();
     }
+    // A typed letter lands on its cell in a tick.
+    countWrongLetters();
 }
 
 void ListMode::nextItem()
 {
     stopAutoAdvance();
     ProgramState& s = state();
+    // An item left half written is recorded as not written; one left untouched says nothing.
+    if (attempt.wrongLetters > 0 || attempt.helps > 0 || s.tileSet.tileCount > s.tileSet.keyCount) {
+        recordItem(ItemEnd::Left);
+    }
+    attempt = {};
     clearForNextItem(s);
     if (s.words.items.empty()) {
         services.messages.showMessage(NoListMessage);
@@ -128,6 +187,8 @@ void ListMode::nextItem()
         services.messages.showMessage(*message);
         return;
     }
+    attempt.open = true;
+    attempt.laidOut = services.progress.now();
     speakInstruction(*item);
 }
 
@@ -140,7 +201,10 @@ void ListMode::repeatInstruction()
 
 void ListMode::help()
 {
-    giveHelp(state());
+    if (giveHelp(state())) {
+        ++attempt.helps;
+    }
+    attempt.misplaced = misplacedLetters(state().board, state().cells);
     syncText(state());
 }
 
@@ -148,7 +212,9 @@ void ListMode::solution()
 {
     ProgramState& s = state();
     stopAutoAdvance();
+    recordItem(ItemEnd::SolutionShown);
     showSolution(s);
+    attempt.misplaced.clear();
     syncText(s);
     if (currentItem(s) && s.display.soundOn) {
         services.timers.start(SolutionSpeechTimer, 500);

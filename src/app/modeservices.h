@@ -21,4 +21,5 @@ struct ModeServices {
     BoardVoice& voice;
     Rewards& rewards;
     PanelRequests& panels;
+    ProgressRecording& progress;
 };

@@ -94,7 +94,9 @@ Program::Program(ProgramSetup setup)
       exerciseEditor(*programState, *messageBoxes, *this, *this, *this),
       settings({*programState, boardVoice.speech(), loadedPictures, *messageBoxes, *this, *this,
                 kept, installation, exerciseEditor}),
-      wordLists(*programState, randomGenerator, *messageBoxes, *this, kept)
+      wordLists(*programState, randomGenerator, *messageBoxes, *this, kept),
+      progressLog(programState->paths, *this, std::move(setup.clock)),
+      progressView(programState->paths, wordLists)
 {
     modes[static_cast<size_t>(Module::French)] = std::make_unique<LetterBoardMode>(modeServices());
     modes[static_cast<size_t>(Module::Mathematics)] =
@@ -114,7 +116,7 @@ Program::~Program() = default;
 ModeServices Program::modeServices()
 {
     return {*programState, *timerHost,  *messageBoxes, randomGenerator,
-            boardVoice,    modeRewards, *this};
+            boardVoice,    modeRewards, *this,         progressLog};
 }
 void Program::start()
 {

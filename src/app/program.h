@@ -6,6 +6,8 @@
 #include "app/keptchoices.h"
 #include "app/modeservices.h"
 #include "app/programservices.h"
+#include "app/progresslog.h"
+#include "app/progressviewing.h"
 #include "app/puzzlepanelchoices.h"
 #include "app/rewards.h"
 #include "app/screenmode.h"
@@ -90,6 +92,8 @@ struct ProgramSetup {
         openDocument;
     // Decodes the puzzle's firework frames (on a thread of its own). Empty: from the files.
     FireworkFrameSource::Decoder decodeFireworks;
+    // The clock of the progress record's dates and times. Empty: the system's.
+    std::function<QDateTime()> clock;
 };
 
 // The program without its window: it owns the state, the services, the screen modes and the
@@ -156,6 +160,7 @@ public:
     WordListEditing& wordListEditing() { return wordLists; }
     PuzzlePanelChoices& puzzlePanelChoices() { return *puzzlePanel; }
     VoiceInstallation& voiceInstallation() { return installation; }
+    ProgressViewing& progressViewing() { return progressView; }
 
     // For the window's sound test and for tests: what is on screen and under way.
     ProgramState& state() { return *programState; }
@@ -236,6 +241,8 @@ private:
     ExerciseEditing exerciseEditor;
     SettingsChoices settings;
     WordListEditing wordLists;
+    ProgressLog progressLog;
+    ProgressViewing progressView;
     std::array<std::unique_ptr<ScreenMode>, ModuleCount> modes; // indexed by Module
     std::unique_ptr<PuzzlePanelChoices> puzzlePanel;            // made with the puzzle's mode
     bool startupDone = false;

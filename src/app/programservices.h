@@ -2,7 +2,10 @@
 #pragma once
 
 #include "platform/atomicfile.h"
+#include "progress/progressevent.h"
 #include "state/module.h"
+
+#include <QDateTime>
 
 // The small services the program lends its modes and facets, each an interface of its own so
 // that a mode or a panel's facet depends on what it asks for and never on the whole program.
@@ -52,4 +55,16 @@ public:
     // The puzzle's open and save dialogs, then the file opened or written.
     virtual void choosePuzzleToOpen() = 0;
     virtual void choosePuzzleFileToSave() = 0;
+};
+
+// The child's progress record: what a mode records is added to the own folder's progress file.
+class ProgressRecording
+{
+public:
+    virtual ~ProgressRecording() = default;
+    // The clock the record's dates come from, which the modes time their items with.
+    virtual QDateTime now() const = 0;
+    // Adds the event, dated now and given the session; a failed write is said once in French
+    // and never stops the child.
+    virtual void record(ProgressEvent event) = 0;
 };

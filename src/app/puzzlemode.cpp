@@ -254,6 +254,8 @@ void PuzzleMode::press(QPoint point, int buttons)
     s.exercise.fixedExercise = 0;
     s.pointer.hoverText.clear();
     s.pointer.bubbleText.clear();
+    pressedOnFinishedPuzzle =
+        s.tileSet.keyCount > 0 && countPlacedPieces(s.tileSet) == s.tileSet.keyCount;
     onPuzzlePress(s, point, buttons);
 }
 
@@ -265,6 +267,10 @@ void PuzzleMode::move(QPoint point, int buttons)
 void PuzzleMode::release(QPoint)
 {
     if (onPuzzleRelease(state()) == PieceDrop::PuzzleComplete) {
+        // A piece of a finished puzzle taken and put back finishes nothing new.
+        if (!pressedOnFinishedPuzzle) {
+            recordPuzzleFinished();
+        }
         celebratePuzzle();
     }
 }
@@ -279,6 +285,17 @@ void PuzzleMode::doubleClick(QPoint point, int)
 // Applause, then two passes of fireworks over the whole window; a completion while they play
 // (or wait for their frames) adds nothing, so clicks on a finished puzzle cannot pile up minutes
 // of fireworks.
+// The puzzle is named by its picture; the pieces the program placed are its helps.
+void PuzzleMode::recordPuzzleFinished()
+{
+    ProgressEvent finished;
+    finished.kind = ProgressKind::PuzzleFinished;
+    finished.item = QString::fromStdString(state().paths.puzzleImagePath.filename().string());
+    finished.helps = state().puzzle.piecesPlacedWithHelp;
+    finished.rightFirstTime = finished.helps == 0;
+    services.progress.record(finished);
+}
+
 void PuzzleMode::celebratePuzzle()
 {
     if (fireworksWaiting || services.rewards.playing() == RewardSequence::Pictures) {

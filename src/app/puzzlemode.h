@@ -82,6 +82,7 @@ private:
     PuzzleLoad loadPuzzleFile(const std::filesystem::path& file);
     // Said once a run: the kept puzzle could not be brought back and is left as it is.
     void sayKeptPuzzleOutOfReach(const PuzzleLoad& load);
+    void recordPuzzleFinished();
     void celebratePuzzle();
     // The fireworks of a celebration, once their frames are decoded.
     void startFireworksWhenReady();
@@ -90,6 +91,8 @@ private:
     FireworkFrameSource& fireworks;
     PuzzlePictures pictures;
     bool fireworksWaiting = false; // a celebration waits for its frames
+    // The press that began the drag found every piece on its slot already.
+    bool pressedOnFinishedPuzzle = false;
     // Since the module came: the kept puzzle file holds a puzzle that could not be read, which
     // no puzzle of this visit may replace.
     bool keptPuzzleOutOfReach = false;

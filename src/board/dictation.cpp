@@ -244,6 +244,21 @@ bool dictationComplete(const BoardGeometry& board, const BoardCells& cells)
     return anyTarget && complete;
 }
 
+std::vector<int> misplacedLetters(const BoardGeometry& board, const BoardCells& cells)
+{
+    std::vector<int> misplaced;
+    forEachCellInPlay(board, [&](int col, int line) {
+        const char solution = cells.solutionText[at(line)][at(col)];
+        const char held = cells.cellTileChar[at(line)][at(col)];
+        if (solution != ' ' && cells.cellOccupied[at(line)][at(col)] &&
+            !sameLetter(held, solution)) {
+            misplaced.push_back((line * BoardColumns + col) * 256 +
+                                static_cast<unsigned char>(held));
+        }
+    });
+    return misplaced;
+}
+
 bool giveHelp(ProgramState& state)
 {
     BoardCells& cells = state.cells;

@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct BoardCells;
 struct BoardGeometry;
@@ -36,6 +37,11 @@ std::optional<QString> layOutItem(ProgramState& state, std::string_view item);
 
 // Every target cell in play holds a tile of its letter (case aside); false when there is none.
 bool dictationComplete(const BoardGeometry& board, const BoardCells& cells);
+
+// The letters on the item's cells that are not the cell's letter (case aside), each as
+// (line * BoardColumns + column) * 256 + its byte, in reading order: what a drop added to them
+// is a letter dropped wrong.
+std::vector<int> misplacedLetters(const BoardGeometry& board, const BoardCells& cells);
 
 // "Aide": each wrong letter is taken away and shown where it belongs, or, with none wrong, the
 // first missing letter is given. True when something was given.

@@ -45,6 +45,7 @@ CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
     }
     manageProfiles = std::move(setup.manageProfiles);
     changeProfile = std::move(setup.changeProfile);
+    progressDialogs = std::move(setup.progressDialogs);
     if (!printerSetUp) {
         // Over the window where Ctrl+P was typed, which stays in front afterwards.
         printerSetUp = [this](QPrinter& printer, PrintChoices& choices) {
@@ -160,9 +161,20 @@ CConfigABC& CLexiBlocView::configuration()
     if (!configurationPanel) {
         configurationPanel = std::make_unique<CConfigABC>(lexiBloc.settingsChoices());
         configurationPanel->attachProfileActions(manageProfiles, changeProfile);
+        configurationPanel->attachProgressWindow([this] { bringToFront(progressView()); });
         adoptDialog(*configurationPanel);
     }
     return *configurationPanel;
+}
+
+ProgressWindow& CLexiBlocView::progressView()
+{
+    if (!progressWindow) {
+        progressWindow =
+            std::make_unique<ProgressWindow>(lexiBloc.progressViewing(), std::move(progressDialogs));
+        adoptDialog(*progressWindow);
+    }
+    return *progressWindow;
 }
 
 CCEdit& CLexiBlocView::editor()

@@ -6,6 +6,7 @@
 #include "gui/dialogs/cconfigabc.h"
 #include "gui/dialogs/cconfigpuzzle.h"
 #include "gui/dialogs/copenlist2.h"
+#include "gui/dialogs/progresswindow.h"
 #include "gui/touchinput.h"
 #include "view/picturefit.h"
 #include "view/printedpage.h"
@@ -49,6 +50,8 @@ struct ViewSetup {
     platform::FileDialogs wordListFiles{};
     // The puzzle's open and save dialogs; empty: the desktop's.
     platform::FileDialogs puzzleFiles{};
+    // The "Progrès" window's file and folder dialogs; empty: the desktop's.
+    ProgressWindowDialogs progressDialogs{};
     // Shows a modal window until it is closed. Null: QDialog::exec. Tests answer it at once.
     std::function<void(QDialog& dialog)> showModal{};
     // Sets up the printer for Ctrl+P and the choices of this print, kept for the next one; false
@@ -88,6 +91,7 @@ public:
     CCEdit& editor();
     COpenList2& wordListManager();
     CConfigPuzzle& puzzlePanel();
+    ProgressWindow& progressView();
 
     // Ctrl+P, from the main window or any of the program's windows: the screen as drawn, on a
     // page turned to its shape, as large as fits and centred, on white paper unless the
@@ -152,6 +156,8 @@ private:
     std::unique_ptr<CCEdit> exerciseEditor;
     std::unique_ptr<COpenList2> listManager;
     std::unique_ptr<CConfigPuzzle> puzzleConfiguration;
+    std::unique_ptr<ProgressWindow> progressWindow;
+    ProgressWindowDialogs progressDialogs; // given to the "Progrès" window when it is made
     platform::FileDialogs puzzleFiles;
     std::function<bool(QPrinter&, PrintChoices&)> printerSetUp;
     PrintChoices printChoices; // for this run: each start offers white paper again

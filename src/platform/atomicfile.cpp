@@ -253,6 +253,20 @@ WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_v
 
 #endif
 
+std::string writeFailure(const std::filesystem::path& path, int error)
+{
+#ifndef _WIN32
+    return cannotWrite(path, reasonFor(error, path));
+#else
+    return cannotWrite(path, "l'écriture a échoué (erreur n° " + std::to_string(error) + ")");
+#endif
+}
+
+std::string notARegularFile(const std::filesystem::path& path)
+{
+    return cannotWrite(path, "ce n'est pas un fichier ordinaire");
+}
+
 void removeSaveLeftovers(const std::filesystem::path& folder,
                          const std::vector<std::string>& fileNames)
 {

@@ -21,6 +21,11 @@ struct [[nodiscard]] WriteResult {
 // beside it are removed first. Failures are described in French.
 WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// Why writing `path` failed with the system's error code `error`, in French, as the saves say it.
+std::string writeFailure(const std::filesystem::path& path, int error);
+// The same when the path names no regular file.
+std::string notARegularFile(const std::filesystem::path& path);
+
 // Removes the temporaries a killed writer left in `folder` beside the program's own files: those
 // of this program ("defautabc.lexibloc-XXXXXX") and those of its earlier versions
 // ("defautabc.XXXXXX", a shape only safe to claim for names no one else uses). Only regular files

@@ -19,5 +19,6 @@ Paths makePaths(const platform::ProgramFolders& folders)
     paths.voicePromptMarkerPath = dataFolder / "noavertv";
     paths.readingAidsFilePath = dataFolder / "aides";
     paths.pronunciationsFilePath = dataFolder / "prononciations";
+    paths.progressFilePath = dataFolder / "progres.tsv";
     return paths;
 }

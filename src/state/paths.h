@@ -27,6 +27,8 @@ struct Paths {
     std::filesystem::path readingAidsFilePath;
     // The teacher's corrections of the voice's French.
     std::filesystem::path pronunciationsFilePath;
+    // The child's progress, one line per event.
+    std::filesystem::path progressFilePath;
 
     bool operator==(const Paths&) const = default;
 };

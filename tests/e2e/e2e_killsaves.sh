@@ -11,12 +11,18 @@
 # temporary written and not yet renamed (a library preloaded into the program kills it there):
 # the older file is whole, and saving or opening that file again removes the temporary, and
 # nothing else of its folder.
+# Last, the progress record, a file that only grows: the program is killed in the middle of
+# writing a dictation item's line (the preloaded library writes half of it, then kills), and
+# then a few times at random moments around the item's end. The record stays readable each
+# time, with at most its last line cut, and the next item's line after a cut one is whole.
 # Usage: e2e_killsaves.sh <program folder> <keypositions tool>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 keypositions=$2
 kill_before_rename=$(dirname "$2")/killbeforerename.so
 [ -f "$kill_before_rename" ] || { echo "FAIL: no $kill_before_rename"; exit 1; }
+progresscheck=$(dirname "$2")/progresscheck
+[ -x "$progresscheck" ] || { echo "FAIL: no $progresscheck"; exit 1; }
 set_up_desktop "$1"
 
 own_files=(defaut defautabc defautm defautpuz noavertv)
@@ -344,3 +350,76 @@ for kind in pz list exercise; do
 done
 echo "saves of a puzzle, a list and an exercise killed before their rename: each older file" \
     "whole, each temporary removed at the next save or opening"
+
+# The progress record. The item "chat" lies on the second line from the middle of the board.
+record=$program/progres.tsv
+rm -f "$record"
+printf 'chat\r\n' >"$work/mots.txt"
+# "events N skipped S cut C" as the "Progrès" window reads the record; fails when it cannot.
+record_reads() {
+    "$progresscheck" "$record" ||
+        { echo "FAIL: the progress record cannot be read after a kill"; exit 1; }
+}
+record_holds() { [ "$("$progresscheck" "$record" 2>/dev/null)" = "$1" ]; }
+record_grew() { [ "$(stat -c %s "$record" 2>/dev/null || echo 0)" -gt "$1" ]; }
+# The list module (each start shows the French one), "Mot ou phrase suivante", then the four
+# letters; the last one ends the item.
+dictate_chat() {
+    local first
+    slowly click 23 153
+    slowly click 202 23
+    first=$(($(awk '$1 == "cell" && $3 == 0' "$work/positions" | wc -l) / 2 - 2))
+    drag_letter c "$first" 1
+    drag_letter h $((first + 1)) 1
+    drag_letter a $((first + 2)) 1
+    drag_letter t $((first + 3)) 1
+}
+
+# A whole line first, from a run that is not killed.
+start_afresh
+find_key_positions
+open_word_list "$work/mots.txt"
+dictate_chat
+wait_until 30 record_holds "events 1 skipped 0 cut 0" ||
+    { echo "FAIL: no line for the item written: $(record_reads)"; exit 1; }
+stop_program
+
+# Killed with half of the second line written.
+rm -f "$program/debug.txt"
+start_program LD_PRELOAD="$kill_before_rename" KILL_IN_WRITE=progres.tsv
+dictate_chat
+wait_for_exit 2>/dev/null || { echo "FAIL: the line's write was not killed"; exit 1; }
+[ "$status" -eq 137 ] || { echo "FAIL: the program ended with $status, not killed"; exit 1; }
+[ "$(record_reads)" = "events 1 skipped 0 cut 1" ] ||
+    { echo "FAIL: after a kill in a line's write the record reads $(record_reads)"; exit 1; }
+echo "killed in the middle of a line: the record reads $(record_reads)"
+
+# The next run ends the cut line before its own, which is whole.
+start_afresh
+dictate_chat
+wait_until 30 record_holds "events 2 skipped 1 cut 0" ||
+    { echo "FAIL: the line after a cut one: the record reads $(record_reads)"; exit 1; }
+stop_program
+echo "the next item's line is whole: the record reads $(record_reads)"
+
+# Kills at random moments around the item's end, the line written or not.
+for ((round = 0; round < 6; round++)); do
+    start_afresh
+    size=$(stat -c %s "$record")
+    slowly click 23 153
+    slowly click 202 23
+    first=$(($(awk '$1 == "cell" && $3 == 0' "$work/positions" | wc -l) / 2 - 2))
+    drag_letter c "$first" 1
+    drag_letter h $((first + 1)) 1
+    drag_letter a $((first + 2)) 1
+    delay=$((RANDOM % 120))
+    drag_letter t $((first + 3)) 1
+    sleep "$(printf '0.%03d' "$delay")"
+    stop_program
+    read -r _ events _ skipped _ cut < <(record_reads)
+    [ "$cut" -eq 0 ] && [ "$skipped" -eq 1 ] ||
+        { echo "FAIL: kill $round ($delay ms): the record reads $(record_reads)"; exit 1; }
+    record_grew "$size" && said="written" || said="not written yet"
+    echo "kill $round, $delay ms after the last letter: the line $said, $events items readable"
+done
+echo "kills while the progress record is written: it stays readable, its lines whole"

@@ -18,6 +18,11 @@ CConfigABC::CConfigABC(SettingsChoices& choices, QWidget* parent)
     ui->rateSlider->setRange(rate.low, rate.high);
     ui->volumeSlider->setRange(SpeechVolumeRange.low, SpeechVolumeRange.high);
     connect(ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->progressButton, &QPushButton::clicked, this, [this] {
+        if (showProgress) {
+            showProgress();
+        }
+    });
     connect(ui->autoPlacementCheck, &QCheckBox::clicked, this, &CConfigABC::OnAutoPlacement);
     connect(ui->soundEffectsCheck, &QCheckBox::clicked, this, &CConfigABC::OnEffectsCheck);
     connect(ui->visualEffectsCheck, &QCheckBox::clicked, this, &CConfigABC::OnEffectsCheck);

@@ -23,6 +23,8 @@ public:
 
     // The controls set from the program's choices, without taking them as changes.
     void InitPanel();
+    // What "Progrès…" opens: the teacher's view of the progress records.
+    void attachProgressWindow(std::function<void()> show) { showProgress = std::move(show); }
 
     // The children's profiles are the application's, not the program's: it opens the "Élèves"
     // window and changes the child. A button whose action is null stays greyed.
@@ -53,4 +55,5 @@ private:
     std::function<void()> manageProfiles;
     std::function<void()> changeProfile;
     std::unique_ptr<Ui::CConfigABC> ui;
+    std::function<void()> showProgress;
 };

@@ -130,6 +130,10 @@ TEST_F(PuzzleScenario, AWholeGameEndsWithApplauseAndTwoPassesOfFireworks)
     // A click on the finished puzzle during the fireworks adds none.
     dragHome(0);
     EXPECT_EQ(count("applaud.wav"), 1);
+    // Nor a second line in the progress record: its header and one puzzle.
+    const std::string progress = folder.read("progres.tsv");
+    EXPECT_EQ(std::count(progress.begin(), progress.end(), '\n'), 2) << progress;
+    EXPECT_NE(progress.find("\npuzzle\t"), std::string::npos) << progress;
     test->timers->advance(300 * 22 - 50);
     EXPECT_TRUE(program().rewardPlayer().playing()) << "22 frames of 300 ms";
     test->timers->advance(100);
