@@ -70,6 +70,11 @@ void DeviceAudioSink::start(int sampleRate)
             idleTimer->setSingleShot(true);
             QObject::connect(idleTimer, &QTimer::timeout, outputContext,
                              [this] { closeWhenIdle(); });
+            // Opened once now, though it is closed again when nothing is said: the first
+            // stream of a process can wait a second for its first sample on a busy machine, and
+            // that wait belongs to the start, not to the first word.
+            openOutput();
+            idleTimer->start();
         },
         Qt::BlockingQueuedConnection);
 }
