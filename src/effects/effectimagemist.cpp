@@ -64,10 +64,21 @@ Cell cellOf(int coordinate, int octaveSize, int tableSize)
 // the cell before; the per-pixel loop takes that value directly.
 constexpr int blendedOctaves = octaveCount - 1;
 
-// A column at one octave: where its cell before lies among the row's cells, and its weight.
-struct ColumnCell {
-    int before = 0;
-    float weight = 0.0f;
+// Per octave, the columns' cells, one array per field so that a row's loops read them in step:
+// where each column's cell before lies among the row's cells, and its weight and the weight of
+// the cell before.
+struct ColumnCells {
+    std::vector<int> before;
+    std::vector<float> weight;
+    std::vector<float> beforeWeight;
+};
+
+// The noise at one first-axis cell, blended along the third axis, for the run of second-axis
+// cells of its octave. Consecutive rows mostly share their cells, and a table lookup is a cache
+// miss: the two lines a row needs are kept and the next row computes only the one it lacks.
+struct DepthLine {
+    int cell = -1;
+    std::vector<float> values;
 };
 
 } // namespace
@@ -80,8 +91,8 @@ struct EffectImage::MistFrame {
     // wrapping: from table cell `firstCell`, `cellCount` of them (a wide picture repeats cells).
     std::array<int, octaveCount> firstCell{};
     std::array<int, octaveCount> cellCount{};
-    // Per column, per octave but the finest; the finest octave's cell index is the column.
-    std::vector<std::array<ColumnCell, blendedOctaves>> columns;
+    // Per octave but the finest; the finest octave's cell index is the column.
+    std::array<ColumnCells, blendedOctaves> columns;
 };
 
 void EffectImage::initMist()
@@ -117,7 +128,6 @@ void EffectImage::stepMist(int divisorX, int divisorY, int divisorZ)
 
     MistFrame frame;
     frame.rowOffset = ox;
-    frame.columns.resize(static_cast<std::size_t>(imageWidth));
     for (int k = 0; k < octaveCount; ++k) {
         const int size = largestOctave >> k;
         frame.depth[k] = cellOf(oz, size, noiseZ);
@@ -128,10 +138,16 @@ void EffectImage::stepMist(int divisorX, int divisorY, int divisorZ)
         if (k == blendedOctaves) {
             continue;
         }
+        ColumnCells& columns = frame.columns[k];
+        columns.before.resize(static_cast<std::size_t>(imageWidth));
+        columns.weight.resize(static_cast<std::size_t>(imageWidth));
+        columns.beforeWeight.resize(static_cast<std::size_t>(imageWidth));
         for (int j = 0; j < imageWidth; ++j) {
             const Cell column = cellOf(j + oy, size, noiseY);
-            frame.columns[static_cast<std::size_t>(j)][k] = {(j + oy) / size - firstWhole,
-                                                             column.weight};
+            const auto at = static_cast<std::size_t>(j);
+            columns.before[at] = (j + oy) / size - firstWhole;
+            columns.weight[at] = column.weight;
+            columns.beforeWeight[at] = 1.0f - column.weight;
         }
     }
 
@@ -164,52 +180,82 @@ void EffectImage::mistRows(int firstRow, int endRow, const MistFrame& frame)
     // Per octave, the row's cells along the second axis: the noise blended along the third axis,
     // then along the first; the columns then blend along the second.
     std::array<std::vector<float>, octaveCount> cells;
+    std::array<std::array<DepthLine, 2>, octaveCount> lines;
     for (int k = 0; k < octaveCount; ++k) {
         cells[k].resize(static_cast<std::size_t>(frame.cellCount[k]));
+        const std::size_t distinct = std::min<std::size_t>(cells[k].size(), noiseY);
+        for (DepthLine& line : lines[k]) {
+            line.values.resize(distinct);
+        }
     }
+    // The veil's brightness before clamping, summed octave by octave in each pixel's own order.
+    std::vector<float> sums(w);
     for (int i = firstRow; i < endRow; ++i) {
         for (int k = 0; k < octaveCount; ++k) {
             const Cell row = cellOf(i + frame.rowOffset, largestOctave >> k, noiseX);
             const Cell& depth = frame.depth[k];
-            const auto alongDepth = [&](int x, int y) {
-                return depth.beforeWeight * noise[noiseIndex(x, y, depth.before)] +
-                       depth.weight * noise[noiseIndex(x, y, depth.at)];
+            const int firstCell = frame.firstCell[k];
+            const auto lineAt = [&](int x, const DepthLine* keep) -> const DepthLine& {
+                for (const DepthLine& line : lines[k]) {
+                    if (line.cell == x) {
+                        return line;
+                    }
+                }
+                DepthLine& line = keep == &lines[k][0] ? lines[k][1] : lines[k][0];
+                line.cell = x;
+                const float* table = noise.data();
+                int y = firstCell;
+                for (float& value : line.values) {
+                    value = depth.beforeWeight * table[noiseIndex(x, y, depth.before)] +
+                            depth.weight * table[noiseIndex(x, y, depth.at)];
+                    y = y + 1 == noiseY ? 0 : y + 1;
+                }
+                return line;
             };
-            std::vector<float>& run = cells[k];
-            const std::size_t distinct = std::min<std::size_t>(run.size(), noiseY);
-            int y = frame.firstCell[k];
+            const DepthLine& before = lineAt(row.before, nullptr);
+            const DepthLine& at = lineAt(row.at, &before);
+            float* run = cells[k].data();
+            const float* beforeValues = before.values.data();
+            const float* atValues = at.values.data();
+            const std::size_t distinct = before.values.size();
             for (std::size_t n = 0; n < distinct; ++n) {
-                run[n] = row.beforeWeight * alongDepth(row.before, y) +
-                         row.weight * alongDepth(row.at, y);
-                y = y + 1 == noiseY ? 0 : y + 1;
+                run[n] = row.beforeWeight * beforeValues[n] + row.weight * atValues[n];
             }
-            for (std::size_t n = distinct; n < run.size(); ++n) {
+            for (std::size_t n = distinct; n < cells[k].size(); ++n) {
                 run[n] = run[n - noiseY];
             }
         }
 
+        // Through plain pointers: checked indexing in these loops would cost more than the
+        // arithmetic.
+        float* sum = sums.data();
+        std::fill(sums.begin(), sums.end(), 0.0f);
+        for (int k = 0; k < blendedOctaves; ++k) {
+            const float* run = cells[k].data();
+            const int* before = frame.columns[k].before.data();
+            const float* weight = frame.columns[k].weight.data();
+            const float* beforeWeight = frame.columns[k].beforeWeight.data();
+            const float octaveWeight = octaveWeights[k];
+            for (std::size_t j = 0; j < w; ++j) {
+                const float* cell = run + before[j];
+                sum[j] += octaveWeight * (beforeWeight[j] * cell[0] + weight[j] * cell[1]);
+            }
+        }
+        const float* finest = cells[blendedOctaves].data();
+
         std::uint32_t* out = &pixels[static_cast<std::size_t>(i) * w];
         const std::uint32_t* under = &background[static_cast<std::size_t>(i) * w];
-        std::array<const float*, octaveCount> rowCells{};
-        for (int k = 0; k < octaveCount; ++k) {
-            rowCells[k] = cells[k].data();
-        }
         for (std::size_t j = 0; j < w; ++j) {
-            float sum = 0.0f;
-            for (int k = 0; k < blendedOctaves; ++k) {
-                const ColumnCell& column = frame.columns[j][k];
-                const float* at = rowCells[k] + column.before;
-                const float n = (1.0f - column.weight) * at[0] + column.weight * at[1];
-                sum += octaveWeights[k] * n;
-            }
-            sum += rowCells[blendedOctaves][j];
-
-            // 8 fractional bits: m is the veil's brightness, 0 … 65280.
-            const int m = std::clamp(static_cast<int>(sum * 256.0f), 0, 65280);
-            const int alpha = m * 256 / 65280;
-            const auto veil = [alpha, m](int channel) {
-                return ((((256 - alpha) * 256 * channel) >> 8) + ((alpha * m) >> 8)) >> 8;
-            };
+            // 8 fractional bits: m is the veil's brightness, 0 … 65280. The noise is never
+            // negative, but the clamp costs nothing once it is a pair of conditional moves.
+            const int m =
+                std::min(std::max(static_cast<int>((sum[j] + finest[j]) * 256.0f), 0), 65280);
+            // alpha = m × 256 / 65280; the channel's share (256 − alpha) × 256 × c >> 8 is
+            // (256 − alpha) × c exactly.
+            const int alpha = m / 255;
+            const int keep = 256 - alpha;
+            const int lift = (alpha * m) >> 8;
+            const auto veil = [keep, lift](int channel) { return (keep * channel + lift) >> 8; };
             out[j] = pixelchannels::rgbWord(veil(pixelchannels::red(under[j])),
                                             veil(pixelchannels::green(under[j])),
                                             veil(pixelchannels::blue(under[j])));
