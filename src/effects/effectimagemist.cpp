@@ -23,10 +23,13 @@ constexpr int largestOctave = 128;
 constexpr std::array<float, octaveCount> octaveWeights{128.0f, 64.0f, 32.0f, 16.0f,
                                                        8.0f,   4.0f,  2.0f,  1.0f};
 
+// Stored by depth, then first axis, the second axis running fastest: a row reads runs along the
+// second axis at two depths, and a run is then one stretch of memory instead of a cache line per
+// value.
 constexpr std::size_t noiseIndex(int x, int y, int z)
 {
-    return (static_cast<std::size_t>(x) * noiseY + static_cast<std::size_t>(y)) * noiseZ +
-           static_cast<std::size_t>(z);
+    return (static_cast<std::size_t>(z) * noiseX + static_cast<std::size_t>(x)) * noiseY +
+           static_cast<std::size_t>(y);
 }
 
 // The noise repeats every 192 × 128 along the first two axes and 64 × 128 along the third at
@@ -64,14 +67,19 @@ Cell cellOf(int coordinate, int octaveSize, int tableSize)
 // the cell before; the per-pixel loop takes that value directly.
 constexpr int blendedOctaves = octaveCount - 1;
 
-// Per octave, the columns' cells, one array per field so that a row's loops read them in step:
-// where each column's cell before lies among the row's cells, and its weight and the weight of
-// the cell before.
+// Per octave, the columns' weights and the weights of their cells before, one array each so
+// that a row's loops read them in step. The columns share cells in runs: the first `firstRun`
+// columns lie in the row's first cell, each further `size` in the next.
 struct ColumnCells {
-    std::vector<int> before;
+    int size = 1;
+    int firstRun = 1;
     std::vector<float> weight;
     std::vector<float> beforeWeight;
 };
+
+// Columns go in blocks of a fixed count: at -O2 the compiler vectorises only loops whose trip
+// count it knows.
+constexpr int blockLanes = 8;
 
 // The noise at one first-axis cell, blended along the third axis, for the run of second-axis
 // cells of its octave. Consecutive rows mostly share their cells, and a table lookup is a cache
@@ -104,8 +112,15 @@ void EffectImage::initMist()
     background = pixels;
     sources.seed(static_cast<unsigned>(sources.milliseconds()));
     noise.resize(static_cast<std::size_t>(noiseX) * noiseY * noiseZ);
-    for (float& value : noise) {
-        value = static_cast<float>(sources.random() % 32768) / 32768.0f;
+    // Drawn in the order of the axes, the depth fastest, whatever the storage order: the same
+    // seed gives the same mist.
+    for (int x = 0; x < noiseX; ++x) {
+        for (int y = 0; y < noiseY; ++y) {
+            for (int z = 0; z < noiseZ; ++z) {
+                noise[noiseIndex(x, y, z)] =
+                    static_cast<float>(sources.random() % 32768) / 32768.0f;
+            }
+        }
     }
 }
 
@@ -139,13 +154,13 @@ void EffectImage::stepMist(int divisorX, int divisorY, int divisorZ)
             continue;
         }
         ColumnCells& columns = frame.columns[k];
-        columns.before.resize(static_cast<std::size_t>(imageWidth));
+        columns.size = size;
+        columns.firstRun = size - oy % size;
         columns.weight.resize(static_cast<std::size_t>(imageWidth));
         columns.beforeWeight.resize(static_cast<std::size_t>(imageWidth));
         for (int j = 0; j < imageWidth; ++j) {
             const Cell column = cellOf(j + oy, size, noiseY);
             const auto at = static_cast<std::size_t>(j);
-            columns.before[at] = (j + oy) / size - firstWhole;
             columns.weight[at] = column.weight;
             columns.beforeWeight[at] = 1.0f - column.weight;
         }
@@ -203,13 +218,19 @@ void EffectImage::mistRows(int firstRow, int endRow, const MistFrame& frame)
                 }
                 DepthLine& line = keep == &lines[k][0] ? lines[k][1] : lines[k][0];
                 line.cell = x;
-                const float* table = noise.data();
-                int y = firstCell;
-                for (float& value : line.values) {
-                    value = depth.beforeWeight * table[noiseIndex(x, y, depth.before)] +
-                            depth.weight * table[noiseIndex(x, y, depth.at)];
-                    y = y + 1 == noiseY ? 0 : y + 1;
-                }
+                const float* inFront = &noise[noiseIndex(x, 0, depth.before)];
+                const float* behind = &noise[noiseIndex(x, 0, depth.at)];
+                float* value = line.values.data();
+                const auto blend = [&](int from, int to) {
+                    for (int y = from; y < to; ++y, ++value) {
+                        *value = depth.beforeWeight * inFront[y] + depth.weight * behind[y];
+                    }
+                };
+                // The run starts at `firstCell` and wraps around the table's end.
+                const int count = static_cast<int>(line.values.size());
+                const int end = std::min(noiseY, firstCell + count);
+                blend(firstCell, end);
+                blend(0, count - (end - firstCell));
                 return line;
             };
             const DepthLine& before = lineAt(row.before, nullptr);
@@ -231,14 +252,31 @@ void EffectImage::mistRows(int firstRow, int endRow, const MistFrame& frame)
         float* sum = sums.data();
         std::fill(sums.begin(), sums.end(), 0.0f);
         for (int k = 0; k < blendedOctaves; ++k) {
-            const float* run = cells[k].data();
-            const int* before = frame.columns[k].before.data();
-            const float* weight = frame.columns[k].weight.data();
-            const float* beforeWeight = frame.columns[k].beforeWeight.data();
+            const float* cell = cells[k].data();
+            const ColumnCells& columns = frame.columns[k];
+            const float* weight = columns.weight.data();
+            const float* beforeWeight = columns.beforeWeight.data();
             const float octaveWeight = octaveWeights[k];
-            for (std::size_t j = 0; j < w; ++j) {
-                const float* cell = run + before[j];
-                sum[j] += octaveWeight * (beforeWeight[j] * cell[0] + weight[j] * cell[1]);
+            std::size_t j = 0;
+            std::size_t runEnd = std::min(w, static_cast<std::size_t>(columns.firstRun));
+            for (; j < w; ++cell, runEnd = std::min(w, runEnd + columns.size)) {
+                const float before = cell[0];
+                const float after = cell[1];
+                // Through a block of its own: the compiler cannot tell that `sum` overlaps
+                // neither weight array, and would not vectorise the loop otherwise.
+                for (; j + blockLanes <= runEnd; j += blockLanes) {
+                    std::array<float, blockLanes> terms{};
+                    for (int lane = 0; lane < blockLanes; ++lane) {
+                        terms[lane] = octaveWeight *
+                                      (beforeWeight[j + lane] * before + weight[j + lane] * after);
+                    }
+                    for (int lane = 0; lane < blockLanes; ++lane) {
+                        sum[j + lane] += terms[lane];
+                    }
+                }
+                for (; j < runEnd; ++j) {
+                    sum[j] += octaveWeight * (beforeWeight[j] * before + weight[j] * after);
+                }
             }
         }
         const float* finest = cells[blendedOctaves].data();
