@@ -205,6 +205,9 @@ void EffectImage::mistRows(int firstRow, int endRow, const MistFrame& frame)
     }
     // The veil's brightness before clamping, summed octave by octave in each pixel's own order.
     std::vector<float> sums(w);
+    // For octaves whose runs are shorter than a block: each column's two cells, spelled out.
+    std::vector<float> columnBefore(w);
+    std::vector<float> columnAfter(w);
     for (int i = firstRow; i < endRow; ++i) {
         for (int k = 0; k < octaveCount; ++k) {
             const Cell row = cellOf(i + frame.rowOffset, largestOctave >> k, noiseX);
@@ -259,6 +262,30 @@ void EffectImage::mistRows(int firstRow, int endRow, const MistFrame& frame)
             const float octaveWeight = octaveWeights[k];
             std::size_t j = 0;
             std::size_t runEnd = std::min(w, static_cast<std::size_t>(columns.firstRun));
+            if (columns.size < blockLanes) {
+                float* before = columnBefore.data();
+                float* after = columnAfter.data();
+                for (; j < w; ++cell, runEnd = std::min(w, runEnd + columns.size)) {
+                    for (; j < runEnd; ++j) {
+                        before[j] = cell[0];
+                        after[j] = cell[1];
+                    }
+                }
+                for (j = 0; j + blockLanes <= w; j += blockLanes) {
+                    std::array<float, blockLanes> terms{};
+                    for (int lane = 0; lane < blockLanes; ++lane) {
+                        terms[lane] = octaveWeight * (beforeWeight[j + lane] * before[j + lane] +
+                                                      weight[j + lane] * after[j + lane]);
+                    }
+                    for (int lane = 0; lane < blockLanes; ++lane) {
+                        sum[j + lane] += terms[lane];
+                    }
+                }
+                for (; j < w; ++j) {
+                    sum[j] += octaveWeight * (beforeWeight[j] * before[j] + weight[j] * after[j]);
+                }
+                continue;
+            }
             for (; j < w; ++cell, runEnd = std::min(w, runEnd + columns.size)) {
                 const float before = cell[0];
                 const float after = cell[1];
@@ -283,20 +310,29 @@ void EffectImage::mistRows(int firstRow, int endRow, const MistFrame& frame)
 
         std::uint32_t* out = &pixels[static_cast<std::size_t>(i) * w];
         const std::uint32_t* under = &background[static_cast<std::size_t>(i) * w];
-        for (std::size_t j = 0; j < w; ++j) {
-            // 8 fractional bits: m is the veil's brightness, 0 … 65280. The noise is never
-            // negative, but the clamp costs nothing once it is a pair of conditional moves.
-            const int m =
-                std::min(std::max(static_cast<int>((sum[j] + finest[j]) * 256.0f), 0), 65280);
-            // alpha = m × 256 / 65280; the channel's share (256 − alpha) × 256 × c >> 8 is
-            // (256 − alpha) × c exactly.
+        // 8 fractional bits: m is the veil's brightness, 0 … 65280; alpha = m × 256 / 65280.
+        // The channel's share (256 − alpha) × 256 × c >> 8 is (256 − alpha) × c exactly. The
+        // noise is never negative, but the clamp costs nothing once it is vectorised.
+        const auto veiled = [](float brightness, std::uint32_t pixel) {
+            const int m = std::min(std::max(static_cast<int>(brightness * 256.0f), 0), 65280);
             const int alpha = m / 255;
             const int keep = 256 - alpha;
             const int lift = (alpha * m) >> 8;
             const auto veil = [keep, lift](int channel) { return (keep * channel + lift) >> 8; };
-            out[j] = pixelchannels::rgbWord(veil(pixelchannels::red(under[j])),
-                                            veil(pixelchannels::green(under[j])),
-                                            veil(pixelchannels::blue(under[j])));
+            return pixelchannels::rgbWord(veil(pixelchannels::red(pixel)),
+                                          veil(pixelchannels::green(pixel)),
+                                          veil(pixelchannels::blue(pixel)));
+        };
+        std::size_t j = 0;
+        for (; j + blockLanes <= w; j += blockLanes) {
+            std::array<std::uint32_t, blockLanes> block{};
+            for (int lane = 0; lane < blockLanes; ++lane) {
+                block[lane] = veiled(sum[j + lane] + finest[j + lane], under[j + lane]);
+            }
+            std::copy(block.begin(), block.end(), out + j);
+        }
+        for (; j < w; ++j) {
+            out[j] = veiled(sum[j] + finest[j], under[j]);
         }
     }
 }
