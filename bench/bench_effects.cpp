@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One frame of each reward effect over a 900 x 300 area, the size of a long dictation sentence,
-// as the reward sequences call them. Goal: mist under 5 ms, every other effect under 2 ms.
+// as the reward sequences call them. Goal: every effect under 2 ms on one thread.
 #include "effects/effectimage.h"
 
 #include <benchmark/benchmark.h>

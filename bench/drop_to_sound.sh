@@ -6,9 +6,12 @@
 # same monotonic clock as the release. Each letter lands on an empty cell with empty neighbours,
 # so the word spoken is the letter alone. The measuring chain's own floor is printed too: a click
 # written to a stream that is already open, measured the same way, so a reader can subtract it.
+# The rounds drop letter after letter; then each of a few letters is dropped after ten seconds
+# of silence, the first word a child hears after stopping to think.
 # Usage: xvfb-run -a -s "-screen 0 1600x1200x24" \
 #            bash drop_to_sound.sh <program folder> <keypositions tool> [rounds]
-# LETTERS (environment) replaces the set of letters dropped in each round.
+# LETTERS (environment) replaces the set of letters dropped in each round, SILENT_DROPS the
+# number of drops after silence (8).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/desktop.sh"
 app_dir=$1
@@ -18,6 +21,8 @@ rounds=${3:-3}
 # exact silence (e, l, o, s about 45, p, t, k about 65): until that pause is cut the spread
 # between them is part of the wait, and afterwards its absence shows that it was cut.
 letters=${LETTERS:-abcdefiklmoprstuv}
+# Drops made each after ten seconds of silence, once the rounds are over.
+silent_drops=${SILENT_DROPS:-8}
 work=$(mktemp -d)
 scratch_paths+=("$work")
 trap clean_up EXIT
@@ -58,7 +63,7 @@ pids+=("$!")
 # The helper is a job of this script too, so that the clean-up ends it when this script is
 # stopped; its xdotool ends with it, at the end of its input.
 python3 - "$work/recording" "$work/click" "$left" "$top" "$width" "$height" "$work/positions" \
-    "$rounds" "$letters" "$work/slots" <<'PYTHON' &
+    "$rounds" "$letters" "$work/slots" "$silent_drops" <<'PYTHON' &
 import array
 import bisect
 import os
@@ -71,9 +76,11 @@ import time
 RATE = 22050
 AUDIBLE = 8  # about -72 dBFS; espeak-ng's pauses are exact zeros, so the word's first sample
 QUIET_AFTER = 0.4  # seconds of silence that end a word (longer than any pause inside a letter)
+SILENCE = 10.0  # seconds of quiet before each drop of the last part
 (recording_path, click_path, left, top, width, height, positions_path, rounds, letters,
- slots_path) = sys.argv[1:]
+ slots_path, silent_drops) = sys.argv[1:]
 left, top, width, height, rounds = int(left), int(top), int(width), int(height), int(rounds)
+silent_drops = int(silent_drops)
 
 
 class Recording:
@@ -276,6 +283,40 @@ if missing:
 floor = measure_floor(recording)
 print(summary("measuring chain floor (click written to an open stream)", floor))
 
+def drop_and_listen(label, letter):
+    """Drops the letter on the next free cell; returns the delay from the release command's
+    return and from its sending, and the command's round trip, in ms, or None on a failure."""
+    col, line, cx, cy = free.pop(0)
+    used.append((col, line, cx, cy))
+    wait_for_quiet(recording, recording.count())
+    start = recording.count()
+    sent, released = drop(keys[letter], (cx, cy))
+    found = wait_for_sound(recording, start, 3.0)
+    # Off the board, so that the pointer resting on a tile or icon starts nothing.
+    xdotool("mousemove", left + width - 25, top + height // 2)
+    if found is None:
+        print(f"{label} {letter}: no speech heard")
+        return None
+    wait_for_quiet(recording, found)
+    heard = recording.sample_time(found)
+    # A millisecond of slack for the placing of samples in time (see the floor).
+    if heard < sent - 0.001:
+        print(f"{label} {letter}: sound before the release was sent")
+        return None
+    figures = ((heard - released) * 1000, (heard - sent) * 1000, (released - sent) * 1000)
+    print(f"{label} {letter} {figures[0]:6.1f} ms   (from sending the release "
+          f"{figures[1]:5.1f} ms)", flush=True)
+    return figures
+
+
+def make_room(needed):
+    global free, used
+    if len(free) < needed:
+        clear_board()
+        free = list(cells)
+        used = []
+
+
 delays = {c: [] for c in letters}
 from_sent = []
 round_trips = []
@@ -283,37 +324,30 @@ failures = 0
 free = list(cells)
 used = []
 for round_number in range(1, rounds + 1):
-    if len(free) < len(letters):
-        clear_board()
-        free = list(cells)
-        used = []
+    make_room(len(letters))
     for letter in letters:
-        col, line, cx, cy = free.pop(0)
-        used.append((col, line, cx, cy))
-        wait_for_quiet(recording, recording.count())
-        start = recording.count()
-        sent, released = drop(keys[letter], (cx, cy))
-        found = wait_for_sound(recording, start, 3.0)
-        # Off the board, so that the pointer resting on a tile or icon starts nothing.
-        xdotool("mousemove", left + width - 25, top + height // 2)
-        if found is None:
-            print(f"round {round_number} {letter}: no speech heard")
+        figures = drop_and_listen(f"round {round_number}", letter)
+        if figures is None:
             failures += 1
             continue
-        wait_for_quiet(recording, found)
-        heard = recording.sample_time(found)
-        delay = (heard - released) * 1000
-        # A millisecond of slack for the placing of samples in time (see the floor).
-        if heard < sent - 0.001:
-            print(f"round {round_number} {letter}: sound before the release was sent")
-            failures += 1
-            continue
-        delays[letter].append(delay)
-        from_sent.append((heard - sent) * 1000)
-        round_trips.append((released - sent) * 1000)
-        print(f"round {round_number} {letter} {delay:6.1f} ms   (from sending the release "
-              f"{from_sent[-1]:5.1f} ms)")
-        sys.stdout.flush()
+        delays[letter].append(figures[0])
+        from_sent.append(figures[1])
+        round_trips.append(figures[2])
+
+# A child who stops to think: the program has long gone quiet when the next letter is dropped,
+# and whatever it let go to sleep meanwhile must be back before that letter's first sample.
+after_silence = []
+after_silence_from_sent = []
+for number in range(silent_drops):
+    make_room(1)
+    wait_for_quiet(recording, recording.count())
+    time.sleep(SILENCE)
+    figures = drop_and_listen(f"after {SILENCE:.0f} s of silence", letters[number % len(letters)])
+    if figures is None:
+        failures += 1
+        continue
+    after_silence.append(figures[0])
+    after_silence_from_sent.append(figures[1])
 
 with open(slots_path, "w") as out:
     for col, line, cx, cy in used:
@@ -329,6 +363,8 @@ print(summary("the same, timed from the sending of the release command", from_se
 if round_trips:
     print(f"release command round trip: median {statistics.median(round_trips):.1f} ms, "
           f"max {max(round_trips):.1f} ms")
+print(summary(f"first drop after {SILENCE:.0f} s of silence (from the return)", after_silence))
+print(summary("the same, timed from the sending", after_silence_from_sent))
 print(summary("measuring chain floor", floor))
 if floor and every:
     print(f"medians less the floor's median: "

@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Lexi-Bloc next to two other programs children use on the same desktop, KLettres and GCompris
-# (GCompris is left out, with a note, where it is not installed): how long each takes to show
-# its window, how much memory it has needed once started, and what it costs the machine while
-# nobody touches it. The programs take turns (Lexi-Bloc, KLettres, GCompris, Lexi-Bloc, ...) so
-# that whatever else the machine does weighs on all three alike; medians of the rounds are shown.
+# (GCompris is left out, with a note, where it is not installed), and next to the floor: the
+# least a program of its kind does (bench/floor/, a window of Lexi-Bloc's size and the French
+# voice loaded). For each: how long it takes to show its window and to be ready (Lexi-Bloc: its
+# voices and saved choices applied; the floor is ready with its window), how much memory it has
+# needed once started, in all and of its own (RssAnon: the shared libraries' pages that VmHWM
+# counts are often already in memory on a desktop), and what it costs the machine while nobody
+# touches it, in its own wake-ups and in the sound server's. The programs take turns, starting
+# each round one further along the list, so that whatever else the machine does weighs on all
+# alike; the medians of the rounds and of the per-round ratios to Lexi-Bloc are shown.
 # Every start is a first start: a fresh home, configuration and data folder each time, the same
 # private PulseAudio server (a null sink, so that sound back ends find a server as on a desktop)
 # and the same window manager. No session bus is offered to any of them: none is needed, and
 # services a bus would start on demand would outlive the round and escape the figures.
 # Usage: xvfb-run -a -s "-screen 0 1600x1200x24" bash side_by_side.sh <program folder> [rounds]
+# The floor is taken from the build tree beside the program folder, or from FLOOR (environment).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/desktop.sh"
 app_dir=$1
@@ -20,6 +26,9 @@ trap clean_up EXIT
 # A copy of the program: a rebuild while this runs must not swap the binary or its pictures.
 mkdir "$work/lexibloc"
 cp -r --preserve=timestamps "$app_dir"/. "$work/lexibloc"/
+floor=${FLOOR:-$app_dir/../bench/floor/floor}
+[ -x "$floor" ] || { echo "FAIL: no floor program at $floor (build with benchmarks on)"; exit 1; }
+cp "$floor" "$work/floor"
 
 # Debian installs KLettres in /usr/bin and GCompris in /usr/games; either may move.
 find_program() {
@@ -44,7 +53,7 @@ xdotool mousemove "$((screen_width - 1))" "$((screen_height - 1))"
 # The helper is a job of this script, so that the clean-up ends it (and it the program it runs)
 # whenever this script is stopped.
 status=0
-python3 - "$work" "$rounds" "$klettres" "$gcompris" <<'PYTHON' &
+python3 - "$work" "$rounds" "$klettres" "$gcompris" "$pulse_pid" <<'PYTHON' &
 import ctypes
 import os
 import select
@@ -57,6 +66,7 @@ import sys
 import time
 
 work, rounds, klettres, gcompris = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
+sound_server = int(sys.argv[5])
 SETTLE = 3.0  # seconds after mapping before the idle window: start-up work is over by then
 IDLE = 8.0  # seconds of the idle window
 # The kernel counts processor time in ticks (a hundredth of a second here): one tick in the idle
@@ -170,6 +180,45 @@ class WindowWatcher:
             select.select([self.fd], [], [], min(remaining, 0.5))
 
 
+class ReadyWatcher:
+    """Tells when a line appears in a trace file, from the kernel's inotify events on its folder:
+    no polling, for the same reason as the window watcher."""
+
+    MODIFY, CREATE = 0x2, 0x100
+
+    def __init__(self, folder, line):
+        self.libc = ctypes.CDLL(None, use_errno=True)
+        self.fd = self.libc.inotify_init1(os.O_NONBLOCK)
+        self.libc.inotify_add_watch(self.fd, folder.encode(), self.MODIFY | self.CREATE)
+        self.path = os.path.join(folder, "debug.txt")
+        self.line = line.encode()
+
+    def seen(self):
+        try:
+            with open(self.path, "rb") as trace:
+                return self.line in trace.read()
+        except FileNotFoundError:
+            return False
+
+    def wait(self, deadline):
+        while not self.seen():
+            remaining = deadline - time.monotonic()
+            if remaining <= 0:
+                return None
+            if select.select([self.fd], [], [], remaining)[0]:
+                arrived = time.monotonic()
+                try:
+                    os.read(self.fd, 65536)
+                except BlockingIOError:
+                    pass
+                if self.seen():
+                    return arrived
+        return time.monotonic()
+
+    def close(self):
+        os.close(self.fd)
+
+
 def cpu_ticks(pid):
     """User and system time of the whole process: threads that ended are kept in it too."""
     with open(f"/proc/{pid}/stat") as stat:
@@ -190,12 +239,17 @@ def thread_switches(pid):
     return switches
 
 
-def peak_memory_mb(pid):
+def status_mb(pid, field):
     with open(f"/proc/{pid}/status") as status:
         for line in status:
-            if line.startswith("VmHWM:"):
+            if line.startswith(field + ":"):
                 return int(line.split()[1]) * 1024 / 1e6
     return float("nan")
+
+
+def load_average():
+    with open("/proc/loadavg") as load:
+        return " ".join(load.read().split()[:3])
 
 
 def descendants(pid):
@@ -257,16 +311,23 @@ def lexibloc_command(folder):
     return [os.path.join(program, "Lexi-Bloc")]
 
 
-programs = [("Lexi-Bloc", lexibloc_command), ("KLettres", lambda folder: [klettres])]
+# The trace line Lexi-Bloc writes once its deferred start-up is over; None: ready when shown.
+READY_LINE = "End deferred start-up"
+programs = [("Lexi-Bloc", lexibloc_command, READY_LINE),
+            ("KLettres", lambda folder: [klettres], None),
+            ("floor", lambda folder: [os.path.join(work, "floor")], None)]
 if gcompris:
-    programs.append(("GCompris", lambda folder: [gcompris]))
+    programs.append(("GCompris", lambda folder: [gcompris], None))
 
 
-def measure(name, command_for, round_number, watcher):
+def measure(name, command_for, ready_line, round_number, watcher):
     folder = os.path.join(work, f"round{round_number}-{name}")
     os.makedirs(folder)
     env = fresh_environment(folder)
     command = command_for(folder)
+    ready_watcher = None
+    if ready_line:
+        ready_watcher = ReadyWatcher(os.path.dirname(command[0]), ready_line)
     log = open(os.path.join(folder, "output.log"), "wb")
     watcher.forget_past()
     started = time.monotonic()
@@ -277,13 +338,22 @@ def measure(name, command_for, round_number, watcher):
         if mapped is None:
             print(f"round {round_number} {name}: no window within a minute")
             return None
-        time.sleep(SETTLE)
+        ready = mapped
+        if ready_watcher:
+            ready = ready_watcher.wait(time.monotonic() + 60.0)
+            if ready is None:
+                print(f"round {round_number} {name}: not ready within a minute")
+                return None
+        time.sleep(max(0.0, mapped + SETTLE - time.monotonic()))
         before_cpu, before_threads = cpu_ticks(process.pid), thread_switches(process.pid)
+        before_server = sum(thread_switches(sound_server).values())
         window_start = time.monotonic()
         time.sleep(IDLE)
         after_cpu, after_threads = cpu_ticks(process.pid), thread_switches(process.pid)
+        after_server = sum(thread_switches(sound_server).values())
         length = time.monotonic() - window_start
-        memory = peak_memory_mb(process.pid)
+        memory = status_mb(process.pid, "VmHWM")
+        private = status_mb(process.pid, "RssAnon")
     except (FileNotFoundError, ProcessLookupError):
         print(f"round {round_number} {name}: the program ended by itself "
               f"(status {process.poll()}); see {folder}/output.log")
@@ -291,31 +361,36 @@ def measure(name, command_for, round_number, watcher):
     finally:
         helpers = end(process)
         log.close()
+        if ready_watcher:
+            ready_watcher.close()
     # A thread alive at both ends counts its difference, one born inside the window all its
     # switches; one that ended inside the window is gone from /proc and its switches with it.
     switches = sum(n - before_threads.get(tid, 0) for tid, n in after_threads.items())
     ended = len(set(before_threads) - set(after_threads))
     figures = {
         "launch": mapped - started,
+        "ready": ready - started,
         "memory": memory,
+        "private": private,
         "cpu": 100.0 * (after_cpu - before_cpu) / TICK / length,
         "wakeups": switches / length,
+        "server": (after_server - before_server) / length,
     }
     note = f", {helpers} helper process(es) ended too" if helpers else ""
     print(f"round {round_number} {name:9}: mapped {figures['launch']:.3f} s, "
-          f"peak {figures['memory']:.1f} MB, idle CPU {figures['cpu']:.2f} %, "
-          f"{figures['wakeups']:.1f} wake-ups/s ({len(after_threads)} threads, "
-          f"{ended} ended in the window{note})", flush=True)
+          f"ready {figures['ready']:.3f} s, peak {figures['memory']:.1f} MB, "
+          f"private {figures['private']:.1f} MB, idle CPU {figures['cpu']:.2f} %, "
+          f"{figures['wakeups']:.1f} wake-ups/s, sound server {figures['server']:.1f} /s "
+          f"({len(after_threads)} threads, {ended} ended in the window{note})", flush=True)
     return figures
 
 
-def compare(lexibloc, other, more, less):
-    if lexibloc == other:
-        return "same"
-    if other == 0 or lexibloc == 0:
-        return f"Lexi-Bloc {more if lexibloc > other else less}"
-    ratio = max(lexibloc, other) / min(lexibloc, other)
-    return f"Lexi-Bloc {ratio:.{2 if ratio < 10 else 0}f} × {more if lexibloc > other else less}"
+def ratio_cell(ratios):
+    """The median of the per-round ratios, or a dash where a round had nothing to divide by."""
+    if not ratios or any(r is None for r in ratios):
+        return "—"
+    ratio = statistics.median(ratios)
+    return f"{ratio:.{2 if ratio < 10 else 0}f} ×"
 
 
 def stop(signum, frame):
@@ -324,43 +399,64 @@ def stop(signum, frame):
 
 signal.signal(signal.SIGTERM, stop)
 watcher = WindowWatcher()
-results = {name: [] for name, _ in programs}
+results = {name: {} for name, *_ in programs}  # by round
 failures = 0
 for round_number in range(1, rounds + 1):
-    for name, command_for in programs:
-        figures = measure(name, command_for, round_number, watcher)
+    # Each round starts one program further along: none always runs first on a cold machine.
+    shift = (round_number - 1) % len(programs)
+    order = programs[shift:] + programs[:shift]
+    print(f"round {round_number}: load average {load_average()}", flush=True)
+    for name, command_for, ready_line in order:
+        figures = measure(name, command_for, ready_line, round_number, watcher)
         if figures is None:
             failures += 1
         else:
-            results[name].append(figures)
+            results[name][round_number] = figures
         shutil.rmtree(os.path.join(work, f"round{round_number}-{name}"), ignore_errors=True)
 
 rows = [
-    ("launch → window mapped", "launch", "{:.3f} s", "slower", "faster"),
-    ("peak memory after start (VmHWM)", "memory", "{:.1f} MB", "more", "less"),
-    ("idle CPU (% of one core)", "cpu", "{:.2f} %", "more", "less"),
-    ("idle wake-ups per second", "wakeups", "{:.1f}", "more", "less"),
+    ("launch → window mapped", "launch", "{:.3f} s"),
+    ("launch → ready (start-up over)", "ready", "{:.3f} s"),
+    ("peak memory after start (VmHWM)", "memory", "{:.1f} MB"),
+    ("private memory (RssAnon)", "private", "{:.1f} MB"),
+    ("idle CPU (% of one core)", "cpu", "{:.2f} %"),
+    ("idle wake-ups per second, the program's own", "wakeups", "{:.1f}"),
+    ("idle wake-ups per second, the sound server's", "server", "{:.1f}"),
 ]
-medians = {name: {key: statistics.median(f[key] for f in runs) for _, key, *_ in rows}
-           for name, runs in results.items() if runs}
+names = [name for name, *_ in programs]
+others = [name for name in names if name != "Lexi-Bloc"]
+
+
+def per_round_ratios(key, other, divisor_key=None):
+    """Lexi-Bloc's figure over the other program's, round by round where both ran; the divisor
+    can be another of the other program's figures (ready over the floor's window time)."""
+    ratios = []
+    for number, figures in results["Lexi-Bloc"].items():
+        if number in results[other]:
+            divisor = results[other][number][divisor_key or key]
+            ratios.append(figures[key] / divisor if divisor else None)
+    return ratios
+
+
 print()
 print(f"medians of {rounds} rounds (idle window of {IDLE:.0f} s, {SETTLE:.0f} s after mapping; "
-      f"peak memory read at its end)")
-names = [name for name, _ in programs]
-print("| | " + " | ".join(names) + " |")
-print("|---|" + "---|" * len(names))
-for label, key, form, more, less in rows:
+      f"memory read at its end); ratios: medians of the per-round ratios; every program starts "
+      f"with a fresh home")
+print("| | " + " | ".join(names) + " | " +
+      " | ".join(f"Lexi-Bloc / {name}" for name in others) + " |")
+print("|---|" + "---|" * (len(names) + len(others)))
+for label, key, form in rows:
     cells = []
     for name in names:
-        if name not in medians:
-            cells.append("no figure")
-            continue
-        value = medians[name][key]
-        cell = form.format(value)
-        if name != "Lexi-Bloc" and "Lexi-Bloc" in medians:
-            cell += f" ({compare(medians['Lexi-Bloc'][key], value, more, less)})"
-        cells.append(cell)
+        runs = list(results[name].values())
+        cells.append(form.format(statistics.median(f[key] for f in runs)) if runs else "no figure")
+    for name in others:
+        cells.append(ratio_cell(per_round_ratios(key, name)))
     print(f"| {label} | " + " | ".join(cells) + " |")
+if "floor" in names:
+    print(f"Lexi-Bloc ready / the floor's window: "
+          f"{ratio_cell(per_round_ratios('ready', 'floor', 'launch'))}")
+print(f"load average at the end: {load_average()}")
 sys.exit(1 if failures else 0)
 PYTHON
 helper=$!

@@ -365,6 +365,8 @@ void Program::runDeferredStartup()
         wordLists.loadStartingList();
     }
     fitFrame();
+    // Voices and saved choices are in place: the program is ready for the child.
+    trace(*programState, "End deferred start-up\n");
 }
 
 void Program::drawScene(QPainter& target, std::optional<ColorRef> paper) const

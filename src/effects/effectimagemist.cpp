@@ -23,10 +23,13 @@ constexpr int largestOctave = 128;
 constexpr std::array<float, octaveCount> octaveWeights{128.0f, 64.0f, 32.0f, 16.0f,
                                                        8.0f,   4.0f,  2.0f,  1.0f};
 
+// Stored by depth, then first axis, the second axis running fastest: a row reads runs along the
+// second axis at two depths, and a run is then one stretch of memory instead of a cache line per
+// value.
 constexpr std::size_t noiseIndex(int x, int y, int z)
 {
-    return (static_cast<std::size_t>(x) * noiseY + static_cast<std::size_t>(y)) * noiseZ +
-           static_cast<std::size_t>(z);
+    return (static_cast<std::size_t>(z) * noiseX + static_cast<std::size_t>(x)) * noiseY +
+           static_cast<std::size_t>(y);
 }
 
 // The noise repeats every 192 × 128 along the first two axes and 64 × 128 along the third at
@@ -64,10 +67,26 @@ Cell cellOf(int coordinate, int octaveSize, int tableSize)
 // the cell before; the per-pixel loop takes that value directly.
 constexpr int blendedOctaves = octaveCount - 1;
 
-// A column at one octave: where its cell before lies among the row's cells, and its weight.
-struct ColumnCell {
-    int before = 0;
-    float weight = 0.0f;
+// Per octave, the columns' weights and the weights of their cells before, one array each so
+// that a row's loops read them in step. The columns share cells in runs: the first `firstRun`
+// columns lie in the row's first cell, each further `size` in the next.
+struct ColumnCells {
+    int size = 1;
+    int firstRun = 1;
+    std::vector<float> weight;
+    std::vector<float> beforeWeight;
+};
+
+// Columns go in blocks of a fixed count: at -O2 the compiler vectorises only loops whose trip
+// count it knows.
+constexpr int blockLanes = 8;
+
+// The noise at one first-axis cell, blended along the third axis, for the run of second-axis
+// cells of its octave. Consecutive rows mostly share their cells, and a table lookup is a cache
+// miss: the two lines a row needs are kept and the next row computes only the one it lacks.
+struct DepthLine {
+    int cell = -1;
+    std::vector<float> values;
 };
 
 } // namespace
@@ -80,8 +99,8 @@ struct EffectImage::MistFrame {
     // wrapping: from table cell `firstCell`, `cellCount` of them (a wide picture repeats cells).
     std::array<int, octaveCount> firstCell{};
     std::array<int, octaveCount> cellCount{};
-    // Per column, per octave but the finest; the finest octave's cell index is the column.
-    std::vector<std::array<ColumnCell, blendedOctaves>> columns;
+    // Per octave but the finest; the finest octave's cell index is the column.
+    std::array<ColumnCells, blendedOctaves> columns;
 };
 
 void EffectImage::initMist()
@@ -93,8 +112,15 @@ void EffectImage::initMist()
     background = pixels;
     sources.seed(static_cast<unsigned>(sources.milliseconds()));
     noise.resize(static_cast<std::size_t>(noiseX) * noiseY * noiseZ);
-    for (float& value : noise) {
-        value = static_cast<float>(sources.random() % 32768) / 32768.0f;
+    // Drawn in the order of the axes, the depth fastest, whatever the storage order: the same
+    // seed gives the same mist.
+    for (int x = 0; x < noiseX; ++x) {
+        for (int y = 0; y < noiseY; ++y) {
+            for (int z = 0; z < noiseZ; ++z) {
+                noise[noiseIndex(x, y, z)] =
+                    static_cast<float>(sources.random() % 32768) / 32768.0f;
+            }
+        }
     }
 }
 
@@ -117,7 +143,6 @@ void EffectImage::stepMist(int divisorX, int divisorY, int divisorZ)
 
     MistFrame frame;
     frame.rowOffset = ox;
-    frame.columns.resize(static_cast<std::size_t>(imageWidth));
     for (int k = 0; k < octaveCount; ++k) {
         const int size = largestOctave >> k;
         frame.depth[k] = cellOf(oz, size, noiseZ);
@@ -128,10 +153,16 @@ void EffectImage::stepMist(int divisorX, int divisorY, int divisorZ)
         if (k == blendedOctaves) {
             continue;
         }
+        ColumnCells& columns = frame.columns[k];
+        columns.size = size;
+        columns.firstRun = size - oy % size;
+        columns.weight.resize(static_cast<std::size_t>(imageWidth));
+        columns.beforeWeight.resize(static_cast<std::size_t>(imageWidth));
         for (int j = 0; j < imageWidth; ++j) {
             const Cell column = cellOf(j + oy, size, noiseY);
-            frame.columns[static_cast<std::size_t>(j)][k] = {(j + oy) / size - firstWhole,
-                                                             column.weight};
+            const auto at = static_cast<std::size_t>(j);
+            columns.weight[at] = column.weight;
+            columns.beforeWeight[at] = 1.0f - column.weight;
         }
     }
 
@@ -164,55 +195,144 @@ void EffectImage::mistRows(int firstRow, int endRow, const MistFrame& frame)
     // Per octave, the row's cells along the second axis: the noise blended along the third axis,
     // then along the first; the columns then blend along the second.
     std::array<std::vector<float>, octaveCount> cells;
+    std::array<std::array<DepthLine, 2>, octaveCount> lines;
     for (int k = 0; k < octaveCount; ++k) {
         cells[k].resize(static_cast<std::size_t>(frame.cellCount[k]));
+        const std::size_t distinct = std::min<std::size_t>(cells[k].size(), noiseY);
+        for (DepthLine& line : lines[k]) {
+            line.values.resize(distinct);
+        }
     }
+    // The veil's brightness before clamping, summed octave by octave in each pixel's own order.
+    std::vector<float> sums(w);
+    // For octaves whose runs are shorter than a block: each column's two cells, spelled out.
+    std::vector<float> columnBefore(w);
+    std::vector<float> columnAfter(w);
     for (int i = firstRow; i < endRow; ++i) {
         for (int k = 0; k < octaveCount; ++k) {
             const Cell row = cellOf(i + frame.rowOffset, largestOctave >> k, noiseX);
             const Cell& depth = frame.depth[k];
-            const auto alongDepth = [&](int x, int y) {
-                return depth.beforeWeight * noise[noiseIndex(x, y, depth.before)] +
-                       depth.weight * noise[noiseIndex(x, y, depth.at)];
+            const int firstCell = frame.firstCell[k];
+            const auto lineAt = [&](int x, const DepthLine* keep) -> const DepthLine& {
+                for (const DepthLine& line : lines[k]) {
+                    if (line.cell == x) {
+                        return line;
+                    }
+                }
+                DepthLine& line = keep == &lines[k][0] ? lines[k][1] : lines[k][0];
+                line.cell = x;
+                const float* inFront = &noise[noiseIndex(x, 0, depth.before)];
+                const float* behind = &noise[noiseIndex(x, 0, depth.at)];
+                float* value = line.values.data();
+                const auto blend = [&](int from, int to) {
+                    for (int y = from; y < to; ++y, ++value) {
+                        *value = depth.beforeWeight * inFront[y] + depth.weight * behind[y];
+                    }
+                };
+                // The run starts at `firstCell` and wraps around the table's end.
+                const int count = static_cast<int>(line.values.size());
+                const int end = std::min(noiseY, firstCell + count);
+                blend(firstCell, end);
+                blend(0, count - (end - firstCell));
+                return line;
             };
-            std::vector<float>& run = cells[k];
-            const std::size_t distinct = std::min<std::size_t>(run.size(), noiseY);
-            int y = frame.firstCell[k];
+            const DepthLine& before = lineAt(row.before, nullptr);
+            const DepthLine& at = lineAt(row.at, &before);
+            float* run = cells[k].data();
+            const float* beforeValues = before.values.data();
+            const float* atValues = at.values.data();
+            const std::size_t distinct = before.values.size();
             for (std::size_t n = 0; n < distinct; ++n) {
-                run[n] = row.beforeWeight * alongDepth(row.before, y) +
-                         row.weight * alongDepth(row.at, y);
-                y = y + 1 == noiseY ? 0 : y + 1;
+                run[n] = row.beforeWeight * beforeValues[n] + row.weight * atValues[n];
             }
-            for (std::size_t n = distinct; n < run.size(); ++n) {
+            for (std::size_t n = distinct; n < cells[k].size(); ++n) {
                 run[n] = run[n - noiseY];
             }
         }
 
+        // Through plain pointers: checked indexing in these loops would cost more than the
+        // arithmetic.
+        float* sum = sums.data();
+        std::fill(sums.begin(), sums.end(), 0.0f);
+        for (int k = 0; k < blendedOctaves; ++k) {
+            const float* cell = cells[k].data();
+            const ColumnCells& columns = frame.columns[k];
+            const float* weight = columns.weight.data();
+            const float* beforeWeight = columns.beforeWeight.data();
+            const float octaveWeight = octaveWeights[k];
+            std::size_t j = 0;
+            std::size_t runEnd = std::min(w, static_cast<std::size_t>(columns.firstRun));
+            if (columns.size < blockLanes) {
+                float* before = columnBefore.data();
+                float* after = columnAfter.data();
+                for (; j < w; ++cell, runEnd = std::min(w, runEnd + columns.size)) {
+                    for (; j < runEnd; ++j) {
+                        before[j] = cell[0];
+                        after[j] = cell[1];
+                    }
+                }
+                for (j = 0; j + blockLanes <= w; j += blockLanes) {
+                    std::array<float, blockLanes> terms{};
+                    for (int lane = 0; lane < blockLanes; ++lane) {
+                        terms[lane] = octaveWeight * (beforeWeight[j + lane] * before[j + lane] +
+                                                      weight[j + lane] * after[j + lane]);
+                    }
+                    for (int lane = 0; lane < blockLanes; ++lane) {
+                        sum[j + lane] += terms[lane];
+                    }
+                }
+                for (; j < w; ++j) {
+                    sum[j] += octaveWeight * (beforeWeight[j] * before[j] + weight[j] * after[j]);
+                }
+                continue;
+            }
+            for (; j < w; ++cell, runEnd = std::min(w, runEnd + columns.size)) {
+                const float before = cell[0];
+                const float after = cell[1];
+                // Through a block of its own: the compiler cannot tell that `sum` overlaps
+                // neither weight array, and would not vectorise the loop otherwise.
+                for (; j + blockLanes <= runEnd; j += blockLanes) {
+                    std::array<float, blockLanes> terms{};
+                    for (int lane = 0; lane < blockLanes; ++lane) {
+                        terms[lane] = octaveWeight *
+                                      (beforeWeight[j + lane] * before + weight[j + lane] * after);
+                    }
+                    for (int lane = 0; lane < blockLanes; ++lane) {
+                        sum[j + lane] += terms[lane];
+                    }
+                }
+                for (; j < runEnd; ++j) {
+                    sum[j] += octaveWeight * (beforeWeight[j] * before + weight[j] * after);
+                }
+            }
+        }
+        const float* finest = cells[blendedOctaves].data();
+
         std::uint32_t* out = &pixels[static_cast<std::size_t>(i) * w];
         const std::uint32_t* under = &background[static_cast<std::size_t>(i) * w];
-        std::array<const float*, octaveCount> rowCells{};
-        for (int k = 0; k < octaveCount; ++k) {
-            rowCells[k] = cells[k].data();
-        }
-        for (std::size_t j = 0; j < w; ++j) {
-            float sum = 0.0f;
-            for (int k = 0; k < blendedOctaves; ++k) {
-                const ColumnCell& column = frame.columns[j][k];
-                const float* at = rowCells[k] + column.before;
-                const float n = (1.0f - column.weight) * at[0] + column.weight * at[1];
-                sum += octaveWeights[k] * n;
+        // 8 fractional bits: m is the veil's brightness, 0 … 65280; alpha = m × 256 / 65280.
+        // The channel's share (256 − alpha) × 256 × c >> 8 is (256 − alpha) × c exactly. The
+        // noise is never negative, but the clamp costs nothing once it is vectorised.
+        const auto veiled = [](float brightness, std::uint32_t pixel) {
+            const int m = std::min(std::max(static_cast<int>(brightness * 256.0f), 0), 65280);
+            const int alpha = m / 255;
+            const int keep = 256 - alpha;
+            const int lift = (alpha * m) >> 8;
+            const auto veil = [keep, lift](int channel) { return (keep * channel + lift) >> 8; };
+            return pixelchannels::rgbWord(veil(pixelchannels::red(pixel)),
+                                          veil(pixelchannels::green(pixel)),
+                                          veil(pixelchannels::blue(pixel)));
+        };
+        std::size_t j = 0;
+        for (; j + blockLanes <= w; j += blockLanes) {
+            std::array<std::uint32_t, blockLanes> block{};
+            for (int lane = 0; lane < blockLanes; ++lane) {
+                block[lane] = veiled(sum[j + lane] + finest[j + lane], under[j + lane]);
             }
-            sum += rowCells[blendedOctaves][j];
-
-            // 8 fractional bits: m is the veil's brightness, 0 … 65280.
-            const int m = std::clamp(static_cast<int>(sum * 256.0f), 0, 65280);
-            const int alpha = m * 256 / 65280;
-            const auto veil = [alpha, m](int channel) {
-                return ((((256 - alpha) * 256 * channel) >> 8) + ((alpha * m) >> 8)) >> 8;
-            };
-            out[j] = pixelchannels::rgbWord(veil(pixelchannels::red(under[j])),
-                                            veil(pixelchannels::green(under[j])),
-                                            veil(pixelchannels::blue(under[j])));
+            std::copy(block.begin(), block.end(), out + j);
+        }
+        for (; j < w; ++j) {
+            out[j] = veiled(sum[j] + finest[j], under[j]);
         }
     }
 }

@@ -327,9 +327,13 @@ pixel() {
 }
 
 # Records what the sink of start_sound_server plays into the file $1 (22050 Hz, mono, signed 16
-# bits) until stop_recording; the monitor delivers only what is played.
+# bits) until stop_recording; the monitor delivers only what is played. The recorder asks for a
+# short latency, as a sound card's own would be: left to the server's default, it would hold the
+# null sink to blocks of about two seconds, and a stream the program opens while it records would
+# wait up to that long for its first block.
 start_recording() {
-    parec -d "$sound_sink.monitor" --rate=22050 --channels=1 --format=s16le >"$1" &
+    parec -d "$sound_sink.monitor" --rate=22050 --channels=1 --format=s16le --latency-msec=10 \
+        >"$1" &
     recorder=$!
     pids+=("$recorder")
 }

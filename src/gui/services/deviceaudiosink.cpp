@@ -16,9 +16,9 @@ namespace
 // enough that what is queued behind it can still be dropped by a purge.
 constexpr int DeviceBufferMs = 100;
 constexpr int FeedIntervalMs = 10;
-// Long enough that a child dropping letter after letter keeps the output running, short enough
-// that a program left alone soon sleeps.
-constexpr int IdleSuspendMs = 2000;
+// Long enough that a child dropping letter after letter keeps the output open, short enough
+// that a program left alone soon lets the sound server sleep.
+constexpr int IdleCloseMs = 2000;
 // A device that stops consuming (suspended, unplugged) must not hang a caller for good.
 constexpr auto PlaybackGrace = std::chrono::seconds(1);
 
@@ -35,9 +35,7 @@ DeviceAudioSink::~DeviceAudioSink()
         QMetaObject::invokeMethod(
             outputContext,
             [this] {
-                if (output != nullptr) {
-                    output->stop();
-                }
+                closeOutput();
                 delete outputContext;
             },
             Qt::BlockingQueuedConnection);
@@ -68,10 +66,13 @@ void DeviceAudioSink::start(int sampleRate)
             feedTimer->setTimerType(Qt::PreciseTimer);
             QObject::connect(feedTimer, &QTimer::timeout, outputContext, [this] { feedOutput(); });
             idleTimer = new QTimer(outputContext);
-            idleTimer->setInterval(IdleSuspendMs);
+            idleTimer->setInterval(IdleCloseMs);
             idleTimer->setSingleShot(true);
             QObject::connect(idleTimer, &QTimer::timeout, outputContext,
-                             [this] { suspendWhenIdle(); });
+                             [this] { closeWhenIdle(); });
+            // Opened once now, though it is closed again when nothing is said: the first
+            // stream of a process can wait a second for its first sample on a busy machine, and
+            // that wait belongs to the start, not to the first word.
             openOutput();
             idleTimer->start();
         },
@@ -82,12 +83,7 @@ void DeviceAudioSink::start(int sampleRate)
 // is dead for good and a new one takes its place.
 void DeviceAudioSink::openOutput()
 {
-    if (output != nullptr) {
-        output->stop();
-        delete output;
-        output = nullptr;
-        outputStream = nullptr;
-    }
+    closeOutput();
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (!device.isNull() && device.isFormatSupported(format)) {
         output = new QAudioSink(device, format, outputContext);
@@ -96,6 +92,17 @@ void DeviceAudioSink::openOutput()
     }
 }
 
+void DeviceAudioSink::closeOutput()
+{
+    if (output != nullptr) {
+        output->stop();
+        delete output;
+        output = nullptr;
+        outputStream = nullptr;
+    }
+}
+
+// Closed, or lost: either way the next text opens the output again.
 bool DeviceAudioSink::outputLost() const
 {
     return outputStream == nullptr || output->error() == QAudio::FatalError ||
@@ -119,8 +126,6 @@ void DeviceAudioSink::write(std::span<const std::int16_t> samples)
             idleTimer->stop();
             if (outputLost()) {
                 openOutput();
-            } else if (output->state() == QAudio::SuspendedState) {
-                output->resume();
             }
             feedOutput();
         });
@@ -214,12 +219,14 @@ void DeviceAudioSink::endFeeding()
 }
 
 // A text written meanwhile has stopped the timer before this could run, except when its
-// feeding was queued behind the timeout: `feeding` tells.
-void DeviceAudioSink::suspendWhenIdle()
+// feeding was queued behind the timeout: `feeding` tells. A stream merely suspended still has
+// the sound server wake for it tens of times a second; a closed one costs nothing, and opening
+// it again takes a few milliseconds at the next text.
+void DeviceAudioSink::closeWhenIdle()
 {
     std::lock_guard guard(lock);
-    if (!feeding && !outputLost() && output->state() != QAudio::SuspendedState) {
-        output->suspend();
+    if (!feeding) {
+        closeOutput();
     }
 }
 

@@ -22,8 +22,8 @@ class QTimer;
 // of speech without holding up the sound. With no output device (a server, CI) the samples are
 // dropped, so speech is silent and nothing waits. An output lost on the way (the sound server
 // restarted) is opened again for the next text. An output with nothing to play for a moment is
-// suspended: a running stream would wake the program fifty times a second and keep the sound
-// card awake; the next text resumes it.
+// closed: a running or even a suspended stream would wake the program or the sound server tens
+// of times a second and keep the sound card awake; the next text opens it again.
 class DeviceAudioSink final : public AudioSink
 {
 public:
@@ -40,12 +40,13 @@ public:
 private:
     // These run on the output thread, which owns the Qt audio objects.
     void openOutput();
+    void closeOutput();
     bool outputLost() const;
     void feedOutput();
     void restartOutput();
     void endFeeding(); // with `lock` held
     void reachMarks(qint64 playedBytes); // with `lock` held
-    void suspendWhenIdle();
+    void closeWhenIdle();
 
     QAudioFormat format; // set once by start()
 
@@ -54,7 +55,7 @@ private:
     QAudioSink* output = nullptr;
     QIODevice* outputStream = nullptr;
     QTimer* feedTimer = nullptr;
-    QTimer* idleTimer = nullptr; // single shot: suspends the output once nothing is fed
+    QTimer* idleTimer = nullptr; // single shot: closes the output once nothing is fed
 
     std::mutex lock; // guards the fields below
     std::condition_variable allPlayed;

@@ -56,6 +56,8 @@ TEST(ProgramSpeech, StartupChoosesTheFrenchVoiceSlowerAndQuieter)
     const std::string trace = speaking.folder.read("debug.txt");
     EXPECT_NE(trace.find("Init populate voice\nstart populate voice\n"), std::string::npos);
     EXPECT_NE(trace.find("END List desc3\nEnd populate voice\n"), std::string::npos);
+    // What the speed scripts wait for: the start-up's last line, once the choices are applied.
+    EXPECT_TRUE(trace.ends_with("End deferred start-up\n")) << trace;
 }
 
 TEST(ProgramSpeech, ReadAloudSpeaksTheBoardAndTheSoundSwitchSilencesIt)
