@@ -23,6 +23,16 @@ std::filesystem::path ownFolder(const Paths& paths, const char* name)
     return own;
 }
 
+MaterialFolders ownAndSharedFolders(const Paths& paths, Material material,
+                                    const std::vector<std::filesystem::path>& shared)
+{
+    const std::filesystem::path own =
+        material == Material::Exercises
+            ? paths.dataFolder
+            : ownFolder(paths, std::string(materialFolderName(material)).c_str());
+    return materialFolders(material, {own}, shared);
+}
+
 std::vector<std::string> adoptEarlierOwnFiles(const std::filesystem::path& earlierFolder,
                                               const Paths& paths)
 {

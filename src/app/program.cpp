@@ -45,10 +45,13 @@ void callHook(const std::function<void()>& hook)
 }
 
 std::unique_ptr<ProgramState> startState(const platform::ProgramFolders& folders,
-                                         ViewPictures& pictures, platform::MessageBoxes& messages)
+                                         const SchoolSetup& school, ViewPictures& pictures,
+                                         platform::MessageBoxes& messages)
 {
     PictureLoading loading{pictures, messages};
-    return buildStartState(folders, {}, &loading);
+    StartOptions options;
+    options.school = school;
+    return buildStartState(folders, options, &loading);
 }
 
 // Asked before the program ends with a board it could not keep.
@@ -61,7 +64,7 @@ Program::Program(ProgramSetup setup)
     : hooks(std::move(setup.hooks)), timerHost(std::move(setup.timers)),
       messageBoxes(std::move(setup.messages)), soundPlayer(std::move(setup.sounds)),
       randomGenerator(setup.randomSeed ? *setup.randomSeed : std::random_device{}()),
-      programState(startState(setup.folders, loadedPictures, *messageBoxes)),
+      programState(startState(setup.folders, setup.school, loadedPictures, *messageBoxes)),
       boardVoice(*programState, *timerHost, std::move(setup.speechEngine), hooks.heardWordChanged),
       // A reward's frames are made from the scene as it starts, and stand over the board: the
       // word heard is no longer outlined from then on, neither in them nor around them.

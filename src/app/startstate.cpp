@@ -30,6 +30,7 @@ std::unique_ptr<ProgramState> buildStartState(const platform::ProgramFolders& fo
     s.board.clientSize = options.clientSize;
     s.module = options.module;
     s.panel.zoomIndex = options.zoomIndex;
+    s.school = options.school;
     if (s.display.traceEnabled) {
         platform::beginTraceFile(s.paths.traceFilePath, "Start test \n");
     }

@@ -66,8 +66,11 @@ void WordListEditing::openWordList(const std::filesystem::path& file)
     }
 }
 
-void WordListEditing::saveWordList(const std::filesystem::path& file, const QString& text)
+void WordListEditing::saveWordList(const std::filesystem::path& chosen, const QString& text)
 {
+    const SaveTarget target =
+        ownSaveTarget(chosen, state.school.sharedFolders, wordListFolders().own);
+    const std::filesystem::path& file = target.file;
     QString whole = text;
     if (!unshownRest.isEmpty()) {
         if (!whole.isEmpty() && !whole.endsWith(QLatin1Char('\n'))) {
@@ -106,6 +109,8 @@ void WordListEditing::saveWordList(const std::filesystem::path& file, const QStr
         saveList(file, keepWhole ? whole : text, keepWhole && foreignCharacters);
     if (!result.ok) {
         messages.showMessage(QString::fromStdString(result.error));
+    } else if (target.movedToOwnFolder) {
+        messages.showMessage(movedSaveNote(file));
     }
 }
 
@@ -156,7 +161,7 @@ void WordListEditing::chooseAutoAdvance(int index)
     kept.saveSettings();
 }
 
-std::filesystem::path WordListEditing::wordListFolder() const
+MaterialFolders WordListEditing::wordListFolders() const
 {
-    return ownFolder(state.paths, "Liste-de-mots");
+    return ownAndSharedFolders(state.paths, Material::WordLists, state.school.sharedFolders);
 }

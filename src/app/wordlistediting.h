@@ -3,6 +3,7 @@
 
 #include "app/keptchoices.h"
 #include "app/programservices.h"
+#include "app/sharedmaterial.h"
 #include "board/wordlist.h"
 #include "platform/messageboxes.h"
 #include "state/programstate.h"
@@ -42,8 +43,9 @@ public:
     // The list of the last run at start-up, without keeping the choice again; one that cannot be
     // read gives an empty list, which the dictation then asks to replace.
     void loadWordList(const std::filesystem::path& file);
-    // Writes the list manager's text. Where the lists' usual form would lose something (a
-    // character that Windows-1252 lacks, the lines beyond the item limit of the list opened),
+    // Writes the list manager's text; a file chosen in a shared folder is written in the own
+    // folder instead, and the teacher told where. Where the lists' usual form would lose something
+    // (a character that Windows-1252 lacks, the lines beyond the item limit of the list opened),
     // the teacher is asked first whether to keep the list whole. A French message says why a
     // file could not be written.
     void saveWordList(const std::filesystem::path& file, const QString& text);
@@ -55,9 +57,9 @@ public:
     void setRandomDraw(bool on);
     void setHiddenListIcons(bool help, bool solution);
     void chooseAutoAdvance(int index); // a row of the list manager's delay list
-    // Where the list dialogs start: the shipped lists, copied to the data folder when the
-    // program folder cannot be written.
-    std::filesystem::path wordListFolder() const;
+    // Where the list dialogs start and what they show: the own lists (the shipped ones, copied
+    // to the data folder when the program folder cannot be written), then the school's.
+    MaterialFolders wordListFolders() const;
 
 private:
     ProgramState& state;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/clexiblocapp.h"
 
+#include "app/sharedmaterial.h"
 #include "common/frenchtranslations.h"
 #include "gui/commandlineoptions.h"
 #include "platform/programfolders.h"
@@ -44,6 +45,7 @@ std::optional<int> CLexiBlocApp::InitInstance()
     setup.programFolder = folders.programFolder;
     setup.dataFolder = folders.dataFolder;
     setup.earlierFolder = folders.earlierFolder;
+    setup.school.sharedFolders = sharedFolders(std::filesystem::path());
     setup.showBubble = [this](QWidget* owner, const BubbleSpot& spot, const QString& text) {
         showBubble(owner, spot, text);
     };

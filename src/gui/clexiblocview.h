@@ -27,6 +27,7 @@ struct ViewSetup {
     std::filesystem::path programFolder;
     std::filesystem::path dataFolder;
     std::filesystem::path earlierFolder; // see platform::ProgramFolders
+    SchoolSetup school;                  // none: a home computer
     std::unique_ptr<platform::TimerHost> timers; // null: real Qt timers
     // The application's hover bubble near the pointer of the owner's client area; an empty text
     // hides it.

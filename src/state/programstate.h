@@ -19,6 +19,7 @@
 #include "state/pointerstate.h"
 #include "state/puzzlestate.h"
 #include "state/readingaids.h"
+#include "state/schoolsetup.h"
 #include "state/speechsettings.h"
 #include "state/tile.h"
 #include "state/tileset.h"
@@ -59,6 +60,7 @@ struct ProgramState {
     ReadingAids readingAids;
     HeardWord heardWord;
     BoardReadings readings; // of the board's words, for the reading aids' colours
+    SchoolSetup school;
 
     bool operator==(const ProgramState&) const = default;
 };

@@ -17,15 +17,15 @@ const QString ListFiles = QStringLiteral("Fichiers TXT (*.txt);;Tous les fichier
 platform::FileDialogs desktopWordListFileDialogs()
 {
     return {
-        [](QWidget* parent, const QString& start) {
+        [](QWidget* parent, const QString& start, const QStringList& places) {
             return platform::askFileToOpen(
                 parent, QStringLiteral("Ouvrir un fichier de mots/phrases (*.txt)"), start,
-                ListFiles);
+                ListFiles, places);
         },
-        [](QWidget* parent, const QString& start) {
+        [](QWidget* parent, const QString& start, const QStringList& places) {
             return platform::askFileToSave(
                 parent, QStringLiteral("Enregistrer un fichier de mots/phrases (*.txt)"), start,
-                ListFiles);
+                ListFiles, places);
         },
     };
 }
@@ -94,8 +94,9 @@ void COpenList2::showEvent(QShowEvent* event)
 void COpenList2::OnOpenList()
 {
     hide();
-    const QString file =
-        dialogs.chooseFileToOpen(this, platform::dialogPath(lists.wordListFolder()));
+    const MaterialFolders folders = lists.wordListFolders();
+    const QString file = dialogs.chooseFileToOpen(this, platform::dialogPath(folders.start),
+                                                  platform::dialogPaths(folders.searched));
     if (!file.isEmpty()) {
         lists.openWordList(file.toStdString());
     }
@@ -106,8 +107,9 @@ void COpenList2::OnOpenList()
 void COpenList2::OnSaveList()
 {
     hide();
-    const QString file =
-        dialogs.chooseFileToSave(this, platform::dialogPath(lists.wordListFolder()));
+    const MaterialFolders folders = lists.wordListFolders();
+    const QString file = dialogs.chooseFileToSave(this, platform::dialogPath(folders.own),
+                                                  platform::dialogPaths(folders.searched));
     if (!file.isEmpty()) {
         lists.saveWordList(file.toStdString(), ui->listBox->toPlainText());
     }
