@@ -324,6 +324,10 @@ void Program::runDeferredStartup()
     if (!programState->voices.frenchVoiceFound && !installation.voicePromptHidden()) {
         callHook(hooks.showVoicePrompt);
     }
+    // Said once, to whoever starts the program, rather than at every choice it bears on.
+    if (const std::string& problems = programState->school.defaultsProblems; !problems.empty()) {
+        messageBoxes->showMessage(QString::fromStdString(problems));
+    }
     settings.reloadPronunciations();
     if (settings.applySavedChoices()) {
         wordLists.loadWordList(programState->wordList.listPath);

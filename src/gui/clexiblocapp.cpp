@@ -5,6 +5,7 @@
 #include "common/frenchtranslations.h"
 #include "gui/commandlineoptions.h"
 #include "platform/programfolders.h"
+#include "settings/schooldefaultsfile.h"
 
 #include <QIcon>
 #include <QMessageBox>
@@ -45,7 +46,8 @@ std::optional<int> CLexiBlocApp::InitInstance()
     setup.programFolder = folders.programFolder;
     setup.dataFolder = folders.dataFolder;
     setup.earlierFolder = folders.earlierFolder;
-    setup.school.sharedFolders = sharedFolders(std::filesystem::path());
+    setup.school = readSchoolDefaults();
+    setup.school.sharedFolders = sharedFolders(setup.school.networkFolder);
     setup.showBubble = [this](QWidget* owner, const BubbleSpot& spot, const QString& text) {
         showBubble(owner, spot, text);
     };
