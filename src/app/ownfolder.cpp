@@ -44,7 +44,8 @@ std::vector<std::string> adoptEarlierOwnFiles(const std::filesystem::path& earli
     constexpr std::size_t largestOwnFile = std::size_t{256} << 20;
     for (const std::filesystem::path* own :
          {&paths.settingsFilePath, &paths.letterBoardFilePath, &paths.mathBoardFilePath,
-          &paths.puzzleStateFilePath, &paths.voicePromptMarkerPath, &paths.readingAidsFilePath}) {
+          &paths.puzzleStateFilePath, &paths.voicePromptMarkerPath, &paths.readingAidsFilePath,
+          &paths.chosenSettingsFilePath}) {
         const std::filesystem::path earlier = earlierFolder / own->filename();
         std::error_code ignored;
         if (std::filesystem::exists(std::filesystem::symlink_status(*own, ignored)) ||

@@ -13,6 +13,7 @@
 #include "board/tileplacement.h"
 #include "platform/messageboxes.h"
 #include "platform/shell.h"
+#include "settings/settingstable.h"
 #include "speech/voiceselection.h"
 #include "state/clientarea.h"
 #include "state/timerid.h"
@@ -513,15 +514,27 @@ void Program::manualCommand()
 
 void Program::backgroundCommand()
 {
-    if (!hooks.chooseColour) {
+    // The command sets the three colours of the palette together.
+    constexpr std::array paletteSettings = {SettingId::BackgroundColour, SettingId::CellColour,
+                                            SettingId::KeyboardPanelColour};
+    const bool ownColours = activeMode().keepsOwnColours();
+    const SchoolSetup& school = programState->school;
+    if (!hooks.chooseColour ||
+        (!ownColours &&
+         std::any_of(paletteSettings.begin(), paletteSettings.end(),
+                     [&](SettingId id) { return school.isLocked(settingRow(id).name); }))) {
         return;
     }
     if (const std::optional<ColorRef> chosen =
             hooks.chooseColour(programState->palette.backgroundColour)) {
         programState->palette = activeMode().paletteFor(*chosen);
         programState->damage += wholeClient(programState->board);
-        if (activeMode().keepsOwnColours()) {
+        if (ownColours) {
             reportFailedSave(activeMode().keep());
+        } else {
+            for (const SettingId id : paletteSettings) {
+                kept.keepChosenByHand(programState->chosenSettings, settingRow(id).name);
+            }
         }
         kept.saveSettings();
     }

@@ -6,6 +6,7 @@
 #include "app/sharedmaterial.h"
 #include "board/wordlist.h"
 #include "platform/messageboxes.h"
+#include "settings/settingstable.h"
 #include "state/programstate.h"
 
 #include <filesystem>
@@ -76,4 +77,7 @@ private:
     bool openedCutShort = false;
 
     void takeList(const std::filesystem::path& file, WordListFile list);
+    // Records that the setting was chosen by hand; false, and nothing recorded, where the
+    // school locked it.
+    bool chooseByHand(SettingId id);
 };

@@ -14,6 +14,7 @@ Paths makePaths(const std::filesystem::path& programFolder, const std::filesyste
     paths.puzzleImagePath = programFolder / "Puzzles" / "plumeto.jpg";
     paths.voicePromptMarkerPath = dataFolder / "noavertv";
     paths.readingAidsFilePath = dataFolder / "aides";
+    paths.chosenSettingsFilePath = dataFolder / "choisis";
     paths.pronunciationsFilePath = dataFolder / "prononciations";
     return paths;
 }

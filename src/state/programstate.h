@@ -5,6 +5,7 @@
 #include "state/boardgeometry.h"
 #include "state/boardreadings.h"
 #include "state/celebrationstate.h"
+#include "state/chosensettings.h"
 #include "state/colour.h"
 #include "state/commandbar.h"
 #include "state/displaytoggles.h"
@@ -61,6 +62,7 @@ struct ProgramState {
     HeardWord heardWord;
     BoardReadings readings; // of the board's words, for the reading aids' colours
     SchoolSetup school;
+    ChosenSettings chosenSettings;
 
     bool operator==(const ProgramState&) const = default;
 };
