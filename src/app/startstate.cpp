@@ -33,6 +33,7 @@ std::unique_ptr<ProgramState> buildStartState(const platform::ProgramFolders& fo
     s.module = options.module;
     s.panel.zoomIndex = options.zoomIndex;
     s.school = options.school;
+    s.commandBar.hidden.kiosk = s.school.kiosk ? 1 : 0;
     if (s.display.traceEnabled) {
         platform::beginTraceFile(s.paths.traceFilePath, "Start test \n");
     }

@@ -139,11 +139,10 @@ QString WordListEditing::pasteIntoList(QStringView before, QStringView pasted, Q
 
 bool WordListEditing::chooseByHand(SettingId id)
 {
-    const std::string_view name = settingRow(id).name;
-    if (state.school.isLocked(name)) {
+    if (isLocked(id)) {
         return false;
     }
-    kept.keepChosenByHand(state.chosenSettings, name);
+    kept.keepChosenByHand(state.chosenSettings, settingRow(id).name);
     return true;
 }
 

@@ -36,6 +36,8 @@ public:
     const WordListChoices& choices() const { return state.wordList; }
     const HiddenIcons& hiddenIcons() const { return state.commandBar.hidden; }
     const Paths& paths() const { return state.paths; }
+    // A choice the school locked (by its name in the settings table): greyed, and unchanged.
+    bool isLocked(SettingId id) const { return state.school.isLocked(settingRow(id).name); }
 
     // Opens a word list and keeps its path for the next run. One that cannot be read is said so
     // in French, and the list and path in use stay; one with items beyond the limit is said so

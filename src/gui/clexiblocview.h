@@ -93,6 +93,9 @@ public:
     void printScreen();
     // Ctrl+S: the exercise saved like the editor's "Enregistrer".
     void saveExercise();
+    // The teacher's keys, which work where a kiosk hides the icons: Ctrl+Alt+C opens the
+    // configuration panel, Ctrl+Alt+Q asks to quit, as the icons do.
+    void teacherCommand(CommandIcon icon) { update(fit.windowRegion(lexiBloc.command(icon))); }
     // The frame's close box: the child's work is kept first; false keeps the window open.
     bool mayClose() { return lexiBloc.closeWindow(); }
     // A numbered effect of the "sons" folder, subject to the sound switches.

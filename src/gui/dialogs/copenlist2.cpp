@@ -77,6 +77,16 @@ void COpenList2::InitPanel()
     ui->hideHelpCheck->setChecked(lists.hiddenIcons().listHelp != 0);
     ui->hideSolutionCheck->setChecked(lists.hiddenIcons().listSolution != 0);
     ui->autoAdvanceCombo->setCurrentIndex(lists.choices().autoAdvanceIndex);
+    const std::pair<QWidget*, SettingId> lockable[] = {
+        {ui->randomCheck, SettingId::RandomDraw},
+        {ui->hideHelpCheck, SettingId::HideHelpIcon},
+        {ui->hideSolutionCheck, SettingId::HideSolutionIcon},
+        {ui->autoAdvanceCombo, SettingId::AutoAdvanceDelay}};
+    for (const auto& [control, id] : lockable) {
+        const bool locked = lists.isLocked(id);
+        control->setEnabled(!locked);
+        control->setToolTip(locked ? QStringLiteral("réglé par l'établissement") : QString());
+    }
 }
 
 void COpenList2::showList()

@@ -74,8 +74,9 @@ TEST(SchoolDefaults, ALockedSettingTakesTheSchoolsValueWhateverWasSavedAndCannot
         run.panel().chooseSyllableReading(true);
     }
     // Locked with a value, and locked without one: the program's own default.
-    ProgramRun run(data, schoolGiving({{"colourScheme", 2}, {"police", 1}},
-                               {"colourScheme", "rateSlider", "police", "syllabes"}));
+    ProgramRun run(
+        data, schoolGiving({{"colourScheme", 2}, {"police", 1}},
+                           {"colourScheme", "rateSlider", "police", "syllabes", "randomDraw"}));
     EXPECT_EQ(run.state().panel.colourIndex, 2);
     EXPECT_EQ(run.state().speech.panelRate, SpeechSettings{}.panelRate);
     EXPECT_EQ(run.state().readingAids.typeface, LetterTypeface::Andika);
@@ -91,6 +92,9 @@ TEST(SchoolDefaults, ALockedSettingTakesTheSchoolsValueWhateverWasSavedAndCannot
     EXPECT_EQ(run.state().speech.panelRate, SpeechSettings{}.panelRate);
     EXPECT_EQ(run.state().readingAids.typeface, LetterTypeface::Andika);
     EXPECT_FALSE(run.state().readingAids.syllableReading);
+    run.program().wordListEditing().setRandomDraw(true);
+    EXPECT_EQ(run.state().wordList.randomDraw, 0);
+    EXPECT_TRUE(run.program().wordListEditing().isLocked(SettingId::RandomDraw));
     // The locked background colours are not chosen with the background icon either.
     SchoolSetup colours = schoolGiving({}, {"backgroundColour"});
     TempFolder other;
