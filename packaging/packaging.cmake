@@ -94,6 +94,11 @@ install(FILES ${packaging_out}/copyright ${packaging_out}/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/lexi-bloc)
 install(FILES ${packaging_out}/lexi-bloc.1.gz ${packaging_out}/lexi-bloc-syllabes.1.gz
     DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The school's example defaults, every line commented, where XDG_CONFIG_DIRS looks by default:
+# the package installs under /usr, whose configuration is /etc (as GNUInstallDirs has it).
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/lexi-bloc.conf DESTINATION /etc/xdg)
+# The administrator's edits survive upgrades and are asked about, as Debian wants of /etc.
+file(WRITE ${packaging_out}/conffiles "/etc/xdg/lexi-bloc.conf\n")
 
 set(CPACK_PACKAGE_NAME lexi-bloc)
 set(CPACK_PACKAGE_VENDOR "Lexi-Bloc")
@@ -108,6 +113,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${packaging_out}/conffiles)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the linker cannot tell: the voice's data and the program's fonts (the editor's text is
 # drawn at run time in the typeface chosen for the letters: Liberation Sans, Andika or

@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/readingaidsfile.h"
 #include "settings/schooldefaultsfile.h"
+#include "settings/settingstable.h"
 #include "state/colour.h"
 #include "support/tempfolder.h"
 
+#include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <sstream>
 
 namespace
 {
@@ -152,4 +158,54 @@ TEST(SchoolDefaultsFile, TheFirstConfigFolderWinsKeyByKeyAndLocksAddUp)
     std::filesystem::create_directory(odd.path() / "lexi-bloc.conf");
     EXPECT_NE(readSchoolDefaults(odd.path().string()).defaultsProblems.find("n'a pas pu"),
               std::string::npos);
+}
+
+// The example the package installs: as shipped it changes nothing; each of its settings, its
+// "#" taken off, is read without a problem; and every key the program reads is explained there.
+TEST(SchoolDefaultsFile, TheExampleFileReadsWholeOnceUncommentedAndNamesEveryKey)
+{
+    std::ifstream file(std::filesystem::path(LEXIBLOC_TEST_DATA_DIR) / ".." / ".." / "packaging" /
+                           "lexi-bloc.conf",
+                       std::ios::binary);
+    ASSERT_TRUE(file.is_open());
+    const std::string example{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_EQ(decodeSchoolDefaults(example).setup, SchoolSetup{});
+    EXPECT_TRUE(decodeSchoolDefaults(example).problems.empty());
+
+    std::istringstream lines(example);
+    std::string uncommented;
+    int settings = 0;
+    for (std::string line; std::getline(lines, line);) {
+        // Explanations are "# text"; a setting to uncomment is "#key = value".
+        if (line.size() < 2 || line[0] != '#' || line[1] == ' ' || line[1] == '#' ||
+            line[1] == '-' || line[1] == '=') {
+            continue;
+        }
+        SCOPED_TRACE(line);
+        ++settings;
+        const SchoolDefaultsText read = decodeSchoolDefaults(line.substr(1));
+        EXPECT_TRUE(read.problems.empty()) << read.problems.front().reason;
+        EXPECT_TRUE(!read.keysGiven.empty() || !read.setup.locked.empty()) << "a setting";
+        uncommented += line.substr(1) + "\n";
+    }
+    EXPECT_GT(settings, 0);
+    const SchoolDefaultsText all = decodeSchoolDefaults(uncommented);
+    EXPECT_TRUE(all.problems.empty());
+    std::vector<std::string> keys(all.keysGiven.begin(), all.keysGiven.end());
+    for (const std::string& name : all.setup.locked) {
+        keys.push_back(name);
+    }
+    std::vector<std::string> expected = {"dossier-reseau", "kiosque"};
+    for (const SettingRow& row : SettingsTable) {
+        if (row.kind != SettingKind::Selection && row.kind != SettingKind::Marker) {
+            expected.emplace_back(row.name);
+        }
+    }
+    for (const std::string_view name : readingAidNames()) {
+        expected.emplace_back(name);
+    }
+    for (const std::string& key : expected) {
+        EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
+    }
+    EXPECT_FALSE(all.setup.locked.empty()) << "verrouiller is shown too";
 }
