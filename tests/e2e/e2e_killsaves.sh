@@ -19,7 +19,7 @@ kill_before_rename=$(dirname "$2")/killbeforerename.so
 [ -f "$kill_before_rename" ] || { echo "FAIL: no $kill_before_rename"; exit 1; }
 set_up_desktop "$1"
 
-own_files=(defaut defautabc defautm defautpuz noavertv)
+own_files=(defaut defautabc defautm defautpuz noavertv choisis)
 kinds=(switch quit settings puzzle)
 # The file each kind of save writes, whose outcome is counted.
 declare -A target=([switch]=defautabc [quit]=defautabc [settings]=defaut [puzzle]=defautpuz)
