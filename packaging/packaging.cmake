@@ -46,3 +46,8 @@ install(FILES ${packaging_out}/lexi-bloc.1 ${packaging_out}/lexi-bloc-syllabes.1
     DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${packaging_out}/lexi-bloc.fr.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man1
     RENAME lexi-bloc.1)
+# The school's example defaults, every line commented, where XDG_CONFIG_DIRS looks by default:
+# for the prefix /usr that is /etc/xdg (GNUInstallDirs keeps /usr's configuration in /etc), for
+# any other prefix its own etc/xdg, so that an install into a home folder writes nothing outside.
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/lexi-bloc.conf
+    DESTINATION ${CMAKE_INSTALL_FULL_SYSCONFDIR}/xdg)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/exerciseediting.h"
 
+#include "app/ownfolder.h"
+
 #include "board/boardfile.h"
 #include "board/boardlayout.h"
 #include "board/boardoperations.h"
@@ -115,8 +117,11 @@ void ExerciseEditing::openExercise(const std::filesystem::path& file)
     frame.fitFrame();
 }
 
-void ExerciseEditing::saveExercise(const std::filesystem::path& file)
+void ExerciseEditing::saveExercise(const std::filesystem::path& chosen)
 {
+    const SaveTarget target =
+        ownSaveTarget(chosen, state.school.sharedFolders, exerciseFolders().own);
+    const std::filesystem::path& file = target.file;
     bool replaceCutFile = false;
     if (savingWouldCut(state, file)) {
         replaceCutFile = messages.askYesNo(
@@ -129,10 +134,14 @@ void ExerciseEditing::saveExercise(const std::filesystem::path& file)
             return;
         }
     }
-    saves.reportFailedSave(saveBoardFile(state, file, replaceCutFile));
+    const platform::WriteResult saved = saveBoardFile(state, file, replaceCutFile);
+    saves.reportFailedSave(saved);
+    if (saved.ok && target.movedToOwnFolder) {
+        messages.showMessage(movedSaveNote(file));
+    }
 }
 
-std::filesystem::path ExerciseEditing::exerciseFolder() const
+MaterialFolders ExerciseEditing::exerciseFolders() const
 {
-    return state.paths.dataFolder;
+    return ownAndSharedFolders(state.paths, Material::Exercises, state.school.sharedFolders);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/programservices.h"
+#include "app/sharedmaterial.h"
 #include "platform/messageboxes.h"
 #include "state/programstate.h"
 
@@ -54,11 +55,13 @@ public:
     // size. A file that cannot be read leaves the board as it is and says so in French.
     void openExercise(const std::filesystem::path& file);
     // "Enregistrer" and Ctrl+S; a failed save says so in French and leaves the old file whole.
-    // Over a file that was opened only in part, the user is asked first.
+    // Over a file that was opened only in part, the user is asked first. A file chosen in a
+    // shared folder is written in the own folder instead, and the teacher told where.
     void saveExercise(const std::filesystem::path& file);
-    // Where the open and save dialogs start: the data folder, which is the program folder only
-    // where that may be written (never a system folder).
-    std::filesystem::path exerciseFolder() const;
+    // Where the open and save dialogs start and what they show: the data folder (the program
+    // folder only where that may be written, never a system folder), then the school's
+    // exercises.
+    MaterialFolders exerciseFolders() const;
 
     // After every input: the editor hears of the changes to the text it did not make.
     void mirrorBoardChanges();

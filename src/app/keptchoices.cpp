@@ -3,6 +3,7 @@
 
 #include "settings/readingaidsfile.h"
 #include "settings/settingsfile.h"
+#include "settings/settingsinforce.h"
 
 void KeptChoices::reportOnce(const platform::WriteResult& saved, bool& failing)
 {
@@ -15,6 +16,16 @@ void KeptChoices::reportOnce(const platform::WriteResult& saved, bool& failing)
 void KeptChoices::saveSettings()
 {
     reportOnce(SaveSettings(state), settingsSaveFailing);
+}
+
+void KeptChoices::keepChosenByHand(ChosenSettings& chosen, std::string_view name)
+{
+    if (state.display.settingsLoading != 0 || (chosen.recorded && chosen.names.contains(name))) {
+        return;
+    }
+    chosen.names.emplace(name);
+    chosen.recorded = true;
+    reportOnce(writeChosenSettings(state.paths.chosenSettingsFilePath, chosen), chosenSaveFailing);
 }
 
 void KeptChoices::saveReadingAids()

@@ -15,6 +15,10 @@ public:
 
     void saveSettings();
     void saveReadingAids();
+    // A setting chosen by hand (by its name in the settings table or the reading aids' file)
+    // wins over the school's default from now on; `chosen` is the state's list. Choices
+    // applied while the saved settings are loaded are not anyone's.
+    void keepChosenByHand(ChosenSettings& chosen, std::string_view name);
 
 private:
     // `failing` remembers that the file's failure was said.
@@ -24,4 +28,5 @@ private:
     SaveReports& reports;
     bool settingsSaveFailing = false;
     bool readingAidsSaveFailing = false;
+    bool chosenSaveFailing = false;
 };

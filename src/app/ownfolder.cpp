@@ -23,6 +23,21 @@ std::filesystem::path ownFolder(const Paths& paths, const char* name)
     return own;
 }
 
+MaterialFolders ownAndSharedFolders(const Paths& paths, Material material,
+                                    const std::vector<std::filesystem::path>& shared)
+{
+    const std::string name(materialFolderName(material));
+    std::vector<std::filesystem::path> own{
+        material == Material::Exercises ? paths.dataFolder : ownFolder(paths, name.c_str())};
+    // A child's own material first, then what the teacher keeps in the account's folder, which
+    // every child of the account finds.
+    if (paths.accountFolder != paths.dataFolder && !paths.accountFolder.empty()) {
+        own.push_back(material == Material::Exercises ? paths.accountFolder
+                                                      : paths.accountFolder / name);
+    }
+    return materialFolders(material, own, shared);
+}
+
 std::vector<std::string> adoptEarlierOwnFiles(const std::filesystem::path& earlierFolder,
                                               const Paths& paths)
 {
@@ -34,7 +49,8 @@ std::vector<std::string> adoptEarlierOwnFiles(const std::filesystem::path& earli
     constexpr std::size_t largestOwnFile = std::size_t{256} << 20;
     for (const std::filesystem::path* own :
          {&paths.settingsFilePath, &paths.letterBoardFilePath, &paths.mathBoardFilePath,
-          &paths.puzzleStateFilePath, &paths.voicePromptMarkerPath, &paths.readingAidsFilePath}) {
+          &paths.puzzleStateFilePath, &paths.voicePromptMarkerPath, &paths.readingAidsFilePath,
+          &paths.chosenSettingsFilePath}) {
         const std::filesystem::path earlier = earlierFolder / own->filename();
         std::error_code ignored;
         if (std::filesystem::exists(std::filesystem::symlink_status(*own, ignored)) ||

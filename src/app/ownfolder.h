@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/sharedmaterial.h"
 #include "state/paths.h"
 
 #include <filesystem>
@@ -11,6 +12,11 @@
 // folder (created when missing) where the data folder is elsewhere (the asset folder is read-only
 // or installed): where the file dialogs of the teacher's own files start.
 std::filesystem::path ownFolder(const Paths& paths, const char* name);
+
+// One kind of material's folders: the own folder's (created when missing) first, the account's
+// when a child's folder is open, then the school's `shared` ones.
+MaterialFolders ownAndSharedFolders(const Paths& paths, Material material,
+                                    const std::vector<std::filesystem::path>& shared);
 
 // The program's own files (settings, the boards, the kept puzzle, the reading aids, the voice
 // prompt marker) that `earlierFolder` kept while it was the data folder, copied into the data

@@ -13,6 +13,7 @@
 #include "board/tileplacement.h"
 #include "platform/messageboxes.h"
 #include "platform/shell.h"
+#include "settings/settingstable.h"
 #include "speech/voiceselection.h"
 #include "state/clientarea.h"
 #include "state/timerid.h"
@@ -45,10 +46,13 @@ void callHook(const std::function<void()>& hook)
 }
 
 std::unique_ptr<ProgramState> startState(const platform::ProgramFolders& folders,
-                                         ViewPictures& pictures, platform::MessageBoxes& messages)
+                                         const SchoolSetup& school, ViewPictures& pictures,
+                                         platform::MessageBoxes& messages)
 {
     PictureLoading loading{pictures, messages};
-    return buildStartState(folders, {}, &loading);
+    StartOptions options;
+    options.school = school;
+    return buildStartState(folders, options, &loading);
 }
 
 // Asked before the program ends with a board it could not keep.
@@ -65,7 +69,7 @@ Program::Program(ProgramSetup setup)
     : hooks(std::move(setup.hooks)), timerHost(std::move(setup.timers)),
       messageBoxes(std::move(setup.messages)), soundPlayer(std::move(setup.sounds)),
       randomGenerator(setup.randomSeed ? *setup.randomSeed : std::random_device{}()),
-      programState(startState(setup.folders, loadedPictures, *messageBoxes)),
+      programState(startState(setup.folders, setup.school, loadedPictures, *messageBoxes)),
       boardVoice(*programState, *timerHost, std::move(setup.speechEngine), hooks.heardWordChanged),
       // A reward's frames are made from the scene as it starts, and stand over the board: the
       // word heard is no longer outlined from then on, neither in them nor around them.
@@ -357,6 +361,10 @@ void Program::runDeferredStartup()
     if (!programState->voices.frenchVoiceFound && !installation.voicePromptHidden()) {
         callHook(hooks.showVoicePrompt);
     }
+    // Said once, to whoever starts the program, rather than at every choice it bears on.
+    if (const std::string& problems = programState->school.defaultsProblems; !problems.empty()) {
+        messageBoxes->showMessage(QString::fromStdString(problems));
+    }
     settings.reloadPronunciations();
     // A first run has no list chosen: the dictation must work at the child's first click.
     if (settings.applySavedChoices() && !programState->wordList.listPath.empty()) {
@@ -553,15 +561,27 @@ void Program::manualCommand()
 
 void Program::backgroundCommand()
 {
-    if (!hooks.chooseColour) {
+    // The command sets the three colours of the palette together.
+    constexpr std::array paletteSettings = {SettingId::BackgroundColour, SettingId::CellColour,
+                                            SettingId::KeyboardPanelColour};
+    const bool ownColours = activeMode().keepsOwnColours();
+    const SchoolSetup& school = programState->school;
+    if (!hooks.chooseColour ||
+        (!ownColours &&
+         std::any_of(paletteSettings.begin(), paletteSettings.end(),
+                     [&](SettingId id) { return school.isLocked(settingRow(id).name); }))) {
         return;
     }
     if (const std::optional<ColorRef> chosen =
             hooks.chooseColour(programState->palette.backgroundColour)) {
         programState->palette = activeMode().paletteFor(*chosen);
         programState->damage += wholeClient(programState->board);
-        if (activeMode().keepsOwnColours()) {
+        if (ownColours) {
             reportFailedSave(activeMode().keep());
+        } else {
+            for (const SettingId id : paletteSettings) {
+                kept.keepChosenByHand(programState->chosenSettings, settingRow(id).name);
+            }
         }
         kept.saveSettings();
     }

@@ -74,6 +74,7 @@ struct ProgramHooks {
 
 struct ProgramSetup {
     platform::ProgramFolders folders;
+    SchoolSetup school; // none: a home computer
     std::unique_ptr<platform::TimerHost> timers;
     std::unique_ptr<platform::MessageBoxes> messages;
     std::unique_ptr<platform::SoundPlayer> sounds;

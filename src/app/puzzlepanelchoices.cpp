@@ -59,7 +59,7 @@ void PuzzlePanelChoices::choosePuzzleToOpen()
     if (!puzzleWindow.chooseToOpen) {
         return;
     }
-    const std::filesystem::path chosen = puzzleWindow.chooseToOpen(puzzleFolder());
+    const std::filesystem::path chosen = puzzleWindow.chooseToOpen(puzzleFolders());
     if (!chosen.empty()) {
         openPuzzle(chosen);
     }
@@ -71,9 +71,10 @@ void PuzzlePanelChoices::choosePuzzleFileToSave()
         return;
     }
     // Beside the pictures, named after the picture, in a folder the user may write to.
+    const MaterialFolders folders = puzzleFolders();
     const std::filesystem::path proposed =
-        puzzleFolder() / (state.paths.puzzleImagePath.filename().string() + ".pz");
-    const std::filesystem::path chosen = puzzleWindow.chooseToSave(proposed);
+        folders.own / (state.paths.puzzleImagePath.filename().string() + ".pz");
+    const std::filesystem::path chosen = puzzleWindow.chooseToSave(proposed, folders);
     if (!chosen.empty()) {
         savePuzzle(chosen);
     }
@@ -95,12 +96,18 @@ void PuzzlePanelChoices::openPuzzle(const std::filesystem::path& file)
     }
 }
 
-void PuzzlePanelChoices::savePuzzle(const std::filesystem::path& file)
+void PuzzlePanelChoices::savePuzzle(const std::filesystem::path& chosen)
 {
-    saves.reportFailedSave(puzzle.savePuzzleFile(file));
+    const SaveTarget target =
+        ownSaveTarget(chosen, state.school.sharedFolders, puzzleFolders().own);
+    const platform::WriteResult saved = puzzle.savePuzzleFile(target.file);
+    saves.reportFailedSave(saved);
+    if (saved.ok && target.movedToOwnFolder) {
+        messages.showMessage(movedSaveNote(target.file));
+    }
 }
 
-std::filesystem::path PuzzlePanelChoices::puzzleFolder() const
+MaterialFolders PuzzlePanelChoices::puzzleFolders() const
 {
-    return ownFolder(state.paths, "Puzzles");
+    return ownAndSharedFolders(state.paths, Material::Puzzles, state.school.sharedFolders);
 }

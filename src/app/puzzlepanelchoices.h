@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/programservices.h"
+#include "app/sharedmaterial.h"
 #include "platform/messageboxes.h"
 #include "state/programstate.h"
 
@@ -20,11 +21,14 @@ public:
     struct Window {
         // A puzzle file brought other panel values: the panel shows them again.
         std::function<void()> valuesChanged;
-        // "Charger un puzzle", starting in `folder`: the chosen picture or puzzle file, empty
-        // when cancelled.
-        std::function<std::filesystem::path(const std::filesystem::path& folder)> chooseToOpen;
-        // "Sauvegarder  le puzzle", proposing `proposed`: the chosen file, empty when cancelled.
-        std::function<std::filesystem::path(const std::filesystem::path& proposed)> chooseToSave;
+        // "Charger un puzzle", starting in `folders.start` and showing every folder searched:
+        // the chosen picture or puzzle file, empty when cancelled.
+        std::function<std::filesystem::path(const MaterialFolders& folders)> chooseToOpen;
+        // "Sauvegarder  le puzzle", proposing `proposed` and showing every folder searched: the
+        // chosen file, empty when cancelled.
+        std::function<std::filesystem::path(const std::filesystem::path& proposed,
+                                            const MaterialFolders& folders)>
+            chooseToSave;
     };
 
     PuzzlePanelChoices(ProgramState& state, PuzzleMode& puzzle, platform::MessageBoxes& messages,
@@ -46,14 +50,15 @@ public:
                           bool visualEffectsOff);
 
     // The puzzle's open and save dialogs, then the file opened or written; a failure is said
-    // in French and leaves the puzzle as it was.
+    // in French and leaves the puzzle as it was. A save chosen in a shared folder is written in
+    // the own folder instead, and the teacher told where.
     void choosePuzzleToOpen();
     void choosePuzzleFileToSave();
     void openPuzzle(const std::filesystem::path& file);
     void savePuzzle(const std::filesystem::path& file);
-    // Where the puzzle dialogs start: the shipped pictures, copied to the data folder when the
-    // program folder cannot be written.
-    std::filesystem::path puzzleFolder() const;
+    // Where the puzzle dialogs start and what they show: the shipped pictures, copied to the
+    // data folder when the program folder cannot be written, then the school's puzzles.
+    MaterialFolders puzzleFolders() const;
 
 private:
     // After a change: applied at once in the puzzle module and kept.

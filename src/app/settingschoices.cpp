@@ -7,6 +7,7 @@
 #include "phonetics/builtinpronunciations.h"
 #include "phonetics/pronunciationfile.h"
 #include "settings/settingsfile.h"
+#include "settings/settingsinforce.h"
 #include "settings/settingstable.h"
 #include "speech/voiceselection.h"
 #include "state/clientarea.h"
@@ -47,11 +48,25 @@ bool SettingsChoices::applySavedChoices()
 {
     ProgramState& s = services.state;
     const std::optional<std::string> bytes = readSettingsFile(s.paths.settingsFilePath);
-    if (!bytes) {
+    const SchoolSetup& school = s.school;
+    if (!bytes && school.defaults.empty() && school.locked.empty() &&
+        school.defaultWordListPath.empty()) {
         return false;
     }
+    std::optional<SettingsRecord> saved;
+    if (bytes) {
+        saved = decodeSettings(*bytes, s.voices.voiceCount());
+        if (!s.chosenSettings.recorded) {
+            inferChosenSettings(s.chosenSettings, *saved);
+        }
+    }
     const int wasLoading = std::exchange(s.display.settingsLoading, 1);
-    applySettings(decodeSettings(*bytes, s.voices.voiceCount()));
+    SettingsRecord inForce = settingsInForce(saved, s.chosenSettings, school);
+    // A school's voice beyond those installed here is no voice: the one chosen at start stays.
+    if (inForce.voiceIndex >= s.voices.voiceCount()) {
+        inForce.voiceIndex = -1;
+    }
+    applySettings(inForce);
     chooseVoice(s.voices.selectedVoiceIndex);
     s.display.settingsLoading = wasLoading;
     return true;
@@ -76,8 +91,24 @@ void SettingsChoices::applyZoomFromSettings(int zoomIndex, int colourScheme)
     s.damage += wholeClient(s.board);
 }
 
+bool SettingsChoices::chooseByHand(std::string_view name)
+{
+    // The saved settings being applied have been through the locks already.
+    if (services.state.display.settingsLoading != 0) {
+        return true;
+    }
+    if (isLocked(name)) {
+        return false;
+    }
+    services.kept.keepChosenByHand(services.state.chosenSettings, name);
+    return true;
+}
+
 void SettingsChoices::chooseLetterEcho(LetterEcho echo)
 {
+    if (!chooseByHand("echo")) {
+        return;
+    }
     services.state.readingAids.letterEcho = echo;
     services.kept.saveReadingAids();
 }
@@ -85,7 +116,7 @@ void SettingsChoices::chooseLetterEcho(LetterEcho echo)
 void SettingsChoices::chooseTypeface(LetterTypeface typeface)
 {
     ProgramState& s = services.state;
-    if (s.readingAids.typeface == typeface) {
+    if (s.readingAids.typeface == typeface || !chooseByHand("police")) {
         return;
     }
     s.readingAids.typeface = typeface;
@@ -100,7 +131,7 @@ void SettingsChoices::chooseTypeface(LetterTypeface typeface)
 void SettingsChoices::chooseLetterColours(LetterColours colours)
 {
     ProgramState& s = services.state;
-    if (s.readingAids.colours == colours) {
+    if (s.readingAids.colours == colours || !chooseByHand("couleurs")) {
         return;
     }
     s.readingAids.colours = colours;
@@ -128,6 +159,9 @@ void SettingsChoices::panelChanged()
 
 void SettingsChoices::setAutoPlacement(bool on)
 {
+    if (!chooseByHand(settingRow(SettingId::AutoPlacement).name)) {
+        return;
+    }
     ProgramState& s = services.state;
     s.panel.autoPlacement = on ? 1 : 0;
     s.damage += wholeClient(s.board);
@@ -136,13 +170,24 @@ void SettingsChoices::setAutoPlacement(bool on)
 
 void SettingsChoices::setEffectsMuted(bool soundEffects, bool visualEffects)
 {
-    services.state.display.effectsMuted = soundEffects ? 1 : 0;
-    services.state.display.visualEffectsMuted = visualEffects ? 1 : 0;
+    DisplayToggles& display = services.state.display;
+    // The panel sends both boxes at each click: only the one that changed was chosen.
+    if ((display.effectsMuted != 0) != soundEffects &&
+        chooseByHand(settingRow(SettingId::SoundEffectsOff).name)) {
+        display.effectsMuted = soundEffects ? 1 : 0;
+    }
+    if ((display.visualEffectsMuted != 0) != visualEffects &&
+        chooseByHand(settingRow(SettingId::VisualEffectsOff).name)) {
+        display.visualEffectsMuted = visualEffects ? 1 : 0;
+    }
     panelChanged();
 }
 
 void SettingsChoices::chooseColourScheme(int colourScheme)
 {
+    if (!chooseByHand(settingRow(SettingId::ColourScheme).name)) {
+        return;
+    }
     ProgramState& s = services.state;
     s.panel.colourIndex = clampedSetting(SettingId::ColourScheme, colourScheme);
     services.saves.reportFailedSave(
@@ -152,6 +197,9 @@ void SettingsChoices::chooseColourScheme(int colourScheme)
 
 void SettingsChoices::chooseZoom(int zoomIndex)
 {
+    if (!chooseByHand(settingRow(SettingId::ZoomIndex).name)) {
+        return;
+    }
     ProgramState& s = services.state;
     s.panel.zoomIndex = clampedSetting(SettingId::ZoomIndex, zoomIndex);
     if (s.module == Module::Puzzle) {
@@ -166,6 +214,9 @@ void SettingsChoices::chooseZoom(int zoomIndex)
 
 void SettingsChoices::chooseLineCount(int lineCountIndex)
 {
+    if (!chooseByHand(settingRow(SettingId::LineCount).name)) {
+        return;
+    }
     ProgramState& s = services.state;
     s.panel.lineCountIndex = clampedSetting(SettingId::LineCountIndex, lineCountIndex);
     s.board.lineCount = selectedSetting(SettingId::LineCountIndex, s.panel.lineCountIndex);
@@ -174,6 +225,9 @@ void SettingsChoices::chooseLineCount(int lineCountIndex)
 
 void SettingsChoices::chooseCellsPerLine(int cellsPerLineIndex)
 {
+    if (!chooseByHand(settingRow(SettingId::CellsPerLine).name)) {
+        return;
+    }
     ProgramState& s = services.state;
     s.panel.cellsPerLineIndex = clampedSetting(SettingId::CellsPerLineIndex, cellsPerLineIndex);
     s.board.cellsPerLine = selectedSetting(SettingId::CellsPerLineIndex, s.panel.cellsPerLineIndex);
@@ -200,7 +254,8 @@ void SettingsChoices::chooseVoice(int voiceIndex)
     ProgramState& s = services.state;
     VoiceTable& voices = s.voices;
     if (voiceIndex == voices.appliedVoiceIndex || voiceIndex < 0 ||
-        voiceIndex >= voices.voiceCount()) {
+        voiceIndex >= voices.voiceCount() ||
+        !chooseByHand(settingRow(SettingId::VoiceIndex).name)) {
         return;
     }
     voices.appliedVoiceIndex = voiceIndex;
@@ -212,6 +267,9 @@ void SettingsChoices::chooseVoice(int voiceIndex)
 
 void SettingsChoices::chooseRate(int sliderPosition)
 {
+    if (!chooseByHand(settingRow(SettingId::RateSlider).name)) {
+        return;
+    }
     ProgramState& s = services.state;
     s.speech.panelRate = clampedSetting(SettingId::RateSlider, sliderPosition) - RateSliderOffset;
     ApplySpeechRate(s.voices, services.speech, s.speech.panelRate);
@@ -228,6 +286,9 @@ void SettingsChoices::chooseVolume(int volume)
 
 void SettingsChoices::chooseSyllableReading(bool on)
 {
+    if (!chooseByHand("syllabes")) {
+        return;
+    }
     services.state.readingAids.syllableReading = on;
     services.kept.saveReadingAids();
 }

@@ -33,6 +33,9 @@ public:
 
     // What the panel shows.
     const ProgramState& state() const { return services.state; }
+    // A setting the school locked, by its name in the settings table or the reading aids' file:
+    // the panel greys its control, and a choice of it changes nothing.
+    bool isLocked(std::string_view name) const { return services.state.school.isLocked(name); }
 
     void setAutoPlacement(bool on);
     void setEffectsMuted(bool soundEffects, bool visualEffects);
@@ -60,11 +63,15 @@ public:
     // From the next word built on.
     void chooseSyllableReading(bool on);
 
-    // The deferred start-up applies the choices of the last run, without writing them back.
-    // Returns false on a first run (no file): every choice keeps its start-up value.
+    // The deferred start-up applies the choices of the last run, without writing them back,
+    // under the school's defaults and locks (see settingsInForce). Returns false on a first run
+    // (no file) where the school gives nothing: every choice keeps its start-up value.
     bool applySavedChoices();
 
 private:
+    // Records that the setting was chosen by hand; false, and nothing recorded, where it is
+    // locked.
+    bool chooseByHand(std::string_view name);
     void applySettings(const SettingsRecord& record);
     void applyZoomFromSettings(int zoomIndex, int colourScheme);
     void reloadCommandIcons();

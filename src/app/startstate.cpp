@@ -2,11 +2,12 @@
 #include "app/startstate.h"
 
 #include "app/ownfolder.h"
-#include "board/keyboardchanges.h"
 #include "board/keyboard.h"
+#include "board/keyboardchanges.h"
 #include "platform/atomicfile.h"
 #include "platform/tracefile.h"
 #include "settings/readingaidsfile.h"
+#include "settings/settingsinforce.h"
 #include "view/commandicons.h"
 
 std::unique_ptr<ProgramState> buildStartState(const platform::ProgramFolders& folders,
@@ -26,10 +27,13 @@ std::unique_ptr<ProgramState> buildStartState(const platform::ProgramFolders& fo
                                    s.paths.mathBoardFilePath.filename().string(),
                                    s.paths.puzzleStateFilePath.filename().string(),
                                    s.paths.voicePromptMarkerPath.filename().string(),
-                                   s.paths.readingAidsFilePath.filename().string()});
+                                   s.paths.readingAidsFilePath.filename().string(),
+                                   s.paths.chosenSettingsFilePath.filename().string()});
     s.board.clientSize = options.clientSize;
     s.module = options.module;
     s.panel.zoomIndex = options.zoomIndex;
+    s.school = options.school;
+    s.commandBar.hidden.kiosk = s.school.kiosk ? 1 : 0;
     if (s.display.traceEnabled) {
         platform::beginTraceFile(s.paths.traceFilePath, "Start test \n");
     }
@@ -38,7 +42,16 @@ std::unique_ptr<ProgramState> buildStartState(const platform::ProgramFolders& fo
         trace(s, "Not copied from the program folder: " + name + "\n");
     }
     // Before the keyboard sheets: the first screen is drawn in the chosen typeface.
-    s.readingAids = readReadingAids(s.paths.readingAidsFilePath);
+    s.chosenSettings = readChosenSettings(s.paths.chosenSettingsFilePath);
+    std::optional<ReadingAids> savedAids;
+    std::error_code ignored;
+    if (std::filesystem::exists(s.paths.readingAidsFilePath, ignored)) {
+        savedAids = readReadingAids(s.paths.readingAidsFilePath);
+        if (!s.chosenSettings.recorded) {
+            inferChosenReadingAids(s.chosenSettings, *savedAids);
+        }
+    }
+    s.readingAids = readingAidsInForce(savedAids, s.chosenSettings, s.school);
 
     trace(s, "dlgopenlist2\n");
     trace(s, "InitBitmapBack\n");

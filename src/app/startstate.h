@@ -4,6 +4,7 @@
 #include "platform/messageboxes.h"
 #include "platform/programfolders.h"
 #include "state/programstate.h"
+#include "state/schoolsetup.h"
 #include "view/viewpictures.h"
 
 #include <QSize>
@@ -13,6 +14,7 @@ struct StartOptions {
     QSize clientSize{1200, 850};
     Module module = Module::French; // the program starts in French; tests start elsewhere too
     int zoomIndex = 0;
+    SchoolSetup school; // none: a home computer
 };
 
 // Where the start-up pictures go, and who hears about the ones that fail to load.

@@ -84,8 +84,12 @@ void WordListEditing::openWordList(const std::filesystem::path& file)
     }
     // A save of this list killed before its rename left its temporary beside it.
     platform::removeSaveLeftoversBeside(file);
-    state.wordList.listPath = file.string();
-    kept.saveSettings();
+    // A list the school imposes comes back at the next start; this one is for the session.
+    if (!state.school.isLocked(settingRow(SettingId::WordListPath).name)) {
+        kept.keepChosenByHand(state.chosenSettings, settingRow(SettingId::WordListPath).name);
+        state.wordList.listPath = file.string();
+        kept.saveSettings();
+    }
     const bool itemsLeftOut = read.list->itemsLeftOut;
     takeList(file, std::move(*read.list));
     // Said here, where the teacher chose the list, rather than at each start before the child.
@@ -99,8 +103,11 @@ void WordListEditing::openWordList(const std::filesystem::path& file)
     }
 }
 
-void WordListEditing::saveWordList(const std::filesystem::path& file, const QString& text)
+void WordListEditing::saveWordList(const std::filesystem::path& chosen, const QString& text)
 {
+    const SaveTarget target =
+        ownSaveTarget(chosen, state.school.sharedFolders, wordListFolders().own);
+    const std::filesystem::path& file = target.file;
     QString whole = text;
     if (!unshownRest.isEmpty()) {
         if (!whole.isEmpty() && !whole.endsWith(QLatin1Char('\n'))) {
@@ -139,6 +146,8 @@ void WordListEditing::saveWordList(const std::filesystem::path& file, const QStr
         saveList(file, keepWhole ? whole : text, keepWhole && foreignCharacters);
     if (!result.ok) {
         messages.showMessage(QString::fromStdString(result.error));
+    } else if (target.movedToOwnFolder) {
+        messages.showMessage(movedSaveNote(file));
     }
 }
 
@@ -161,8 +170,20 @@ QString WordListEditing::pasteIntoList(QStringView before, QStringView pasted, Q
     return fits;
 }
 
+bool WordListEditing::chooseByHand(SettingId id)
+{
+    if (isLocked(id)) {
+        return false;
+    }
+    kept.keepChosenByHand(state.chosenSettings, settingRow(id).name);
+    return true;
+}
+
 void WordListEditing::setRandomDraw(bool on)
 {
+    if (!chooseByHand(SettingId::RandomDraw)) {
+        return;
+    }
     state.wordList.randomDraw = on ? 1 : 0;
     orderList(state.words, on, random);
     kept.saveSettings();
@@ -171,8 +192,13 @@ void WordListEditing::setRandomDraw(bool on)
 void WordListEditing::setHiddenListIcons(bool help, bool solution)
 {
     CommandBar& bar = state.commandBar;
-    bar.hidden.listHelp = help ? 1 : 0;
-    bar.hidden.listSolution = solution ? 1 : 0;
+    // Both boxes come at each click: only the one that changed was chosen.
+    if ((bar.hidden.listHelp != 0) != help && chooseByHand(SettingId::HideHelpIcon)) {
+        bar.hidden.listHelp = help ? 1 : 0;
+    }
+    if ((bar.hidden.listSolution != 0) != solution && chooseByHand(SettingId::HideSolutionIcon)) {
+        bar.hidden.listSolution = solution ? 1 : 0;
+    }
     for (const CommandIcon icon : {CommandIcon::ListHelp, CommandIcon::ListSolution}) {
         state.damage += bar.iconRects[static_cast<size_t>(icon)];
     }
@@ -182,6 +208,9 @@ void WordListEditing::setHiddenListIcons(bool help, bool solution)
 
 void WordListEditing::chooseAutoAdvance(int index)
 {
+    if (!chooseByHand(SettingId::AutoAdvanceDelay)) {
+        return;
+    }
     WordListChoices& choices = state.wordList;
     choices.autoAdvanceIndex = clampedSetting(SettingId::AutoAdvanceIndex, index);
     choices.autoAdvanceDelay =
@@ -189,7 +218,7 @@ void WordListEditing::chooseAutoAdvance(int index)
     kept.saveSettings();
 }
 
-std::filesystem::path WordListEditing::wordListFolder() const
+MaterialFolders WordListEditing::wordListFolders() const
 {
-    return ownFolder(state.paths, "Liste-de-mots");
+    return ownAndSharedFolders(state.paths, Material::WordLists, state.school.sharedFolders);
 }

@@ -3,8 +3,10 @@
 
 #include "app/keptchoices.h"
 #include "app/programservices.h"
+#include "app/sharedmaterial.h"
 #include "board/wordlist.h"
 #include "platform/messageboxes.h"
+#include "settings/settingstable.h"
 #include "state/programstate.h"
 
 #include <filesystem>
@@ -34,6 +36,8 @@ public:
     const WordListChoices& choices() const { return state.wordList; }
     const HiddenIcons& hiddenIcons() const { return state.commandBar.hidden; }
     const Paths& paths() const { return state.paths; }
+    // A choice the school locked (by its name in the settings table): greyed, and unchanged.
+    bool isLocked(SettingId id) const { return state.school.isLocked(settingRow(id).name); }
 
     // Opens a word list and keeps its path for the next run. One that cannot be read is said so
     // in French, and the list and path in use stay; one with items beyond the limit is said so
@@ -49,8 +53,9 @@ public:
     // The list manager's line on the list the dictation uses: the starting list is named as
     // such, so that the teacher knows it was not chosen.
     QString listInUseLine() const;
-    // Writes the list manager's text. Where the lists' usual form would lose something (a
-    // character that Windows-1252 lacks, the lines beyond the item limit of the list opened),
+    // Writes the list manager's text; a file chosen in a shared folder is written in the own
+    // folder instead, and the teacher told where. Where the lists' usual form would lose something
+    // (a character that Windows-1252 lacks, the lines beyond the item limit of the list opened),
     // the teacher is asked first whether to keep the list whole. A French message says why a
     // file could not be written.
     void saveWordList(const std::filesystem::path& file, const QString& text);
@@ -62,9 +67,9 @@ public:
     void setRandomDraw(bool on);
     void setHiddenListIcons(bool help, bool solution);
     void chooseAutoAdvance(int index); // a row of the list manager's delay list
-    // Where the list dialogs start: the shipped lists, copied to the data folder when the
-    // program folder cannot be written.
-    std::filesystem::path wordListFolder() const;
+    // Where the list dialogs start and what they show: the own lists (the shipped ones, copied
+    // to the data folder when the program folder cannot be written), then the school's.
+    MaterialFolders wordListFolders() const;
 
 private:
     ProgramState& state;
@@ -83,4 +88,7 @@ private:
 
     void takeList(const std::filesystem::path& file, WordListFile list,
                   bool isStartingList = false);
+    // Records that the setting was chosen by hand; false, and nothing recorded, where the
+    // school locked it.
+    bool chooseByHand(SettingId id);
 };

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/clexiblocapp.h"
 
+#include "app/sharedmaterial.h"
 #include "common/frenchtranslations.h"
 #include "gui/commandlineoptions.h"
 #include "gui/dialogs/cprofilechooser.h"
 #include "gui/dialogs/cprofiles.h"
 #include "gui/services/qtmessageboxes.h"
+#include "platform/programfolders.h"
+#include "settings/schooldefaultsfile.h"
 
 #include <QIcon>
 #include <QMessageBox>
@@ -40,6 +43,8 @@ std::optional<int> CLexiBlocApp::InitInstance()
         box.exec();
         return 0;
     }
+    school = readSchoolDefaults();
+    school.sharedFolders = sharedFolders(school.networkFolder);
     profiles = std::make_unique<ProfileStore>(folders.dataFolder);
     std::optional<Profile> child;
     if (profiles->hasProfiles()) {
@@ -120,6 +125,9 @@ void CLexiBlocApp::openFrame(const std::optional<Profile>& profile)
         setup.folders.accountFolder = folders.dataFolder;
         setup.folders.earlierFolder.clear();
     }
+    setup.school = school;
+    // Said once, at the first start, not again at each change of child.
+    school.defaultsProblems.clear();
     setup.showBubble = [this](QWidget* owner, const BubbleSpot& spot, const QString& text) {
         showBubble(owner, spot, text);
     };

@@ -7,6 +7,7 @@
 #include "platform/programfolders.h"
 #include "profiles/profilelock.h"
 #include "profiles/profilestore.h"
+#include "state/schoolsetup.h"
 
 #include <QApplication>
 #include <memory>
@@ -43,6 +44,7 @@ private:
     void reopenOnChosenProfile();
 
     platform::ProgramFolders folders;
+    SchoolSetup school; // the defaults files, read once at start
     std::unique_ptr<ProfileStore> profiles; // the account's children
     std::optional<Profile> openProfile;     // none: the account's own files are open
     std::unique_ptr<TooltipBubble> bubble;  // created on the first hover text, kept for the run

@@ -61,13 +61,19 @@ CLexiBlocView::CLexiBlocView(ViewSetup setup, QWidget* parent)
                 puzzleConfiguration->showValues();
             }
         },
-        [this](const std::filesystem::path& folder) {
+        [this](const MaterialFolders& folders) {
             return std::filesystem::path(
-                puzzleFiles.chooseFileToOpen(this, platform::dialogPath(folder)).toStdString());
+                puzzleFiles
+                    .chooseFileToOpen(this, platform::dialogPath(folders.start),
+                                      platform::dialogPaths(folders.searched))
+                    .toStdString());
         },
-        [this](const std::filesystem::path& proposed) {
+        [this](const std::filesystem::path& proposed, const MaterialFolders& folders) {
             return std::filesystem::path(
-                puzzleFiles.chooseFileToSave(this, platform::dialogPath(proposed)).toStdString());
+                puzzleFiles
+                    .chooseFileToSave(this, platform::dialogPath(proposed),
+                                      platform::dialogPaths(folders.searched))
+                    .toStdString());
         },
     });
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -93,6 +99,7 @@ ProgramSetup CLexiBlocView::programSetup(ViewSetup& setup)
 {
     ProgramSetup program;
     program.folders = setup.folders;
+    program.school = std::move(setup.school);
     program.timers =
         setup.timers ? std::move(setup.timers) : std::make_unique<platform::QtTimerHost>();
     program.messages = setup.messages ? std::move(setup.messages)

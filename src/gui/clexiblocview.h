@@ -26,6 +26,7 @@ class QPrinter;
 // What the view needs from outside; the product passes real services, tests their fakes.
 struct ViewSetup {
     platform::ProgramFolders folders;
+    SchoolSetup school; // none: a home computer
     // The configuration panel's "Élèves…" and "Changer d'élève"; each button is greyed while
     // its action is null.
     std::function<void()> manageProfiles{};
@@ -99,6 +100,9 @@ public:
     void printScreen();
     // Ctrl+S: the exercise saved like the editor's "Enregistrer".
     void saveExercise();
+    // The teacher's keys, which work where a kiosk hides the icons: Ctrl+Alt+C opens the
+    // configuration panel, Ctrl+Alt+Q asks to quit, as the icons do.
+    void teacherCommand(CommandIcon icon) { update(fit.windowRegion(lexiBloc.command(icon))); }
     // The frame's close box: the child's work is kept first; false keeps the window open.
     bool mayClose() { return lexiBloc.closeWindow(); }
     // "Changer d'élève": the same, before another child's files are opened.

@@ -20,6 +20,13 @@ CMainFrame::CMainFrame(ViewSetup setup)
             lexiBlocView, &CLexiBlocView::saveExercise);
     connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this,
             &CMainFrame::toggleFullScreen);
+    // Chords a child does not hit by chance, for the teacher in a kiosk (documented there).
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C), this),
+            &QShortcut::activated, lexiBlocView,
+            [this] { lexiBlocView->teacherCommand(CommandIcon::Config); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Q), this),
+            &QShortcut::activated, lexiBlocView,
+            [this] { lexiBlocView->teacherCommand(CommandIcon::Quit); });
     leaveFullScreen->setEnabled(false);
     connect(leaveFullScreen, &QShortcut::activated, this, &CMainFrame::toggleFullScreen);
     lexiBlocView->OnCreate();

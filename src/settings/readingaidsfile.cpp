@@ -4,6 +4,7 @@
 #include "platform/regularfile.h"
 #include "settings/settingrange.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -97,6 +98,47 @@ ReadingAids readReadingAids(const std::filesystem::path& file)
     // A pipe or a device in its place would block the start: anything but a file is no file.
     const std::optional<std::string> text = platform::readRegularFileStart(file, MaxFileBytes);
     return text ? decodeReadingAids(*text) : ReadingAids{};
+}
+
+namespace
+{
+
+const ReadingAidRow* readingAidRow(std::string_view name)
+{
+    const auto row = std::find_if(ReadingAidsTable.begin(), ReadingAidsTable.end(),
+                                  [name](const ReadingAidRow& each) { return each.name == name; });
+    return row == ReadingAidsTable.end() ? nullptr : &*row;
+}
+
+} // namespace
+
+std::vector<std::string_view> readingAidNames()
+{
+    std::vector<std::string_view> names;
+    for (const ReadingAidRow& row : ReadingAidsTable) {
+        names.push_back(row.name);
+    }
+    return names;
+}
+
+std::optional<SettingRange> readingAidRange(std::string_view name)
+{
+    const ReadingAidRow* row = readingAidRow(name);
+    return row != nullptr ? std::optional(row->range) : std::nullopt;
+}
+
+int readingAidValue(const ReadingAids& aids, std::string_view name)
+{
+    const ReadingAidRow* row = readingAidRow(name);
+    return row != nullptr ? row->value(aids) : 0;
+}
+
+void setReadingAid(ReadingAids& aids, std::string_view name, int value)
+{
+    const ReadingAidRow* row = readingAidRow(name);
+    if (row != nullptr && row->range.contains(value)) {
+        row->setValue(aids, value);
+    }
 }
 
 platform::WriteResult writeReadingAids(const std::filesystem::path& file, const ReadingAids& aids)

@@ -41,6 +41,9 @@ struct HiddenIcons {
     int listHelp = 0;       // "Cacher le bouton aide"
     int listSolution = 0;   // "Cacher le bouton Solution"
     int puzzleSolution = 0; // "Cache le bouton solution"
+    // The school's kiosk: the quit and configuration icons, without their hover texts either,
+    // so that nothing points the child to them.
+    int kiosk = 0;
 
     bool operator==(const HiddenIcons&) const = default;
 };

@@ -18,6 +18,7 @@ Paths makePaths(const platform::ProgramFolders& folders)
     paths.puzzleImagePath = folders.assetFolder / "Puzzles" / "plumeto.jpg";
     paths.voicePromptMarkerPath = dataFolder / "noavertv";
     paths.readingAidsFilePath = dataFolder / "aides";
+    paths.chosenSettingsFilePath = dataFolder / "choisis";
     paths.pronunciationsFilePath = dataFolder / "prononciations";
     paths.progressFilePath = dataFolder / "progres.tsv";
     return paths;

@@ -25,6 +25,8 @@ struct Paths {
     // While this file exists, a missing French voice is not announced at start.
     std::filesystem::path voicePromptMarkerPath;
     std::filesystem::path readingAidsFilePath;
+    // The names of the settings chosen by hand, which win over the school's defaults.
+    std::filesystem::path chosenSettingsFilePath;
     // The teacher's corrections of the voice's French.
     std::filesystem::path pronunciationsFilePath;
     // The child's progress, one line per event.

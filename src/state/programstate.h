@@ -5,6 +5,7 @@
 #include "state/boardgeometry.h"
 #include "state/boardreadings.h"
 #include "state/celebrationstate.h"
+#include "state/chosensettings.h"
 #include "state/colour.h"
 #include "state/commandbar.h"
 #include "state/displaytoggles.h"
@@ -19,6 +20,7 @@
 #include "state/pointerstate.h"
 #include "state/puzzlestate.h"
 #include "state/readingaids.h"
+#include "state/schoolsetup.h"
 #include "state/speechsettings.h"
 #include "state/tile.h"
 #include "state/tileset.h"
@@ -59,6 +61,8 @@ struct ProgramState {
     ReadingAids readingAids;
     HeardWord heardWord;
     BoardReadings readings; // of the board's words, for the reading aids' colours
+    SchoolSetup school;
+    ChosenSettings chosenSettings;
 
     bool operator==(const ProgramState&) const = default;
 };

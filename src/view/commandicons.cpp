@@ -151,9 +151,10 @@ bool isIconShown(CommandIcon icon, Module module, const HiddenIcons& hidden)
 {
     switch (icon) {
     case Quit:
+    case Config:
+        return hidden.kiosk == 0;
     case Manual:
     case Background:
-    case Config:
     case Sound:
     case ModuleFrench:
     case ModuleMath:
@@ -232,7 +233,8 @@ std::string hoverTextAt(const ProgramState& state, QPoint point)
     const DisplayToggles& display = state.display;
     std::string text;
     const auto test = [&](CommandIcon icon, const char* utf8) {
-        if (rectOf(state.commandBar, icon).contains(point)) {
+        if (rectOf(state.commandBar, icon).contains(point) &&
+            (state.commandBar.hidden.kiosk == 0 || (icon != Quit && icon != Config))) {
             text = cp1252(utf8);
         }
     };

@@ -25,7 +25,7 @@ progresscheck=$(dirname "$2")/progresscheck
 [ -x "$progresscheck" ] || { echo "FAIL: no $progresscheck"; exit 1; }
 set_up_desktop "$1"
 
-own_files=(defaut defautabc defautm defautpuz noavertv)
+own_files=(defaut defautabc defautm defautpuz noavertv choisis)
 kinds=(switch quit settings puzzle)
 # The file each kind of save writes, whose outcome is counted.
 declare -A target=([switch]=defautabc [quit]=defautabc [settings]=defaut [puzzle]=defautpuz)

@@ -25,7 +25,7 @@ ViewFixture::ViewFixture(ViewOptions options)
     speech = recording.get();
     setup.speechEngine = std::move(recording);
 
-    const auto answer = [this](QWidget*, const QString& start) {
+    const auto answer = [this](QWidget*, const QString& start, const QStringList&) {
         dialogStarts.append(start);
         return chosenFile;
     };

@@ -20,11 +20,11 @@ const QString TextFiles = QStringLiteral("Fichiers texte (*.txt)");
 platform::FileDialogs desktopExerciseFileDialogs()
 {
     return {
-        [](QWidget* parent, const QString& start) {
-            return platform::askFileToOpen(parent, {}, start, TextFiles);
+        [](QWidget* parent, const QString& start, const QStringList& places) {
+            return platform::askFileToOpen(parent, {}, start, TextFiles, places);
         },
-        [](QWidget* parent, const QString& start) {
-            return platform::askFileToSave(parent, {}, start, TextFiles);
+        [](QWidget* parent, const QString& start, const QStringList& places) {
+            return platform::askFileToSave(parent, {}, start, TextFiles, places);
         },
     };
 }
@@ -138,8 +138,9 @@ void CCEdit::OnFix()
 
 void CCEdit::OnOpen()
 {
-    const QString file =
-        dialogs.chooseFileToOpen(this, platform::dialogPath(editing.exerciseFolder()));
+    const MaterialFolders folders = editing.exerciseFolders();
+    const QString file = dialogs.chooseFileToOpen(this, platform::dialogPath(folders.start),
+                                                  platform::dialogPaths(folders.searched));
     if (!file.isEmpty()) {
         editing.openExercise(file.toStdString());
     }
@@ -148,8 +149,10 @@ void CCEdit::OnOpen()
 
 void CCEdit::OnSave()
 {
-    const QString file = dialogs.chooseFileToSave(
-        this, platform::dialogPath(editing.exerciseFolder() / "Nom_Fichier.txt"));
+    const MaterialFolders folders = editing.exerciseFolders();
+    const QString file =
+        dialogs.chooseFileToSave(this, platform::dialogPath(folders.own / "Nom_Fichier.txt"),
+                                 platform::dialogPaths(folders.searched));
     if (!file.isEmpty()) {
         editing.saveExercise(file.toStdString());
     }

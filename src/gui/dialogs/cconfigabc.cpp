@@ -7,6 +7,15 @@
 
 #include <QSignalBlocker>
 #include <utility>
+#include <string_view>
+#include <vector>
+
+namespace
+{
+
+const QString SchoolLockText = QStringLiteral("réglé par l'établissement");
+
+} // namespace
 
 CConfigABC::CConfigABC(SettingsChoices& choices, QWidget* parent)
     : QDialog(parent), choices(choices), ui(std::make_unique<Ui::CConfigABC>())
@@ -81,6 +90,39 @@ void CConfigABC::attachProfileActions(std::function<void()> manage, std::functio
     ui->changeProfileButton->setEnabled(static_cast<bool>(changeProfile));
 }
 
+// The controls of settings a school may lock, with their captions, by the settings' names.
+void CConfigABC::showSchoolLocks()
+{
+    const struct {
+        std::string_view name;
+        std::vector<QWidget*> controls;
+    } lockable[] = {
+        {settingRow(SettingId::AutoPlacement).name, {ui->autoPlacementCheck}},
+        {settingRow(SettingId::SoundEffectsOff).name, {ui->soundEffectsCheck}},
+        {settingRow(SettingId::VisualEffectsOff).name, {ui->visualEffectsCheck}},
+        {settingRow(SettingId::ColourScheme).name, {ui->colourLabel, ui->colourCombo}},
+        {settingRow(SettingId::ZoomIndex).name, {ui->zoomLabel, ui->zoomCombo}},
+        {settingRow(SettingId::LineCount).name, {ui->linesLabel, ui->linesCombo}},
+        {settingRow(SettingId::CellsPerLine).name, {ui->cellsLabel, ui->cellsCombo}},
+        {settingRow(SettingId::VoiceIndex).name, {ui->voiceGroup}},
+        {settingRow(SettingId::RateSlider).name, {ui->rateGroup}},
+        {"echo", {ui->letterEchoLabel, ui->letterEchoCombo}},
+        {"police", {ui->typefaceLabel, ui->typefaceCombo}},
+        {"couleurs", {ui->letterColoursLabel, ui->letterColoursCombo}},
+        {"syllabes", {ui->syllableReadingCheck}},
+    };
+    bool anyLocked = false;
+    for (const auto& [name, controls] : lockable) {
+        const bool locked = choices.isLocked(name);
+        anyLocked = anyLocked || locked;
+        for (QWidget* control : controls) {
+            control->setEnabled(!locked);
+            control->setToolTip(locked ? SchoolLockText : QString());
+        }
+    }
+    ui->schoolLockNote->setVisible(anyLocked);
+}
+
 void CConfigABC::InitPanel()
 {
     const ProgramState& state = choices.state();
@@ -110,6 +152,7 @@ void CConfigABC::InitPanel()
     ui->typefaceCombo->setCurrentIndex(static_cast<int>(state.readingAids.typeface));
     ui->letterColoursCombo->setCurrentIndex(static_cast<int>(state.readingAids.colours));
     ui->syllableReadingCheck->setChecked(state.readingAids.syllableReading);
+    showSchoolLocks();
 }
 
 void CConfigABC::showEvent(QShowEvent* event)

@@ -51,6 +51,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // A control the school locked is greyed where it stands, its tooltip and a note saying why.
+    void showSchoolLocks();
     SettingsChoices& choices;
     std::function<void()> manageProfiles;
     std::function<void()> changeProfile;

@@ -17,15 +17,15 @@ const QString ListFiles = QStringLiteral("Fichiers TXT (*.txt);;Tous les fichier
 platform::FileDialogs desktopWordListFileDialogs()
 {
     return {
-        [](QWidget* parent, const QString& start) {
+        [](QWidget* parent, const QString& start, const QStringList& places) {
             return platform::askFileToOpen(
                 parent, QStringLiteral("Ouvrir un fichier de mots/phrases (*.txt)"), start,
-                ListFiles);
+                ListFiles, places);
         },
-        [](QWidget* parent, const QString& start) {
+        [](QWidget* parent, const QString& start, const QStringList& places) {
             return platform::askFileToSave(
                 parent, QStringLiteral("Enregistrer un fichier de mots/phrases (*.txt)"), start,
-                ListFiles);
+                ListFiles, places);
         },
     };
 }
@@ -77,6 +77,16 @@ void COpenList2::InitPanel()
     ui->hideHelpCheck->setChecked(lists.hiddenIcons().listHelp != 0);
     ui->hideSolutionCheck->setChecked(lists.hiddenIcons().listSolution != 0);
     ui->autoAdvanceCombo->setCurrentIndex(lists.choices().autoAdvanceIndex);
+    const std::pair<QWidget*, SettingId> lockable[] = {
+        {ui->randomCheck, SettingId::RandomDraw},
+        {ui->hideHelpCheck, SettingId::HideHelpIcon},
+        {ui->hideSolutionCheck, SettingId::HideSolutionIcon},
+        {ui->autoAdvanceCombo, SettingId::AutoAdvanceDelay}};
+    for (const auto& [control, id] : lockable) {
+        const bool locked = lists.isLocked(id);
+        control->setEnabled(!locked);
+        control->setToolTip(locked ? QStringLiteral("réglé par l'établissement") : QString());
+    }
 }
 
 void COpenList2::showList()
@@ -95,8 +105,9 @@ void COpenList2::showEvent(QShowEvent* event)
 void COpenList2::OnOpenList()
 {
     hide();
-    const QString file =
-        dialogs.chooseFileToOpen(this, platform::dialogPath(lists.wordListFolder()));
+    const MaterialFolders folders = lists.wordListFolders();
+    const QString file = dialogs.chooseFileToOpen(this, platform::dialogPath(folders.start),
+                                                  platform::dialogPaths(folders.searched));
     if (!file.isEmpty()) {
         lists.openWordList(file.toStdString());
     }
@@ -107,8 +118,9 @@ void COpenList2::OnOpenList()
 void COpenList2::OnSaveList()
 {
     hide();
-    const QString file =
-        dialogs.chooseFileToSave(this, platform::dialogPath(lists.wordListFolder()));
+    const MaterialFolders folders = lists.wordListFolders();
+    const QString file = dialogs.chooseFileToSave(this, platform::dialogPath(folders.own),
+                                                  platform::dialogPaths(folders.searched));
     if (!file.isEmpty()) {
         lists.saveWordList(file.toStdString(), ui->listBox->toPlainText());
     }

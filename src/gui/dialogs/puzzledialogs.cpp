@@ -14,11 +14,11 @@ const QString Puzzles = QStringLiteral("Puzzle (*.pz)");
 platform::FileDialogs desktopPuzzleFileDialogs()
 {
     return {
-        [](QWidget* parent, const QString& start) {
-            return platform::askFileToOpen(parent, {}, start, PicturesAndPuzzles);
+        [](QWidget* parent, const QString& start, const QStringList& places) {
+            return platform::askFileToOpen(parent, {}, start, PicturesAndPuzzles, places);
         },
-        [](QWidget* parent, const QString& start) {
-            return platform::askFileToSave(parent, {}, start, Puzzles);
+        [](QWidget* parent, const QString& start, const QStringList& places) {
+            return platform::askFileToSave(parent, {}, start, Puzzles, places);
         },
     };
 }

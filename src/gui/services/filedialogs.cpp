@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QTreeView>
+#include <QUrl>
 
 namespace platform
 {
@@ -49,8 +50,16 @@ void giveColumnsRoom(QFileDialog& dialog)
     dialog.resize(std::max({dialog.width(), dialog.sizeHint().width(), wanted}), dialog.height());
 }
 
-QString ask(QFileDialog& dialog)
+QString ask(QFileDialog& dialog, const QStringList& places)
 {
+    QList<QUrl> sideBar = dialog.sidebarUrls();
+    for (const QString& place : places) {
+        const QUrl url = QUrl::fromLocalFile(place);
+        if (!sideBar.contains(url)) {
+            sideBar.append(url);
+        }
+    }
+    dialog.setSidebarUrls(sideBar);
     giveColumnsRoom(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
@@ -61,21 +70,21 @@ QString ask(QFileDialog& dialog)
 } // namespace
 
 QString askFileToOpen(QWidget* parent, const QString& caption, const QString& start,
-                      const QString& filters)
+                      const QString& filters, const QStringList& places)
 {
     QFileDialog dialog(parent, caption, start, filters);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    return ask(dialog);
+    return ask(dialog, places);
 }
 
 QString askFileToSave(QWidget* parent, const QString& caption, const QString& start,
-                      const QString& filters)
+                      const QString& filters, const QStringList& places)
 {
     QFileDialog dialog(parent, caption, start, filters);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    return ask(dialog);
+    return ask(dialog, places);
 }
 
 } // namespace platform

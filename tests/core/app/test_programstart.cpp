@@ -195,7 +195,7 @@ TEST(Startup, OwnFilesLeftInTheProgramFolderCarryOnInTheDataFolder)
         EXPECT_EQ(state.panel.zoomIndex, 2);
         EXPECT_EQ(state.readingAids.typeface, LetterTypeface::Andika);
         // The exercise dialogs start where the program writes, not in the folder it left.
-        EXPECT_EQ(test.program->exerciseEditing().exerciseFolder(), data.path());
+        EXPECT_EQ(test.program->exerciseEditing().exerciseFolders().start, data.path());
         state.exercise.editorText = "chats";
         applyText(state, "chats");
         test.program->command(CommandIcon::ModuleMath);

@@ -30,13 +30,14 @@ struct OpenPanel {
     std::unique_ptr<TestProgram> test;
     std::unique_ptr<CConfigABC> panel;
 
-    OpenPanel()
+    explicit OpenPanel(const SchoolSetup& school = {})
     {
         folder.write("defautabc", "$1\r\n$X10\r\n$Y5\r\n#0\r\nle chat");
         auto recording = std::make_unique<RecordingSpeechEngine>(
             EspeakEngine::create(std::make_unique<CapturingAudioSink>()));
         engine = recording.get();
-        test = std::make_unique<TestProgram>(folder.path(), std::move(recording));
+        test = std::make_unique<TestProgram>(folder.path(), std::move(recording), std::nullopt,
+                                             [&](ProgramSetup& setup) { setup.school = school; });
         test->program->start();
         test->timers->fire(DeferredStartupTimer);
         panel = std::make_unique<CConfigABC>(test->program->settingsChoices());
@@ -300,3 +301,51 @@ TEST(ConfigurationPanel, TheLetterColoursAreChosenInThePanelAndKept)
 }
 
 } // namespace
+
+// Nothing moves (clicks land by position): a locked control is greyed where it stands, says why
+// in its tooltip, and a note in the panel's free corner explains the grey.
+TEST(ConfigurationPanel, TheSchoolsLockedControlsAreGreyedWhereTheyStand)
+{
+    const QRect colourPlace = [] {
+        OpenPanel free;
+        EXPECT_FALSE(free.find<QWidget>("schoolLockNote")->isVisible());
+        for (QWidget* control : free.panel->findChildren<QWidget*>()) {
+            // Greyed for want of the application's profile actions, which the fixture gives not.
+            const QString name = control->objectName();
+            if (name == QStringLiteral("profilesButton") ||
+                name == QStringLiteral("changeProfileButton")) {
+                continue;
+            }
+            EXPECT_TRUE(control->isEnabled()) << name.toStdString();
+        }
+        return free.find<QComboBox>("colourCombo")->geometry();
+    }();
+    SchoolSetup school;
+    school.defaults = {{"colourScheme", 2}, {"rateSlider", 15}};
+    school.locked = {"colourScheme", "rateSlider", "police"};
+    OpenPanel open(school);
+    const QString why = QStringLiteral("réglé par l'établissement");
+    for (const char* name : {"colourCombo", "colourLabel", "rateGroup", "typefaceCombo"}) {
+        SCOPED_TRACE(name);
+        QWidget* control = open.find<QWidget>(name);
+        EXPECT_FALSE(control->isEnabled());
+        EXPECT_EQ(control->toolTip(), why);
+    }
+    for (const char* name : {"zoomCombo", "voiceGroup", "letterEchoCombo", "autoPlacementCheck"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(open.find<QWidget>(name)->isEnabled());
+        EXPECT_TRUE(open.find<QWidget>(name)->toolTip().isEmpty());
+    }
+    EXPECT_EQ(open.find<QComboBox>("colourCombo")->geometry(), colourPlace);
+    EXPECT_EQ(open.find<QComboBox>("colourCombo")->currentIndex(), 2);
+    EXPECT_EQ(open.find<QSlider>("rateSlider")->value(), 15);
+    QWidget* note = open.find<QWidget>("schoolLockNote");
+    EXPECT_TRUE(note->isVisible());
+    for (QWidget* control : open.panel->findChildren<QWidget*>()) {
+        if (control != note && control->parentWidget() == open.panel.get() &&
+            control->isVisible()) {
+            EXPECT_FALSE(control->geometry().intersects(note->geometry()))
+                << control->objectName().toStdString();
+        }
+    }
+}
