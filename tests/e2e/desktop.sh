@@ -267,7 +267,8 @@ silence_sound_effects() {
 }
 
 # Goes to the list module and opens the word list $1 through the list manager's file dialog,
-# then closes the manager once the choice is kept in the settings.
+# then closes the manager once the choice is kept in the settings of the folder $2 (the
+# program's when not given; a child's own folder when profiles exist).
 open_word_list() {
     local manager dialog
     slowly click 23 153                   # "Module Liste"
@@ -277,7 +278,7 @@ open_word_list() {
     slowly click_in "$manager" 472 27 # "Ouvrir une liste"
     dialog=$(window_matching '^Ouvrir un fichier de mots') || { echo "FAIL: no file dialog"; return 1; }
     type_into_file_dialog "$dialog" "$1"
-    wait_until 30 grep -q "$(basename "$1")" "$program/defaut" 2>/dev/null ||
+    wait_until 30 grep -q "$(basename "$1")" "${2:-$program}/defaut" 2>/dev/null ||
         { echo "FAIL: the list was not kept"; return 1; }
     manager=$(window_matching '^Listes de mots$') ||
         { echo "FAIL: the list manager did not come back"; return 1; }
