@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/boardfixture.h"
 
+#include "app/program.h"
 #include "app/startstate.h"
+#include "board/boardoperations.h"
 #include "platform/charactercase.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +34,29 @@ QPoint keyCentre(const ProgramState& state, char letter)
         }
     }
     return {};
+}
+
+std::vector<QPoint> dictationCells(const ProgramState& state)
+{
+    std::vector<QPoint> cells;
+    for (int line = 0; line < BoardLines; ++line) {
+        for (int col = 0; col < BoardColumns; ++col) {
+            if (state.cells.targetCell[line][col]) {
+                cells.emplace_back(col, line);
+            }
+        }
+    }
+    return cells;
+}
+
+void dragKeyToCell(Program& program, char letter, QPoint cell)
+{
+    const QPoint key = keyCentre(program.state(), letter);
+    const QPoint target = cellRect(program.state().board, cell.x(), cell.y()).center();
+    constexpr int leftButton = 1;
+    program.press(key, leftButton);
+    program.move(target, leftButton);
+    program.release(target);
 }
 
 void expectBoardInvariants(const ProgramState& state)

@@ -63,33 +63,12 @@ protected:
     }
 
     // The cells of the item, in reading order.
-    std::vector<QPoint> targetCells()
-    {
-        std::vector<QPoint> cells;
-        for (int line = 0; line < BoardLines; ++line) {
-            for (int col = 0; col < BoardColumns; ++col) {
-                if (state().cells.targetCell[line][col]) {
-                    cells.emplace_back(col, line);
-                }
-            }
-        }
-        return cells;
-    }
+    std::vector<QPoint> targetCells() { return dictationCells(state()); }
 
     // A letter dragged from its key onto a cell.
     void write(char ch, QPoint cell)
     {
-        QPoint key;
-        for (int k = 0; k < state().tileSet.keyCount; ++k) {
-            const Tile& tile = state().tileSet.tiles[static_cast<size_t>(k)];
-            if (tile.ch == static_cast<unsigned char>(ch)) {
-                key = QPoint(tile.x + tile.width / 2, tile.y + tile.height / 2);
-            }
-        }
-        const QPoint target = cellRect(state().board, cell.x(), cell.y()).center();
-        program().press(key, Left);
-        program().move(target, Left);
-        program().release(target);
+        dragKeyToCell(program(), ch, cell);
         expectBoardInvariants(state());
     }
 
