@@ -339,8 +339,8 @@ SchoolSetup lockingSchool()
 {
     SchoolSetup school;
     school.defaults = {{"colourScheme", 1}, {"rateSlider", 6}, {"police", 1}};
-    school.locked = {"backgroundColour", "cellColour", "keyboardPanelColour", "colourScheme",
-                     "rateSlider", "police"};
+    school.locked = {"backgroundColour", "cellColour", "keyboardPanelColour",
+                     "colourScheme",     "rateSlider", "police"};
     return school;
 }
 
@@ -383,13 +383,8 @@ std::optional<QImage> drawWindow(const std::filesystem::path& programFolder, con
     if (told.failed) {
         return std::nullopt;
     }
-    if (name == QStringLiteral("configuration")) {
-        CConfigABC panel(program.settingsChoices());
-        panel.InitPanel();
-        return panel.grab().toImage();
-    }
-    if (name == QStringLiteral("configuration-locked")) {
-        // As in the program, where the profile and progress buttons work: only the locks grey.
+    if (name == QStringLiteral("configuration") || name == QStringLiteral("configuration-locked")) {
+        // As in the program, where the profile and progress buttons work: only locks grey.
         CConfigABC panel(program.settingsChoices());
         panel.attachProfileActions([] {}, [] {});
         panel.attachProgressWindow([] {});
