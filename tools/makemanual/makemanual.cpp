@@ -18,10 +18,15 @@
 #include "gui/dialogs/cconfigabc.h"
 #include "gui/dialogs/cconfigpuzzle.h"
 #include "gui/dialogs/copenlist2.h"
+#include "gui/dialogs/cprofilechooser.h"
+#include "gui/dialogs/cprofiles.h"
+#include "gui/dialogs/progresswindow.h"
 #include "gui/services/deviceaudiosink.h"
 #include "gui/services/qtsoundplayer.h"
 #include "phonetics/builtinpronunciations.h"
 #include "platform/qttimerhost.h"
+#include "profiles/profilestore.h"
+#include "progress/progressline.h"
 #include "speech/espeakengine.h"
 #include "state/timerid.h"
 #include "view/drawinghelpers.h"
@@ -36,6 +41,7 @@
 #include <fstream>
 #include <map>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
@@ -243,6 +249,101 @@ QImage drawInstaller()
     return installer.grab().toImage();
 }
 
+// A class as a teacher finds it after a week: three children, each with a session of dictation
+// a day on the shipped list, the long words missed more often at first and less as the days go.
+bool enrolClass(const std::filesystem::path& account)
+{
+    const struct {
+        const char* name;
+        const char* picture;
+        int lag; // how many days behind the first child this child's progress is
+    } children[] = {{"Léa", "chat", 0}, {"Nathan", "fusee", 1}, {"Inès", "tortue", 2}};
+    // A word's difficulty: the days before a child writes it right first time.
+    const struct {
+        const char* word;
+        int difficulty;
+    } words[] = {{"papa", 0},   {"lune", 1},   {"tomate", 2},
+                 {"cheval", 3}, {"tulipe", 4}, {"bateau", 5}};
+    ProfileStore store(account);
+    for (const auto& child : children) {
+        const ProfileChange made = store.create(QString::fromUtf8(child.name), child.picture);
+        if (!made.profile) {
+            return false;
+        }
+        std::string record = progressHeader();
+        for (int day = 0; day < 5; ++day) {
+            ProgressEvent event;
+            event.session =
+                QStringLiteral("2027-01-%1T09:00:00").arg(4 + day, 2, 10, QLatin1Char('0'));
+            event.list = QStringLiteral("mots-simples");
+            int minute = 0;
+            for (const auto& [word, difficulty] : words) {
+                const int behind = difficulty + child.lag - day;
+                event.date = QStringLiteral("2027-01-%1T09:%2:00")
+                                 .arg(4 + day, 2, 10, QLatin1Char('0'))
+                                 .arg(minute += 1, 2, 10, QLatin1Char('0'));
+                event.item = QString::fromUtf8(word);
+                event.rightFirstTime = behind <= 0;
+                event.wrongLetters = std::max(0, behind);
+                event.helps = behind > 2 ? 1 : 0;
+                event.seconds = 8 + 3 * std::max(0, behind) + difficulty;
+                record += progressLine(event);
+            }
+        }
+        std::ofstream(made.profile->folder / "progres.tsv", std::ios::binary) << record;
+    }
+    return true;
+}
+
+// The teacher's windows over a scratch account holding the class above.
+std::optional<QImage> drawClassWindow(const std::filesystem::path& programFolder,
+                                      const QString& name)
+{
+    const QTemporaryDir data;
+    if (!data.isValid()) {
+        return std::nullopt;
+    }
+    const std::filesystem::path account = data.path().toStdString();
+    if (!enrolClass(account)) {
+        return std::nullopt;
+    }
+    ProfileStore store(account);
+    if (name == QStringLiteral("chooser")) {
+        CProfileChooser chooser(store.profiles(), programFolder);
+        return chooser.grab().toImage();
+    }
+    if (name == QStringLiteral("profiles")) {
+        FailingMessages messages;
+        CProfiles window(store, {programFolder, messages, {}});
+        window.select(store.profiles().front().folder);
+        return window.grab().toImage();
+    }
+    ProgramSetup setup;
+    setup.folders = {programFolder, account};
+    setup.timers = std::make_unique<platform::QtTimerHost>();
+    setup.messages = std::make_unique<FailingMessages>();
+    setup.sounds = std::make_unique<platform::QtSoundPlayer>();
+    Program program(std::move(setup));
+    ProgressWindow window(program.progressViewing(), {});
+    // Shown, so that its tables and chart are laid out at the window's size.
+    window.show();
+    QCoreApplication::processEvents();
+    const QImage image = window.grab().toImage();
+    window.hide();
+    return image;
+}
+
+// A school's machine whose defaults file locks the keyboard's and the board's colours, the
+// voice's rate and the typeface.
+SchoolSetup lockingSchool()
+{
+    SchoolSetup school;
+    school.defaults = {{"colourScheme", 1}, {"rateSlider", 6}, {"police", 1}};
+    school.locked = {"backgroundColour", "cellColour", "keyboardPanelColour",
+                     "colourScheme",     "rateSlider", "police"};
+    return school;
+}
+
 // A window of the program over a program started in a folder of its own, with the exercise of
 // the "exercise" screen on its board and the voices of this machine. The reading aids' part of
 // the configuration shows the choices the manual explains first.
@@ -250,6 +351,10 @@ std::optional<QImage> drawWindow(const std::filesystem::path& programFolder, con
 {
     if (name == QStringLiteral("vocalsetup")) {
         return drawInstaller();
+    }
+    if (name == QStringLiteral("chooser") || name == QStringLiteral("profiles") ||
+        name == QStringLiteral("progress")) {
+        return drawClassWindow(programFolder, name);
     }
     const QTemporaryDir data;
     if (!data.isValid()) {
@@ -266,6 +371,9 @@ std::optional<QImage> drawWindow(const std::filesystem::path& programFolder, con
     const FailingMessages& told = *messages;
     ProgramSetup setup;
     setup.folders = {programFolder, dataFolder};
+    if (name == QStringLiteral("configuration-locked")) {
+        setup.school = lockingSchool();
+    }
     setup.timers = std::make_unique<platform::QtTimerHost>();
     setup.messages = std::move(messages);
     setup.sounds = std::make_unique<platform::QtSoundPlayer>();
@@ -275,8 +383,11 @@ std::optional<QImage> drawWindow(const std::filesystem::path& programFolder, con
     if (told.failed) {
         return std::nullopt;
     }
-    if (name == QStringLiteral("configuration")) {
+    if (name == QStringLiteral("configuration") || name == QStringLiteral("configuration-locked")) {
+        // As in the program, where the profile and progress buttons work: only locks grey.
         CConfigABC panel(program.settingsChoices());
+        panel.attachProfileActions([] {}, [] {});
+        panel.attachProgressWindow([] {});
         panel.InitPanel();
         return panel.grab().toImage();
     }
