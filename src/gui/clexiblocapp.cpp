@@ -7,11 +7,13 @@
 #include "gui/dialogs/cprofilechooser.h"
 #include "gui/dialogs/cprofiles.h"
 #include "gui/services/qtmessageboxes.h"
+#include "platform/picture.h"
 #include "platform/programfolders.h"
 #include "settings/schooldefaultsfile.h"
 
 #include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -146,10 +148,11 @@ void CLexiBlocApp::showFrame(bool fullScreen)
         mainFrame->show();
     }
     // For the desktop's task bar, not for the child: decoded and handed to the window manager
-    // once the window is on its way, rather than before it.
+    // once the window is on its way, rather than before it. Decoded as the program's other
+    // pictures are: a QIcon given the file would load every image format plugin to read it.
     if (windowIcon().isNull()) {
         QTimer::singleShot(0, this, [this, icon = folders.assetFolder / "lexi-bloc.png"] {
-            setWindowIcon(QIcon(QString::fromStdString(icon.string())));
+            setWindowIcon(QIcon(QPixmap::fromImage(platform::decodePictureFile(icon))));
         });
     }
 }

@@ -17,18 +17,55 @@ namespace
 // Decoded sizes in MiB: the largest keyboard sheet takes a few.
 constexpr int PictureAllocationLimitMb = 256;
 
+// The formats Qt decodes itself, known by their first bytes: the program's own pictures are
+// all of these. Named to the reader, they are decoded without the image format plugins, which a
+// reader left to guess loads one and all (with their libraries) to ask each about the data, a
+// cost paid before the window is shown.
+QByteArray builtInFormat(std::string_view bytes)
+{
+    if (bytes.starts_with("BM")) {
+        return QByteArrayLiteral("bmp");
+    }
+    if (bytes.starts_with("\x89PNG\r\n\x1a\n")) {
+        return QByteArrayLiteral("png");
+    }
+    return {};
+}
+
+QImage readPicture(std::string_view bytes, const QByteArray& format)
+{
+    // A view of the bytes, not a copy: a keyboard sheet is most of a megabyte.
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(format.isEmpty());
+    reader.setDecideFormatFromContent(format.isEmpty());
+    reader.setAutoTransform(true);
+    reader.setAllocationLimit(PictureAllocationLimitMb);
+    return reader.read();
+}
+
 } // namespace
 
 QImage decodePicture(QIODevice& file)
 {
-    QByteArray bytes = file.readAll();
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
-    reader.setAllocationLimit(PictureAllocationLimitMb);
-    return reader.read();
+    const QByteArray bytes = file.readAll();
+    return decodePictureData(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+QImage decodePictureData(std::string_view bytes)
+{
+    const QByteArray format = builtInFormat(bytes);
+    if (!format.isEmpty()) {
+        QImage picture = readPicture(bytes, format);
+        if (!picture.isNull()) {
+            return picture;
+        }
+    }
+    // Whatever else it may be, as the plugins see it: a file that only looked like one of ours.
+    return readPicture(bytes, {});
 }
 
 QImage decodePictureFile(const std::filesystem::path& path)
@@ -37,10 +74,7 @@ QImage decodePictureFile(const std::filesystem::path& path)
     if (!bytes) {
         return {};
     }
-    QByteArray data = QByteArray::fromRawData(bytes->data(), static_cast<qsizetype>(bytes->size()));
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    return decodePicture(buffer);
+    return decodePictureData(*bytes);
 }
 
 std::optional<OversizedPicture> oversizedPicture(QImageReader& reader)

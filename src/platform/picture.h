@@ -6,6 +6,7 @@
 #include <optional>
 #include <QImage>
 #include <QSize>
+#include <string_view>
 
 class QIODevice;
 class QImageReader;
@@ -22,6 +23,9 @@ constexpr std::size_t MaxPictureFileBytes = 128U * 1024U * 1024U;
 // TIFF, ICO ...), whatever its extension says. Null when the data is no picture Qt can read, or
 // when it claims more pixels than the decoding allocation limit allows.
 QImage decodePicture(QIODevice& file);
+
+// The same, of bytes already read.
+QImage decodePictureData(std::string_view bytes);
 
 // Reads and decodes a regular file (a pipe or a device is no picture); null when it cannot be
 // read or decoded.

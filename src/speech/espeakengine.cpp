@@ -94,6 +94,9 @@ struct EspeakLibrary {
     std::mutex lock; // held for each synthesis with its settings
     bool ready = false;
     int sampleRate = 0;
+    // Listed when first asked for, at the deferred start-up: reading every voice file takes
+    // milliseconds the window should not wait for.
+    std::once_flag voicesListed;
     std::vector<VoiceInfo> voices;
     std::optional<EspeakEngine::Settings> applied;
 };
@@ -136,8 +139,7 @@ void setUpLibrary(EspeakLibrary& library)
     }
     espeak_SetSynthCallback(SynthesisRun::onSamples);
     library.sampleRate = sampleRate;
-    library.voices = listVoices();
-    library.ready = library.sampleRate > 0 && !library.voices.empty();
+    library.ready = true;
 }
 
 EspeakLibrary& espeakLibrary()
@@ -146,6 +148,16 @@ EspeakLibrary& espeakLibrary()
     static const bool setUp = (setUpLibrary(library), true);
     static_cast<void>(setUp);
     return library;
+}
+
+// Not with the library's lock held: the listing takes it, as it changes the library's state.
+const std::vector<VoiceInfo>& listedVoices(EspeakLibrary& library)
+{
+    std::call_once(library.voicesListed, [&library] {
+        std::lock_guard guard(library.lock);
+        library.voices = listVoices();
+    });
+    return library.voices;
 }
 
 // Called with the library's lock held.
@@ -215,8 +227,8 @@ void EspeakEngine::synthesise(std::string_view utf8Text, WordHeard onWord, Phone
     const Settings runSettings = settings;
     ++runningSyntheses;
     guard.unlock();
-    {
-        EspeakLibrary& library = espeakLibrary();
+    // Without a voice to speak with, nothing is said, as without the library.
+    if (EspeakLibrary& library = espeakLibrary(); !listedVoices(library).empty()) {
         std::lock_guard libraryGuard(library.lock);
         applySettings(library, runSettings);
         const std::string text(utf8Text); // the library reads up to a NUL
@@ -265,7 +277,7 @@ void EspeakEngine::waitUntilDone()
 
 std::vector<VoiceInfo> EspeakEngine::voices() const
 {
-    return espeakLibrary().voices;
+    return listedVoices(espeakLibrary());
 }
 
 void EspeakEngine::selectVoice(std::string_view identifier)

@@ -8,8 +8,10 @@
 #include "view/letterinks.h"
 
 #include <cmath>
+#include <future>
 #include <optional>
-#include <QBuffer>
+#include <string>
+#include <system_error>
 
 namespace
 {
@@ -204,35 +206,26 @@ std::filesystem::path keyboardSheetFolder(LetterTypeface typeface)
     return "resb";
 }
 
-// The bytes of the sheets to decode; nothing where a file cannot be read.
+// The files of the sheets to decode; nothing where no sheet is wanted.
 struct KeyboardPictures::SheetFiles {
-    std::optional<QByteArray> keypads[2]; // schemes 0 (and 1) and 2
-    std::optional<QByteArray> letters[ColourSchemes][Variants];
+    std::optional<std::filesystem::path> keypads[2]; // schemes 0 (and 1) and 2
+    std::optional<std::filesystem::path> letters[ColourSchemes][Variants];
 };
 
-KeyboardPictures::SheetFiles KeyboardPictures::readSheetFiles(const std::filesystem::path& folder,
-                                                              const ZoomsPerScheme& toMake)
+KeyboardPictures::SheetFiles KeyboardPictures::wantedSheetFiles(const std::filesystem::path& folder,
+                                                                const ZoomsPerScheme& toMake)
 {
-    // A pipe or a device is no sheet: it would block or never end.
-    auto readSheet = [&folder](const char* name) -> std::optional<QByteArray> {
-        const std::optional<std::string> bytes =
-            platform::readRegularFile(folder / name, platform::MaxPictureFileBytes);
-        if (!bytes) {
-            return std::nullopt;
-        }
-        return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
-    };
     SheetFiles files;
     for (const int scheme : {0, 2}) {
         const bool wanted = scheme == 2 ? toMake[2].any() : (toMake[0].any() || toMake[1].any());
         if (wanted) {
-            files.keypads[keypadFileIndex(scheme)] = readSheet(keypadSheetFileName(scheme));
+            files.keypads[keypadFileIndex(scheme)] = folder / keypadSheetFileName(scheme);
         }
     }
     for (int variant = 0; variant < Variants; ++variant) {
         for (int scheme = 0; scheme < ColourSchemes; ++scheme) {
             if (toMake[static_cast<std::size_t>(scheme)].any()) {
-                files.letters[scheme][variant] = readSheet(LetterSheetNames[scheme][variant]);
+                files.letters[scheme][variant] = folder / LetterSheetNames[scheme][variant];
             }
         }
     }
@@ -242,23 +235,46 @@ KeyboardPictures::SheetFiles KeyboardPictures::readSheetFiles(const std::filesys
 namespace
 {
 
-// One sheet file to decode and scale to the zooms asked.
+// One sheet file to read, decode and scale to the zooms asked.
 struct SheetJob {
-    QByteArray bytes;
+    std::filesystem::path file;
     std::bitset<ZoomStepCount> zooms;
+    bool opened = false;
     ScaledSheet scaled;
 };
 
-// On the calling thread: Qt spreads the smooth scaling over its own threads already, and the rest
-// (reading, copying, touching fresh pages) is no faster split up; measured, four decoding threads
-// gave the child no earlier window than one, and each would keep an allocation arena of its own.
+void decodeAndScale(SheetJob& job)
+{
+    // A pipe or a device is no sheet: it would block or never end.
+    const std::optional<std::string> bytes =
+        platform::readRegularFile(job.file, platform::MaxPictureFileBytes);
+    job.opened = bytes.has_value();
+    if (job.opened) {
+        job.scaled = scaleForZooms(platform::decodePictureData(*bytes), job.zooms);
+    }
+}
+
+// A thread for each sheet but the first, which the caller takes: reading the file and decoding
+// it are most of the work (about 2 ms each for a letter sheet, its scaling to the zoom on screen
+// a tenth of that), and the five sheets of one zoom and colour scheme come before the window. The
+// threads' allocations are returned with the rest of the freed memory once the sheets are kept.
+// Where no thread can be had, the sheet is decoded here all the same.
 void decodeAndScale(std::vector<SheetJob>& jobs)
 {
-    for (SheetJob& job : jobs) {
-        QBuffer buffer(&job.bytes);
-        buffer.open(QIODevice::ReadOnly);
-        job.scaled = scaleForZooms(platform::decodePicture(buffer), job.zooms);
-        job.bytes = QByteArray();
+    std::vector<std::future<void>> others;
+    for (std::size_t index = 1; index < jobs.size(); ++index) {
+        SheetJob& job = jobs[index];
+        try {
+            others.push_back(std::async(std::launch::async, [&job] { decodeAndScale(job); }));
+        } catch (const std::system_error&) {
+            decodeAndScale(job);
+        }
+    }
+    if (!jobs.empty()) {
+        decodeAndScale(jobs.front());
+    }
+    for (std::future<void>& other : others) {
+        other.get();
     }
 }
 
@@ -307,33 +323,46 @@ void KeyboardPictures::sayCannotOpen(int scheme, int variant, platform::MessageB
                                  (folder / LetterSheetNames[scheme][variant]).string()))));
 }
 
-void KeyboardPictures::addSheets(SheetFiles& files, const ZoomsPerScheme& toMake,
+void KeyboardPictures::addSheets(const SheetFiles& files, const ZoomsPerScheme& toMake,
                                  platform::MessageBoxes& messages)
 {
     auto cannotOpen = [&](int scheme, int variant) { sayCannotOpen(scheme, variant, messages); };
 
-    // Job indices: the two keypads, then the letter sheets; -1 where nothing was read.
+    // Job indices: the two keypads, then the letter sheets; -1 where nothing is wanted, and
+    // once they are done, where nothing could be read.
     std::vector<SheetJob> jobs;
-    auto addJob = [&jobs](std::optional<QByteArray>& bytes, const ZoomSet& zooms) {
-        if (!bytes || zooms.none()) {
+    auto addJob = [&jobs](const std::optional<std::filesystem::path>& file, const ZoomSet& zooms) {
+        if (!file || zooms.none()) {
             return -1;
         }
-        jobs.push_back({std::move(*bytes), zooms, {}});
+        jobs.push_back({*file, zooms, false, {}});
         return static_cast<int>(jobs.size()) - 1;
     };
-    const int keypadJobs[2] = {addJob(files.keypads[0], toMake[0] | toMake[1]),
-                               addJob(files.keypads[1], toMake[2])};
+    int keypadJobs[2] = {addJob(files.keypads[0], toMake[0] | toMake[1]),
+                         addJob(files.keypads[1], toMake[2])};
     int letterJobs[ColourSchemes][Variants];
     for (int variant = 0; variant < Variants; ++variant) {
         for (int scheme = 0; scheme < ColourSchemes; ++scheme) {
-            const ZoomSet& zooms = toMake[static_cast<std::size_t>(scheme)];
-            letterJobs[scheme][variant] = addJob(files.letters[scheme][variant], zooms);
-            if (zooms.any() && letterJobs[scheme][variant] < 0) {
+            letterJobs[scheme][variant] =
+                addJob(files.letters[scheme][variant], toMake[static_cast<std::size_t>(scheme)]);
+        }
+    }
+    decodeAndScale(jobs);
+    auto openedJob = [&jobs](int job) {
+        return job >= 0 && jobs[static_cast<std::size_t>(job)].opened ? job : -1;
+    };
+    for (int& job : keypadJobs) {
+        job = openedJob(job);
+    }
+    for (int variant = 0; variant < Variants; ++variant) {
+        for (int scheme = 0; scheme < ColourSchemes; ++scheme) {
+            int& job = letterJobs[scheme][variant];
+            job = openedJob(job);
+            if (toMake[static_cast<std::size_t>(scheme)].any() && job < 0) {
                 cannotOpen(scheme, variant);
             }
         }
     }
-    decodeAndScale(jobs);
 
     for (int scheme = 0; scheme < ColourSchemes; ++scheme) {
         const int job = keypadJobs[keypadFileIndex(scheme)];
@@ -394,7 +423,7 @@ void KeyboardPictures::keep(const KeptSheets& wanted, platform::MessageBoxes& me
             }
         }
     }
-    SheetFiles files = readSheetFiles(folder, toMake);
+    SheetFiles files = wantedSheetFiles(folder, toMake);
     addSheets(files, toMake, messages);
     keptSheets = wanted;
     cutGlyphs();
@@ -435,7 +464,7 @@ KeyboardPictures loadKeyboardSheets(const std::filesystem::path& assetFolder,
             }
         }
     }
-    KeyboardPictures::SheetFiles files = KeyboardPictures::readSheetFiles(folder, toMake);
+    KeyboardPictures::SheetFiles files = KeyboardPictures::wantedSheetFiles(folder, toMake);
     pictures.addSheets(files, toMake, messages);
     pictures.keptSheets = wanted;
     pictures.cutGlyphs();

@@ -90,10 +90,10 @@ private:
     using ZoomSet = std::bitset<keyboardsheet::ZoomStepCount>;
     using ZoomsPerScheme = std::array<ZoomSet, ColourSchemes>;
     struct SheetFiles;
-    static SheetFiles readSheetFiles(const std::filesystem::path& folder,
-                                     const ZoomsPerScheme& toMake);
+    static SheetFiles wantedSheetFiles(const std::filesystem::path& folder,
+                                       const ZoomsPerScheme& toMake);
     void sayCannotOpen(int scheme, int variant, platform::MessageBoxes& messages);
-    void addSheets(SheetFiles& files, const ZoomsPerScheme& toMake,
+    void addSheets(const SheetFiles& files, const ZoomsPerScheme& toMake,
                    platform::MessageBoxes& messages);
     void cutGlyphs();
 
