@@ -13,21 +13,6 @@ children=$program/eleves
 mkdir -p "$children/eleve-1"
 printf 'Léa\nlapin\n' >"$children/eleve-1/profil.txt"
 
-# Clicks the tile $2 (0 for the first, in the order of the names) of the chooser $1 showing $3
-# tiles on one row: tiles of 220 px, 18 px apart, centred under the question.
-click_tile() {
-    local x y w
-    read -r x y w _ < <(geometry "$1")
-    xdotool mousemove $((x + w / 2 + (2 * $2 - $3 + 1) * 119)) $((y + 210)) click 1
-}
-# The program's window once it shows the child $1 in its title and has started on their folder.
-wait_for_child() {
-    window=$(window_matching "^Lexi-Bloc - $1\$") || { echo "FAIL: no window for $1"; return 1; }
-    wait_for_startup "$2"
-    sleep 0.5
-    read -r left top width height < <(geometry "$window")
-}
-
 "$program/Lexi-Bloc" &
 pid=$!
 pids+=("$pid")
