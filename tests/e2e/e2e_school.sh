@@ -7,18 +7,21 @@
 # is opened by its bare name; each child writes its two items, and their progress record holds
 # their two lines. The board shows the school's colours, and the settings saved keep them after
 # the child's own changes. The rate is the school's until Léa changes it in the panel; her next
-# start keeps her own. Usage: e2e_school.sh <program folder> <keypositions tool>
+# start keeps her own. The teacher's view of the folder of both homes finds both children.
+# Usage: e2e_school.sh <program folder> <keypositions tool>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 keypositions=$2
 settingscheck=$(dirname "$2")/settingscheck
 progresscheck=$(dirname "$2")/progresscheck
-for tool in "$settingscheck" "$progresscheck"; do
+classcheck=$(dirname "$2")/classcheck
+for tool in "$settingscheck" "$progresscheck" "$classcheck"; do
     [ -x "$tool" ] || { echo "FAIL: no $tool"; exit 1; }
 done
 set_up_desktop "$1"
 
 school=$work/ecole
+class=$work/classe # the users' homes, as a school's server keeps them
 shared=$school/share/lexi-bloc
 mkdir -p "$shared/Liste-de-mots" "$school/xdg"
 printf 'chat\r\nchou\r\n' >"$shared/Liste-de-mots/ecole.txt"
@@ -37,7 +40,7 @@ white=255,255,255
 # whatever its mode, so for root the program's folder is mounted read-only in a namespace of the
 # program's own; an installed program's folder is read-only to its users in the same way.
 start_as_user() {
-    local home=$work/home-$1
+    local home=$class/$1
     mkdir -p -m 700 "$home/runtime"
     local user_env=(HOME="$home" XDG_DATA_HOME="$home/.local/share"
         XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/runtime"
@@ -65,7 +68,7 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 # The child of the user $1: their only profile, named $2.
-child_folder() { echo "$work/home-$1/.local/share/Lexi-Bloc/eleves/eleve-1"; }
+child_folder() { echo "$class/$1/.local/share/Lexi-Bloc/eleves/eleve-1"; }
 add_child() {
     mkdir -p "$(child_folder "$1")"
     printf '%s\nlapin\n' "$2" >"$(child_folder "$1")/profil.txt"
@@ -171,6 +174,9 @@ wait_until 30 changed || { echo "FAIL: the panel's OK saved nothing"; exit 1; }
     { echo "FAIL: Léa's next start: $(settings_of 1)"; exit 1; }
 [ "$(settings_of 2)" = "rate 3 $school_colours" ] ||
     { echo "FAIL: Tom's rate is not the school's: $(settings_of 2)"; exit 1; }
+# The teacher's view of the folder of both homes lists both children with their two items.
+[ "$("$classcheck" "$class")" = "$(printf 'Léa 2\nTom 2')" ] ||
+    { echo "FAIL: the class folder shows: $("$classcheck" "$class")"; exit 1; }
 import -window root "$work/lea-again.png"
 [ -n "${KEEP_SHOTS:-}" ] && cp "$work"/*.png "$KEEP_SHOTS"/
 echo "two users of one school: shared list, their own records, the school's colours kept," \
