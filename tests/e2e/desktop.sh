@@ -173,6 +173,22 @@ launch_program() {
     [ -n "$window" ] || { echo "FAIL: no window named Lexi-Bloc"; return 1; }
 }
 
+# Clicks the tile $2 (0 for the first, in the order of the names) of the chooser $1 showing $3
+# tiles on one row: tiles of 220 px, 18 px apart, centred under the question.
+click_tile() {
+    local x y w
+    read -r x y w _ < <(geometry "$1")
+    xdotool mousemove $((x + w / 2 + (2 * $2 - $3 + 1) * 119)) $((y + 210)) click 1
+}
+# The program's window once it shows the child $1 in its title and has started on their folder
+# $2; sets `window` and `left top width height` as start_program does.
+wait_for_child() {
+    window=$(window_matching "^Lexi-Bloc - $1\$") || { echo "FAIL: no window for $1"; return 1; }
+    wait_for_startup "$2"
+    sleep 0.5
+    read -r left top width height < <(geometry "$window")
+}
+
 # launch_program, then waits for the deferred start-up and sets `left top width height` to the
 # window's client area. The frame fitted at the end of the start-up is painted a moment later.
 start_program() {
@@ -267,8 +283,8 @@ silence_sound_effects() {
 }
 
 # Goes to the list module and opens the word list $1 through the list manager's file dialog,
-# then closes the manager once the choice is kept in the settings of the folder $2 (the
-# program's when not given; a child's own folder when profiles exist).
+# then closes the manager once the choice is kept in the settings of the data folder $2 (the
+# copy `program` if not given). A bare file name is looked for where the dialog starts.
 open_word_list() {
     local manager dialog
     slowly click 23 153                   # "Module Liste"
